@@ -1,0 +1,118 @@
+#include "text_file.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include <iconv.h>
+
+#include "binary_record.h"
+#include "game_error.h"
+
+namespace zorgant {
+
+namespace {
+
+// Converts with iconv; an input sequence the target cannot hold becomes '?'.
+std::string convert(std::string_view input, const char* from, const char* to)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw GameError(std::string("no code page conversion ") + from + " -> " + to);
+    std::string out;
+    out.reserve(input.size() * 2);
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (rc == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL: skip one UTF-8 character (or byte) and put a '?'.
+            std::size_t skip = 1;
+            if (std::string_view(from) == "UTF-8") {
+                const unsigned char lead = static_cast<unsigned char>(*in);
+                skip = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+                if (skip > inLeft) skip = inLeft;
+            }
+            in += skip;
+            inLeft -= skip;
+            out.push_back('?');
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+std::string toCp1251(std::string_view utf8) { return convert(utf8, "UTF-8", "CP1251"); }
+
+std::string fromCp1251(std::string_view bytes) { return convert(bytes, "CP1251", "UTF-8"); }
+
+std::vector<std::string> readTextLines(const std::filesystem::path& path)
+{
+    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    std::vector<std::string> lines;
+    std::string current;
+    bool pending = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = static_cast<char>(bytes[i]);
+        if (c == '\n') {
+            lines.push_back(fromCp1251(current));
+            current.clear();
+            pending = false;
+            continue;
+        }
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        current.push_back(c);
+        pending = true;
+    }
+    if (pending) lines.push_back(fromCp1251(current));
+    return lines;
+}
+
+namespace {
+
+std::vector<std::uint8_t> encodeLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const std::string& line : lines) {
+        const std::string encoded = toCp1251(line);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        bytes.push_back('\r');
+        bytes.push_back('\n');
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    replaceFileAtomically(path, encodeLines(lines));
+}
+
+void appendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) throw GameError("cannot open " + path.string());
+    const std::vector<std::uint8_t> bytes = encodeLines(lines);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw GameError("cannot write " + path.string());
+}
+
+std::string firstInputItem(std::string_view line)
+{
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
+    if (line.front() == '"') {
+        line.remove_prefix(1);
+        return std::string(line.substr(0, line.find('"')));
+    }
+    return std::string(line.substr(0, line.find(',')));
+}
+
+}  // namespace zorgant

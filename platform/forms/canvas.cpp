@@ -1,0 +1,79 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../base/rounding.h"
+
+namespace zorgant::forms {
+
+Canvas::Canvas(double widthUnits, double heightUnits, double unitsPerPixel)
+    : unitsPerPixel_(unitsPerPixel),
+      width_(std::max(1, static_cast<int>(std::ceil(widthUnits / unitsPerPixel)))),
+      height_(std::max(1, static_cast<int>(std::ceil(heightUnits / unitsPerPixel)))),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0)
+{
+}
+
+int Canvas::toPixel(double units) const { return static_cast<int>(roundHalfEven(units / unitsPerPixel_)); }
+
+void Canvas::setPixel(int x, int y, std::uint32_t rgb)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = rgb;
+}
+
+void Canvas::fillBox(double x1, double y1, double x2, double y2, Color color)
+{
+    // Both corners are part of the box, as in the toolkit this game was drawn with.
+    int left = toPixel(std::min(x1, x2)), right = toPixel(std::max(x1, x2));
+    int top = toPixel(std::min(y1, y2)), bottom = toPixel(std::max(y1, y2));
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width_ - 1);
+    bottom = std::min(bottom, height_ - 1);
+    if (left > right || top > bottom) return;
+    const std::uint32_t rgb = packRgb(color);
+    for (int y = top; y <= bottom; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + left, row + right + 1, rgb);
+    }
+    ++revision_;
+}
+
+void Canvas::circle(double cx, double cy, double radius, Color color)
+{
+    const double r = radius / unitsPerPixel_;
+    const double px = cx / unitsPerPixel_, py = cy / unitsPerPixel_;
+    const std::uint32_t rgb = packRgb(color);
+    const int steps = std::max(16, static_cast<int>(2 * M_PI * r * 2));
+    for (int i = 0; i < steps; ++i) {
+        const double a = 2 * M_PI * i / steps;
+        setPixel(static_cast<int>(std::lround(px + r * std::cos(a))), static_cast<int>(std::lround(py + r * std::sin(a))), rgb);
+    }
+    ++revision_;
+}
+
+void Canvas::print(const std::string& text, Color color)
+{
+    printed_.push_back({currentX, currentY, text, color});
+    currentY += lineHeightUnits;
+    ++revision_;
+}
+
+void Canvas::clear(Color background)
+{
+    std::fill(pixels_.begin(), pixels_.end(), packRgb(background));
+    printed_.clear();
+    currentX = currentY = 0;
+    ++revision_;
+}
+
+std::uint32_t Canvas::pixelAtUnits(double x, double y) const
+{
+    const int px = static_cast<int>(x / unitsPerPixel_), py = static_cast<int>(y / unitsPerPixel_);
+    if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
+    return pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(px)];
+}
+
+}  // namespace zorgant::forms

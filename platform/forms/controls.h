@@ -1,0 +1,209 @@
+#pragma once
+// Models of the controls a screen is made of. They hold what the player sees (caption,
+// position, visibility, colours, values) and the event handlers the screen wires to
+// them; they draw nothing. A view (the Qt binding, or nothing at all in the headless
+// tools) shows them. Positions and sizes are screen units, relative to the container.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "color.h"
+
+namespace zorgant::forms {
+
+class Form;
+
+using PictureId = std::uint16_t;
+inline constexpr PictureId NoPicture = 0xFFFF;
+
+enum class MouseButton : int { Left = 1, Right = 2, Middle = 4 };
+
+struct Font {
+    std::string family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlKind { Label, Button, CheckBox, ScrollBar, TextBox, PictureBox, Image, FileList, Timer };
+
+class Control {
+public:
+    Control(Form& form, std::string name, int index = -1);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    virtual ControlKind kind() const = 0;
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 outside a control array
+    Form& form() const { return form_; }
+
+    void move(double newLeft, double newTop) { left = newLeft; top = newTop; }
+    void move(double newLeft, double newTop, double newWidth, double newHeight);
+    // Visible itself and on a visible container.
+    bool isShown() const;
+
+    Control* container = nullptr;  // the panel it lies on; null = the form itself
+    double left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool enabled = true;
+
+    // A press of a mouse button on it: button, shift state, position inside it.
+    std::function<void(MouseButton, int, double, double)> onMouseDown;
+    std::function<void(MouseButton, int, double, double)> onMouseMove;
+    // Drag and drop started by code (beginDrag); the drop names the source control.
+    std::function<void(Control& source, double, double)> onDragDrop;
+    void beginDrag() { dragging = true; }
+    bool dragging = false;
+
+private:
+    Form& form_;
+    std::string name_;
+    int index_;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::Label; }
+    enum class Align { Left, Right, Centre };
+
+    std::string caption;
+    Color foreColor = colors::Black;
+    Color backColor = colors::ButtonFace;
+    bool transparent = false;
+    Font font;
+    Align alignment = Align::Left;
+    bool wordWrap = true;
+    std::function<void()> onClick;
+};
+
+class CommandButton : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::Button; }
+    std::string caption;
+    Color backColor = colors::ButtonFace;
+    Color foreColor = colors::Black;
+    Font font;
+    std::function<void()> onClick;
+    void click() { if (onClick) onClick(); }
+};
+
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::CheckBox; }
+    std::string caption;
+    Color foreColor = colors::Black;
+    Color backColor = colors::ButtonFace;
+    Font font;
+    int value() const { return value_; }
+    // Setting a different value raises the click event, as it does for the player.
+    void setValue(int v);
+    std::function<void()> onClick;
+
+private:
+    int value_ = 0;
+};
+
+class ScrollBar : public Control {
+public:
+    enum class Orientation { Horizontal, Vertical };
+    ScrollBar(Form& form, std::string name, Orientation orientation, int index = -1)
+        : Control(form, std::move(name), index), orientation(orientation) {}
+    ControlKind kind() const override { return ControlKind::ScrollBar; }
+    const Orientation orientation;
+    int min = 0, max = 32767, smallChange = 1, largeChange = 1;
+    int value() const { return value_; }
+    // Values are kept inside min..max; a change raises the change event.
+    void setValue(int v);
+    void setRange(int newMin, int newMax);
+    std::function<void()> onChange;
+
+private:
+    int value_ = 0;
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::TextBox; }
+    const std::string& text() const { return text_; }
+    // A different text raises the change event.
+    void setText(const std::string& t);
+    char32_t passwordChar = 0;
+    Color foreColor = colors::Black;
+    Color backColor = colors::White;
+    Font font;
+    bool focusRequested = false;  // the view gives it the focus and clears the mark
+    void setFocus() { focusRequested = true; }
+    std::function<void()> onChange;
+
+private:
+    std::string text_;
+};
+
+class PictureBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::PictureBox; }
+    Color backColor = colors::ButtonFace;
+    Color foreColor = colors::Black;
+    Font font;
+    PictureId picture = NoPicture;
+    bool border = true;
+    // A drawing surface, for boxes the game paints on.
+    std::unique_ptr<Canvas> canvas;
+    std::function<void()> onPaint;
+};
+
+class Image : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::Image; }
+    PictureId picture = NoPicture;
+    bool stretch = false;
+};
+
+class FileListBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::FileList; }
+    const std::string& pattern() const { return pattern_; }
+    // Setting the pattern reads the current directory afresh.
+    void setPattern(const std::string& p);
+    void refresh();
+    const std::vector<std::string>& files() const { return files_; }
+    int listIndex = -1;
+    std::string fileName() const;
+    Color foreColor = colors::Black;
+    Color backColor = colors::White;
+    Font font;
+    std::function<void()> onClick;
+    // The player picks entry i (what a click on the list does).
+    void pick(int i);
+
+private:
+    std::string pattern_ = "*.*";
+    std::vector<std::string> files_;
+};
+
+class Timer : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::Timer; }
+    int interval = 0;  // milliseconds
+    std::function<void()> onTimer;
+};
+
+// Whether a file name matches a list pattern such as "*.map" ("*" and "?"; letters of
+// the Latin alphabet compare without regard to case, as the game's file lists do).
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+}  // namespace zorgant::forms

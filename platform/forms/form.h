@@ -1,0 +1,74 @@
+#pragma once
+// A screen: its own size and look, the controls on it, and its life (load, show, hide,
+// unload). Screens of the game derive from it, create their controls as members and
+// name their handlers as the game names them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+
+namespace zorgant::forms {
+
+class Application;
+
+enum class Border { None, Fixed, Sizable };
+
+class Form {
+public:
+    Form(Application& app, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    Application& app() const { return app_; }
+
+    // Loads the screen if it is not loaded (its load handler runs), then shows it.
+    void show();
+    void hide() { visible = false; }
+    // Runs the unload handler and takes the screen away; the object itself is freed
+    // later by the application, never inside one of its own handlers.
+    void unload();
+    // Loads without showing (what touching an unloaded screen does).
+    void load();
+    bool isLoaded() const { return loaded_; }
+
+    double left = 0, top = 0, width = 0, height = 0;  // screen units
+    bool visible = false;
+    bool enabled = true;
+    bool keyPreview = false;
+    bool centred = true;          // placed in the centre of the screen when shown
+    bool movable = true;
+    bool showInTaskbar = true;
+    bool fillsScreen = false;     // takes the whole screen, as the battle screen does
+    Border border = Border::Fixed;
+    bool controlBox = true;
+    std::string caption;
+    Color backColor = colors::ButtonFace;
+    PictureId mouseIcon = NoPicture;
+    bool focusRequested = false;
+
+    // Keys: key code and shift state (1 Shift, 2 Ctrl, 4 Alt), and typed characters.
+    std::function<void(int, int)> onKeyDown;
+    std::function<void(char32_t)> onKeyPress;
+    std::function<void()> onActivate;
+
+    Control* find(const std::string& controlName, int index = -1) const;
+    const std::vector<Control*>& controls() const { return controls_; }
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+private:
+    friend class Control;
+    void registerControl(Control* control) { controls_.push_back(control); }
+
+    Application& app_;
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<Control*> controls_;
+};
+
+}  // namespace zorgant::forms

@@ -1,0 +1,134 @@
+// The sound players over SDL2_mixer. Every player owns one mixer channel, so players
+// overlap freely (the battle's sixteen shot and sixteen explosion players). Files are
+// decoded once and shared by every player that names them; the decoder recognises a
+// file by its content, whatever its name ends in.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <vector>
+
+#include "../base/game_error.h"
+#include "sound_player.h"
+
+namespace zorgant {
+
+namespace {
+
+class Mixer {
+public:
+    Mixer()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        open_ = true;
+    }
+
+    ~Mixer()
+    {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool isOpen() const { return open_; }
+
+    int takeChannel()
+    {
+        for (std::size_t i = 0; i < channelUsed_.size(); ++i) {
+            if (!channelUsed_[i]) {
+                channelUsed_[i] = true;
+                return static_cast<int>(i);
+            }
+        }
+        channelUsed_.push_back(true);
+        Mix_AllocateChannels(static_cast<int>(channelUsed_.size()));
+        return static_cast<int>(channelUsed_.size() - 1);
+    }
+
+    void releaseChannel(int channel)
+    {
+        Mix_HaltChannel(channel);
+        channelUsed_[static_cast<std::size_t>(channel)] = false;
+    }
+
+    Mix_Chunk* chunk(const std::filesystem::path& file)
+    {
+        auto it = chunks_.find(file.string());
+        if (it != chunks_.end()) return it->second;
+        Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+        if (!loaded) throw GameError("cannot play " + file.string() + ": " + Mix_GetError());
+        chunks_.emplace(file.string(), loaded);
+        return loaded;
+    }
+
+private:
+    bool open_ = false;
+    std::vector<bool> channelUsed_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+};
+
+class MixerPlayer : public SoundPlayer {
+public:
+    MixerPlayer(std::shared_ptr<Mixer> mixer, bool looping)
+        : mixer_(std::move(mixer)), looping_(looping), channel_(mixer_->takeChannel())
+    {
+        Mix_Volume(channel_, mixerVolume(volume_));
+    }
+    ~MixerPlayer() override { mixer_->releaseChannel(channel_); }
+
+    void setFileName(const std::filesystem::path& file) override { file_ = file; }
+    const std::filesystem::path& fileName() const override { return file_; }
+
+    void setVolume(int volume) override
+    {
+        volume_ = clampVolume(volume);
+        Mix_Volume(channel_, mixerVolume(volume_));
+    }
+    int volume() const override { return volume_; }
+
+    void start() override
+    {
+        Mix_Chunk* chunk = mixer_->chunk(file_);
+        if (Mix_PlayChannel(channel_, chunk, looping_ ? -1 : 0) < 0) throw GameError(std::string("cannot start sound: ") + Mix_GetError());
+    }
+
+    void halt() override { Mix_HaltChannel(channel_); }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    bool looping_;
+    int channel_;
+    std::filesystem::path file_;
+    int volume_ = 0;
+};
+
+class MixerSoundSystem : public SoundSystem {
+public:
+    MixerSoundSystem() : mixer_(std::make_shared<Mixer>()) {}
+
+    std::unique_ptr<SoundPlayer> createPlayer(bool looping) override
+    {
+        if (!mixer_->isOpen()) return silent_.createPlayer(looping);
+        return std::make_unique<MixerPlayer>(mixer_, looping);
+    }
+    bool audible() const override { return mixer_->isOpen(); }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    SilentSoundSystem silent_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<SoundSystem> createMixerSoundSystem() { return std::make_unique<MixerSoundSystem>(); }
+
+}  // namespace zorgant

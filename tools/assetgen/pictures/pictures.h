@@ -1,0 +1,10 @@
+#pragma once
+#include <filesystem>
+
+namespace zorgant::assetgen {
+
+// Draws every picture of the catalogue into outDir/pictures/. Returns the number of
+// files written; raises std::runtime_error when a holder has no drawing.
+int generatePictures(const std::filesystem::path& outDir);
+
+}  // namespace zorgant::assetgen
