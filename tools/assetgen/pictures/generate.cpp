@@ -1,0 +1,75 @@
+#include <QBuffer>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "../output.h"
+#include "families.h"
+#include "picture_set.h"
+#include "pictures.h"
+
+namespace zorgant::assetgen {
+
+namespace {
+
+using Drawer = std::function<QImage(const Frame&, int element)>;
+
+const std::unordered_map<std::string_view, Drawer>& drawers()
+{
+    static const std::unordered_map<std::string_view, Drawer> table = [] {
+        std::unordered_map<std::string_view, Drawer> t;
+        t["zonavid"] = drawFog;
+        t["cursor"] = [](const Frame& f, int) { return drawCursor(f); };
+        return t;
+    }();
+    return table;
+}
+
+std::vector<unsigned char> encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("cannot encode a PNG picture");
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+Frame frameOf(const pictures::Holder& holder)
+{
+    const QSize pixels(pictures::storedPixels(holder.widthUnits), pictures::storedPixels(holder.heightUnits));
+    const QSizeF units(holder.widthUnits * 100.0 / pictures::Cell, holder.heightUnits * 100.0 / pictures::Cell);
+    return {pixels, units};
+}
+
+bool canDraw(std::string_view holder) { return drawers().count(holder) != 0; }
+
+QImage drawPicture(const pictures::Holder& holder, int element)
+{
+    const auto found = drawers().find(holder.name);
+    if (found == drawers().end()) throw std::runtime_error("no drawing for picture " + std::string(holder.name));
+    return found->second(frameOf(holder), element);
+}
+
+int generatePictures(const std::filesystem::path& outDir)
+{
+    int written = 0;
+    std::string missing;
+    for (const pictures::Holder& holder : pictures::Holders) {
+        if (!canDraw(holder.name)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(holder.name);
+            continue;
+        }
+        for (int element = 0; element < holder.count; ++element) {
+            writeOutput(outDir / pictures::fileName(holder, element), encodePng(drawPicture(holder, element)));
+            ++written;
+        }
+    }
+    if (!missing.empty()) throw std::runtime_error("pictures not drawn yet: " + missing);
+    return written;
+}
+
+}  // namespace zorgant::assetgen
