@@ -158,6 +158,9 @@ public:
     Font font;
     PictureId picture = NoPicture;
     bool border = true;
+    // The box's own scale: its width and height in drawing units (0 = screen units).
+    // Mouse positions and canvas drawing use it.
+    double scaleWidth = 0, scaleHeight = 0;
     // A drawing surface, for boxes the game paints on.
     std::unique_ptr<Canvas> canvas;
     std::function<void()> onPaint;

@@ -1,0 +1,692 @@
+#include "form_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstring>
+#include <tuple>
+
+#include "../base/screen_units.h"
+
+namespace zorgant::qtview {
+
+using forms::Control;
+using forms::ControlKind;
+
+QColor qtColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
+
+QRect pixelRect(double left, double top, double width, double height)
+{
+    const int x0 = unitsToPixels(left), y0 = unitsToPixels(top);
+    return QRect(x0, y0, unitsToPixels(left + width) - x0, unitsToPixels(top + height) - y0);
+}
+
+QFont qtFont(const forms::Font& font)
+{
+    // "Impact" is not on Debian: its place is taken by the condensed bold DejaVu face,
+    // a little smaller, since Impact is narrower than any face we have.
+    const bool impact = font.family == "Impact";
+    QFont f(impact ? "DejaVu Sans Condensed" : "DejaVu Sans");
+    const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0);
+    f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+    f.setBold(font.bold || impact);
+    return f;
+}
+
+int gameShiftState(Qt::KeyboardModifiers modifiers)
+{
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier) state |= 1;
+    if (modifiers & Qt::ControlModifier) state |= 2;
+    if (modifiers & Qt::AltModifier) state |= 4;
+    return state;
+}
+
+int gameKeyCode(const QKeyEvent& event)
+{
+    // Letter keys by their place on the keyboard (X11 key codes), so that the commands
+    // work whatever layout the player types in.
+    static const char* const rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    static const int rowStart[] = {24, 38, 52};
+    const int scan = static_cast<int>(event.nativeScanCode());
+    for (int r = 0; r < 3; ++r) {
+        const int len = static_cast<int>(std::strlen(rows[r]));
+        if (scan >= rowStart[r] && scan < rowStart[r] + len) return rows[r][scan - rowStart[r]];
+    }
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // same codes as the game's
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+namespace {
+
+forms::MouseButton gameButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return forms::MouseButton::Right;
+    case Qt::MiddleButton: return forms::MouseButton::Middle;
+    default: return forms::MouseButton::Left;
+    }
+}
+
+void setColours(QWidget* w, QPalette::ColorRole back, forms::Color backColor, QPalette::ColorRole text, forms::Color foreColor)
+{
+    QPalette p = w->palette();
+    const QColor b = qtColor(backColor), f = qtColor(foreColor);
+    if (p.color(back) == b && p.color(text) == f) return;
+    p.setColor(back, b);
+    p.setColor(text, f);
+    w->setPalette(p);
+}
+
+void setFontIfChanged(QWidget* w, const forms::Font& font)
+{
+    const QFont f = qtFont(font);
+    if (w->font() != f) w->setFont(f);
+}
+
+// A label that reports presses, movement and clicks.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(forms::Label& model, ScreenViews& views, QWidget* parent) : QLabel(parent), model_(&model), views_(views)
+    {
+        setMouseTracking(true);
+    }
+    void detach() { model_ = nullptr; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (model_ && model_->onMouseDown) {
+            auto* m = model_;
+            const auto pos = e->position();
+            views_.dispatch([m, e, pos] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (model_ && model_->onClick && rect().contains(e->position().toPoint())) {
+            auto* m = model_;
+            views_.dispatch([m] { m->onClick(); });
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (model_ && model_->onMouseMove) {
+            auto* m = model_;
+            const auto pos = e->position();
+            views_.dispatch([m, pos] { m->onMouseMove(forms::MouseButton::Left, 0, pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+        }
+    }
+
+private:
+    forms::Label* model_;
+    ScreenViews& views_;
+};
+
+// A picture box: background, picture, and the painting on its canvas.
+class PictureBoxWidget : public QWidget {
+public:
+    PictureBoxWidget(forms::PictureBox& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views) {}
+    void detach() { model_ = nullptr; }
+    void syncCanvas()
+    {
+        if (model_ && model_->canvas && model_->canvas->revision() != canvasRevision_) update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!model_) return;
+        if (model_->onPaint) {
+            auto* m = model_;
+            m->onPaint();  // painting handlers only draw on the canvas
+        }
+        QPainter p(this);
+        p.fillRect(rect(), qtColor(model_->backColor));
+        if (model_->picture != forms::NoPicture) {
+            const QPixmap& pm = views_.pictures().pixmap(model_->picture);
+            const QSizeF s = views_.pictures().sizeUnits(model_->picture);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), pm);
+        }
+        if (const forms::Canvas* c = model_->canvas.get()) {
+            const QImage image(reinterpret_cast<const uchar*>(c->pixels().data()), c->pixelWidth(), c->pixelHeight(),
+                               c->pixelWidth() * 4, QImage::Format_RGB32);
+            const double sx = width() / (c->pixelWidth() * c->unitsPerPixel());
+            const double sy = height() / (c->pixelHeight() * c->unitsPerPixel());
+            p.drawImage(QRectF(0, 0, c->pixelWidth() * c->unitsPerPixel() * sx, c->pixelHeight() * c->unitsPerPixel() * sy), image);
+            p.setFont(qtFont(model_->font));
+            for (const auto& line : c->printed()) {
+                p.setPen(qtColor(line.color));
+                p.drawText(QPointF(line.x * sx, line.y * sy + p.fontMetrics().ascent()), QString::fromStdString(line.text));
+            }
+            canvasRevision_ = c->revision();
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (!model_ || !model_->onMouseDown) return;
+        auto* m = model_;
+        const double sx = m->scaleWidth > 0 ? m->scaleWidth / width() : UnitsPerPixel;
+        const double sy = m->scaleHeight > 0 ? m->scaleHeight / height() : UnitsPerPixel;
+        const auto pos = e->position();
+        views_.dispatch([m, e, pos, sx, sy] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * sx, pos.y() * sy); });
+    }
+
+private:
+    forms::PictureBox* model_;
+    ScreenViews& views_;
+    std::uint64_t canvasRevision_ = ~0ULL;
+};
+
+// An image control: a picture at its own size, or stretched to the control.
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(forms::Image& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, !model.onMouseDown);
+    }
+    void detach() { model_ = nullptr; }
+    forms::PictureId shown = forms::NoPicture;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!model_ || model_->picture == forms::NoPicture) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), views_.pictures().pixmap(model_->picture));
+    }
+
+private:
+    forms::Image* model_;
+    ScreenViews& views_;
+};
+
+}  // namespace
+
+// One window per loaded screen.
+class FormWindow : public QWidget {
+public:
+    FormWindow(ScreenViews& views, forms::Form& form);
+    void sync();
+    void detach();
+    QWidget* widgetOf(const Control& c) const
+    {
+        auto it = byControl_.find(&c);
+        return it == byControl_.end() ? nullptr : it->second;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding {
+        Control* control;
+        QWidget* widget;
+        int factory;  // index of a custom factory, -1 for the generic widgets
+    };
+    QWidget* create(Control& c);
+    QWidget* parentFor(Control& c);
+    void syncWindow();
+    void syncControl(Binding& b);
+    void stackWidgets();
+
+    ScreenViews& views_;
+    forms::Form* form_;
+    std::vector<Binding> bindings_;
+    std::map<const Control*, QWidget*> byControl_;
+    std::vector<std::pair<forms::Timer*, QTimer*>> timers_;
+    bool placed_ = false;
+    std::tuple<quint64, int, quint32, bool> lastKey_{};
+};
+
+FormWindow::FormWindow(ScreenViews& views, forms::Form& form) : QWidget(nullptr), views_(views), form_(&form)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (form.border == forms::Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else if (!form.controlBox) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
+    if (!form.showInTaskbar) flags |= Qt::Tool;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(form.caption.empty() ? std::string("Зоргант") : form.caption));
+    setAutoFillBackground(true);
+    installEventFilter(this);
+    for (Control* c : form.controls()) create(*c);
+    stackWidgets();
+}
+
+QWidget* FormWindow::parentFor(Control& c)
+{
+    if (!c.container) return this;
+    QWidget* parent = widgetOf(*c.container);
+    return parent ? parent : create(*c.container);
+}
+
+QWidget* FormWindow::create(Control& c)
+{
+    if (QWidget* existing = widgetOf(c)) return existing;
+    if (c.kind() == ControlKind::Timer) {
+        auto* timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        auto* model = static_cast<forms::Timer*>(&c);
+        connect(timer, &QTimer::timeout, this, [this, model] {
+            if (!form_ || !model->enabled || !model->onTimer) return;
+            views_.dispatch([model] { model->onTimer(); });
+        });
+        timers_.emplace_back(model, timer);
+        byControl_[&c] = nullptr;
+        return nullptr;
+    }
+    QWidget* parent = parentFor(c);
+    QWidget* w = nullptr;
+    int factory = -1;
+    for (std::size_t i = 0; i < views_.factories_.size() && !w; ++i) {
+        w = views_.factories_[i].first(c, parent, views_.pictures());
+        if (w) factory = static_cast<int>(i);
+    }
+    if (!w) {
+        switch (c.kind()) {
+        case ControlKind::Label: {
+            auto* label = new LabelWidget(static_cast<forms::Label&>(c), views_, parent);
+            w = label;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* model = static_cast<forms::CommandButton*>(&c);
+            auto* button = new QPushButton(parent);
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, model] {
+                if (form_) views_.dispatch([model] { model->click(); });
+            });
+            w = button;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* model = static_cast<forms::CheckBox*>(&c);
+            auto* box = new QCheckBox(parent);
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setAutoFillBackground(true);
+            connect(box, &QCheckBox::clicked, this, [this, model](bool checked) {
+                if (form_) views_.dispatch([model, checked] { model->setValue(checked ? 1 : 0); });
+            });
+            w = box;
+            break;
+        }
+        case ControlKind::ScrollBar: {
+            auto* model = static_cast<forms::ScrollBar*>(&c);
+            auto* bar = new QScrollBar(model->orientation == forms::ScrollBar::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+            bar->setFocusPolicy(Qt::NoFocus);
+            connect(bar, &QScrollBar::valueChanged, this, [this, model](int v) {
+                if (form_) views_.dispatch([model, v] { model->setValue(v); });
+            });
+            w = bar;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* model = static_cast<forms::TextBox*>(&c);
+            auto* edit = new QLineEdit(parent);
+            connect(edit, &QLineEdit::textEdited, this, [this, model](const QString& text) {
+                if (form_) views_.dispatch([model, text] { model->setText(text.toStdString()); });
+            });
+            w = edit;
+            break;
+        }
+        case ControlKind::PictureBox:
+            w = new PictureBoxWidget(static_cast<forms::PictureBox&>(c), views_, parent);
+            break;
+        case ControlKind::Image:
+            w = new ImageWidget(static_cast<forms::Image&>(c), views_, parent);
+            break;
+        case ControlKind::FileList: {
+            auto* model = static_cast<forms::FileListBox*>(&c);
+            auto* list = new QListWidget(parent);
+            connect(list, &QListWidget::itemClicked, this, [this, model, list](QListWidgetItem* item) {
+                const int row = list->row(item);
+                if (form_) views_.dispatch([model, row] { model->pick(row); });
+            });
+            w = list;
+            break;
+        }
+        case ControlKind::Timer:
+            break;
+        }
+    }
+    w->installEventFilter(this);
+    w->setObjectName(QString::fromStdString(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")"));
+    bindings_.push_back({&c, w, factory});
+    byControl_[&c] = w;
+    return w;
+}
+
+void FormWindow::stackWidgets()
+{
+    // Images lie below labels, and both below the windowed controls, in creation order.
+    const auto rank = [](ControlKind k) { return k == ControlKind::Image ? 0 : k == ControlKind::Label ? 1 : 2; };
+    for (int level = 0; level < 3; ++level) {
+        for (const Binding& b : bindings_) {
+            if (rank(b.control->kind()) == level) b.widget->raise();
+        }
+    }
+}
+
+void FormWindow::detach()
+{
+    form_ = nullptr;
+    for (auto& [model, timer] : timers_) timer->stop();
+    for (Binding& b : bindings_) {
+        if (auto* l = dynamic_cast<LabelWidget*>(b.widget)) l->detach();
+        if (auto* p = dynamic_cast<PictureBoxWidget*>(b.widget)) p->detach();
+        if (auto* i = dynamic_cast<ImageWidget*>(b.widget)) i->detach();
+    }
+    bindings_.clear();
+    byControl_.clear();
+    hide();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // A screen without a control box cannot be closed by the window manager; closing
+    // one that has it unloads it, as for the player.
+    e->ignore();
+    if (form_ && form_->controlBox && form_->border != forms::Border::None) {
+        forms::Form* f = form_;
+        views_.dispatch([f] { f->unload(); });
+    }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && form_ && form_->keyPreview) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A key that a control leaves unused travels on to its parents: take it once.
+        const auto stamp = std::make_tuple(key->timestamp(), key->key(), key->nativeScanCode(), key->isAutoRepeat());
+        if (stamp == lastKey_) return QWidget::eventFilter(watched, event);
+        lastKey_ = stamp;
+        forms::Form* f = form_;
+        const int code = gameKeyCode(*key), shift = gameShiftState(key->modifiers());
+        const QString text = key->text();
+        views_.dispatch([f, code, shift, text] {
+            if (f->onKeyDown && code) f->onKeyDown(code, shift);
+            if (f->onKeyPress && f->keyPreview && !text.isEmpty()) f->onKeyPress(text.toUcs4().value(0));
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::syncWindow()
+{
+    forms::Form& f = *form_;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
+    const QRect r = pixelRect(0, 0, f.width, f.height);
+    if (f.fillsScreen) {
+        if (geometry() != screen) setGeometry(screen);
+    } else if (size() != r.size()) {
+        setFixedSize(r.size());
+    }
+    if (!placed_ && f.visible) {
+        if (!f.fillsScreen) {
+            if (f.centred) {
+                move(screen.center() - QPoint(r.width() / 2, r.height() / 2));
+            } else {
+                move(pixelRect(f.left, f.top, 0, 0).topLeft());
+            }
+        }
+        placed_ = true;
+    }
+    setColours(this, QPalette::Window, f.backColor, QPalette::WindowText, forms::colors::Black);
+    if (f.mouseIcon != forms::NoPicture && cursor().pixmap().isNull()) {
+        const QPixmap& pm = views_.pictures().pixmap(f.mouseIcon);
+        if (!pm.isNull()) {
+            const QSizeF s = views_.pictures().sizeUnits(f.mouseIcon);
+            QPixmap scaled = pm.scaled(pixelRect(0, 0, s.width(), s.height()).size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(devicePixelRatio());
+            setCursor(QCursor(scaled, 0, 0));
+        }
+    }
+    if (isEnabled() != f.enabled) setEnabled(f.enabled);
+    if (f.visible && !isVisible()) show();
+    if (!f.visible && isVisible()) hide();
+    if (f.focusRequested && f.visible) {
+        f.focusRequested = false;
+        raise();
+        activateWindow();
+    }
+    for (auto& [model, timer] : timers_) {
+        const int interval = std::max(1, model->interval);
+        if (timer->interval() != interval) timer->setInterval(interval);
+        const bool run = model->enabled && model->interval > 0;
+        if (run && !timer->isActive()) timer->start();
+        if (!run && timer->isActive()) timer->stop();
+    }
+}
+
+void FormWindow::syncControl(Binding& b)
+{
+    Control& c = *b.control;
+    QWidget* w = b.widget;
+    QRect r = pixelRect(c.left, c.top, c.width, c.height);
+    if (c.kind() == ControlKind::Image) {
+        auto& image = static_cast<forms::Image&>(c);
+        if (!image.stretch && image.picture != forms::NoPicture) {
+            const QSizeF s = views_.pictures().sizeUnits(image.picture);
+            r = pixelRect(c.left, c.top, s.width(), s.height());
+        }
+        auto* iw = static_cast<ImageWidget*>(w);
+        if (iw->shown != image.picture) {
+            iw->shown = image.picture;
+            iw->update();
+        }
+    }
+    if (w->geometry() != r) w->setGeometry(r);
+    if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+    if (b.factory >= 0) {
+        views_.factories_[static_cast<std::size_t>(b.factory)].second(c, w);
+    } else {
+        switch (c.kind()) {
+        case ControlKind::Label: {
+            auto& m = static_cast<forms::Label&>(c);
+            auto* l = static_cast<QLabel*>(w);
+            const QString text = QString::fromStdString(m.caption);
+            if (l->text() != text) l->setText(text);
+            setFontIfChanged(l, m.font);
+            l->setAutoFillBackground(!m.transparent);
+            setColours(l, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
+            const Qt::Alignment a = Qt::AlignTop | (m.alignment == forms::Label::Align::Centre ? Qt::AlignHCenter
+                                                    : m.alignment == forms::Label::Align::Right ? Qt::AlignRight
+                                                                                                : Qt::AlignLeft);
+            if (l->alignment() != a) l->setAlignment(a);
+            if (l->wordWrap() != m.wordWrap) l->setWordWrap(m.wordWrap);
+            break;
+        }
+        case ControlKind::Button: {
+            auto& m = static_cast<forms::CommandButton&>(c);
+            auto* button = static_cast<QPushButton*>(w);
+            const QString text = QString::fromStdString(m.caption);
+            if (button->text() != text) button->setText(text);
+            setFontIfChanged(button, m.font);
+            setColours(button, QPalette::Button, m.backColor, QPalette::ButtonText, m.foreColor);
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto& m = static_cast<forms::CheckBox&>(c);
+            auto* box = static_cast<QCheckBox*>(w);
+            const QString text = QString::fromStdString(m.caption);
+            if (box->text() != text) box->setText(text);
+            if (box->isChecked() != (m.value() != 0)) box->setChecked(m.value() != 0);
+            setFontIfChanged(box, m.font);
+            setColours(box, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
+            break;
+        }
+        case ControlKind::ScrollBar: {
+            auto& m = static_cast<forms::ScrollBar&>(c);
+            auto* bar = static_cast<QScrollBar*>(w);
+            const QSignalBlocker quiet(bar);
+            if (bar->minimum() != std::min(m.min, m.max) || bar->maximum() != std::max(m.min, m.max)) bar->setRange(std::min(m.min, m.max), std::max(m.min, m.max));
+            if (bar->singleStep() != m.smallChange) bar->setSingleStep(m.smallChange);
+            if (bar->pageStep() != m.largeChange) bar->setPageStep(m.largeChange);
+            if (bar->value() != m.value()) bar->setValue(m.value());
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto& m = static_cast<forms::TextBox&>(c);
+            auto* edit = static_cast<QLineEdit*>(w);
+            const QString text = QString::fromStdString(m.text());
+            if (edit->text() != text) edit->setText(text);
+            const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
+            if (edit->echoMode() != echo) edit->setEchoMode(echo);
+            setFontIfChanged(edit, m.font);
+            setColours(edit, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+            if (m.focusRequested && m.isShown()) {
+                m.focusRequested = false;
+                edit->setFocus();
+            }
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto& m = static_cast<forms::PictureBox&>(c);
+            static_cast<PictureBoxWidget*>(w)->syncCanvas();
+            setFontIfChanged(w, m.font);
+            break;
+        }
+        case ControlKind::FileList: {
+            auto& m = static_cast<forms::FileListBox&>(c);
+            auto* list = static_cast<QListWidget*>(w);
+            QStringList names;
+            for (const std::string& f : m.files()) names << QString::fromStdString(f);
+            QStringList current;
+            for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
+            if (current != names) {
+                list->clear();
+                list->addItems(names);
+            }
+            if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
+            setFontIfChanged(list, m.font);
+            setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+            break;
+        }
+        case ControlKind::Image:
+        case ControlKind::Timer:
+            break;
+        }
+    }
+    if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+}
+
+void FormWindow::sync()
+{
+    if (!form_) return;
+    for (Binding& b : bindings_) syncControl(b);
+    syncWindow();
+}
+
+ScreenViews::ScreenViews(forms::Application& app, PictureStore& pictures) : app_(app), pictures_(pictures)
+{
+    app_.onFormLoaded = [this](forms::Form& f) { formLoaded(f); };
+    app_.onFormUnloaded = [this](forms::Form& f) { formUnloaded(f); };
+    for (forms::Form* f : app_.loadedForms()) formLoaded(*f);
+}
+
+ScreenViews::~ScreenViews()
+{
+    app_.onFormLoaded = nullptr;
+    app_.onFormUnloaded = nullptr;
+    for (auto& [form, window] : windows_) {
+        if (window) {
+            window->detach();
+            delete window;
+        }
+    }
+}
+
+void ScreenViews::addWidgetFactory(WidgetFactory factory, WidgetSync sync) { factories_.emplace_back(std::move(factory), std::move(sync)); }
+
+void ScreenViews::formLoaded(forms::Form& form)
+{
+    if (windows_.count(&form)) return;
+    windows_[&form] = new FormWindow(*this, form);
+}
+
+void ScreenViews::formUnloaded(forms::Form& form)
+{
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    if (it->second) {
+        it->second->detach();
+        it->second->deleteLater();
+    }
+    windows_.erase(it);
+}
+
+void ScreenViews::dispatch(const std::function<void()>& handler)
+{
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        if (onUnhandledError) {
+            try {
+                onUnhandledError(e);
+            } catch (...) {
+            }
+        }
+    }
+    --depth_;
+    if (depth_ == 0) {
+        app_.collectUnloaded();
+        syncAll();
+    }
+}
+
+void ScreenViews::syncAll()
+{
+    for (auto& [form, window] : windows_) {
+        if (window) window->sync();
+    }
+}
+
+QWidget* ScreenViews::window(const forms::Form& form) const
+{
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QWidget* ScreenViews::widget(const forms::Control& control) const
+{
+    QWidget* w = window(control.form());
+    return w ? static_cast<FormWindow*>(w)->widgetOf(control) : nullptr;
+}
+
+}  // namespace zorgant::qtview

@@ -1,0 +1,97 @@
+#include "launch_record.h"
+
+#include <algorithm>
+
+#include "../../platform/base/binary_record.h"
+#include "../../platform/base/game_error.h"
+#include "../../platform/base/text_file.h"
+
+namespace zorgant {
+
+namespace {
+
+// Byte positions of the fields (1-based).
+enum LaunchField : std::size_t {
+    AtMode = 1,
+    AtTickInterval = 3,
+    AtFaction = 5,
+    AtSoundOff = 7,
+    AtMusicVolume = 9,
+    AtEffectsVolume = 11,
+    AtSoundAbsorption = 13,
+    AtCentredWindows = 15,
+    AtUfosEnabled = 17,
+};
+
+template <typename T>
+T clampTo(T value, int low, int high)
+{
+    return static_cast<T>(std::clamp<int>(value, low, high));
+}
+
+}  // namespace
+
+LaunchRecord readLaunchRecord(const std::filesystem::path& file)
+{
+    const BinaryRecord image = BinaryRecord::open(file);
+    LaunchRecord r;
+    r.Mode = image.byteAt(AtMode);
+    r.TickInterval = image.int16At(AtTickInterval);
+    r.Faction = image.int16At(AtFaction);
+    r.SoundOff = image.int16At(AtSoundOff);
+    r.MusicVolume = image.int16At(AtMusicVolume);
+    r.EffectsVolume = image.int16At(AtEffectsVolume);
+    r.SoundAbsorption = image.byteAt(AtSoundAbsorption);
+    r.CentredWindows = image.byteAt(AtCentredWindows);
+    r.UfosEnabled = image.byteAt(AtUfosEnabled);
+    return r;
+}
+
+void writeLaunchRecord(const LaunchRecord& r, const std::filesystem::path& file)
+{
+    BinaryRecord image = BinaryRecord::open(file);
+    image.putByte(AtMode, r.Mode);
+    image.putInt16(AtTickInterval, r.TickInterval);
+    image.putInt16(AtFaction, r.Faction);
+    image.putInt16(AtSoundOff, r.SoundOff);
+    image.putInt16(AtMusicVolume, r.MusicVolume);
+    image.putInt16(AtEffectsVolume, r.EffectsVolume);
+    image.putByte(AtSoundAbsorption, r.SoundAbsorption);
+    image.putByte(AtCentredWindows, r.CentredWindows);
+    image.putByte(AtUfosEnabled, r.UfosEnabled);
+    image.save();
+}
+
+LaunchRecord withMenuDefaults(LaunchRecord r)
+{
+    if (r.MusicVolume == 0) r.MusicVolume = -600;
+    if (r.EffectsVolume == 0) r.EffectsVolume = -600;
+    if (r.SoundAbsorption == 0) r.SoundAbsorption = 30;
+    if (r.TickInterval == 0) r.TickInterval = 50;
+    r.TickInterval = clampTo(r.TickInterval, 1, 5000);
+    r.Faction = clampTo(r.Faction, 0, 1);
+    r.SoundOff = clampTo(r.SoundOff, 0, 1);
+    r.MusicVolume = clampTo(r.MusicVolume, -3000, 0);
+    r.EffectsVolume = clampTo(r.EffectsVolume, -3000, 0);
+    r.SoundAbsorption = clampTo(r.SoundAbsorption, 0, 100);
+    r.CentredWindows = clampTo(r.CentredWindows, 0, 1);
+    r.UfosEnabled = clampTo(r.UfosEnabled, 0, 1);
+    return r;
+}
+
+void writePlayerName(const std::string& name, const std::filesystem::path& file)
+{
+    writeTextLines(file, {name});
+}
+
+std::string readPlayerName(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    const std::vector<std::string> lines = readTextLines(file);
+    return lines.empty() ? std::string{} : firstInputItem(lines.front());
+}
+
+void touchPlayerName(const std::filesystem::path& file) { appendTextLines(file, {}); }
+
+}  // namespace zorgant

@@ -1,0 +1,47 @@
+#pragma once
+// The launch and settings record "file.bin" (17 bytes) and the player's name
+// "name.txt": how the main menu hands a launch over to the battle screen.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zorgant {
+
+struct LaunchRecord {
+    std::uint8_t Mode = 0;  // 1 editor, 2 new campaign, 3 single game
+    std::int16_t TickInterval = 0;
+    std::int16_t Faction = 0;
+    std::int16_t SoundOff = 0;
+    std::int16_t MusicVolume = 0;
+    std::int16_t EffectsVolume = 0;
+    std::uint8_t SoundAbsorption = 0;
+    std::uint8_t CentredWindows = 0;
+    std::uint8_t UfosEnabled = 0;
+    friend bool operator==(const LaunchRecord&, const LaunchRecord&) = default;
+};
+
+enum LaunchMode : std::uint8_t { ModeEditor = 1, ModeCampaign = 2, ModeSingleGame = 3 };
+
+inline const std::filesystem::path LaunchRecordFile = "file.bin";
+inline const std::filesystem::path PlayerNameFile = "name.txt";
+
+// Reads every field at its byte position; a missing file is created empty and a short
+// one reads as zeros. Raises GameError when the file can be neither read nor created.
+LaunchRecord readLaunchRecord(const std::filesystem::path& file = LaunchRecordFile);
+// Writes every field at its position; the gaps (bytes 2, 14, 16) keep what they held.
+void writeLaunchRecord(const LaunchRecord& record, const std::filesystem::path& file = LaunchRecordFile);
+
+// What the menu makes of a record it reads: a stored 0 takes the default of its field,
+// and a value beyond the settings' ranges (a damaged or foreign file) is brought back
+// into its range.
+LaunchRecord withMenuDefaults(LaunchRecord record);
+
+// name.txt: one line, the name in the Cyrillic code page followed by CR LF.
+void writePlayerName(const std::string& name, const std::filesystem::path& file = PlayerNameFile);
+// The first free-format item of the file (up to the first comma, leading blanks
+// dropped); empty when the file is missing or empty.
+std::string readPlayerName(const std::filesystem::path& file = PlayerNameFile);
+// Creates the file empty when it is missing, as opening it for appending does.
+void touchPlayerName(const std::filesystem::path& file = PlayerNameFile);
+
+}  // namespace zorgant

@@ -1,0 +1,37 @@
+#pragma once
+// The game program: its screens, the program-wide globals of the code module, and the
+// services the screens use (sound players, random numbers, starting outside programs).
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../../platform/base/random.h"
+#include "../../platform/forms/application.h"
+#include "../../platform/sound/sound_player.h"
+#include "module1.h"
+
+namespace zorgant {
+
+class Program : public forms::Application {
+public:
+    Program(SoundSystem& sound, Random& random);
+
+    Module1 globals;
+    SoundSystem& sound;
+    Random& random;
+    // Starts an outside program without waiting; false when it cannot be started.
+    std::function<bool(const std::filesystem::path&)> startProgram;
+    // Where the program's own files are (the outside program "Автор.exe" lives there).
+    std::filesystem::path programFolder;
+
+    // The error dialog: a kind (1 question, 2 error, 3 fatal error) and a text; the
+    // caller carries on at once and reads the answer from globals.DialogCode later.
+    void showDialog(std::uint8_t kind, const std::string& message);
+    // The screen named by a screen id, if it is open.
+    forms::Form* screenById(std::uint8_t id) const;
+};
+
+// The report every handler gives for an unexpected failure.
+inline constexpr const char* UnexpectedErrorText = "При работе программы произошла ошибка.";
+
+}  // namespace zorgant

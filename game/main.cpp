@@ -1,0 +1,28 @@
+// Зоргант: two thinking machines fight for a planet. The program runs with its own
+// folder as the current directory.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "frontend/module1.h"
+#include "shell/game_shell.h"
+
+int main(int argc, char** argv)
+{
+    QApplication::setStyle("Fusion");
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+
+    zorgant::Random random;
+    random.seedFromClock();
+    const std::unique_ptr<zorgant::SoundSystem> sound = zorgant::createMixerSoundSystem();
+    zorgant::Program program(*sound, random);
+    program.terminate = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    zorgant::GameShell shell(program);
+    shell.views.dispatch([&program] { zorgant::Module1::Main(program); });
+    return application.exec();
+}

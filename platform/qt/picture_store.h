@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of the game folder, loaded once and shared by every screen.
+#include <QPixmap>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <unordered_map>
+
+#include "../forms/controls.h"
+
+namespace zorgant::qtview {
+
+struct PictureSpec {
+    QString file;        // relative to the current directory (the game folder)
+    double widthUnits = 0;
+    double heightUnits = 0;
+};
+
+using PictureResolver = std::function<PictureSpec(forms::PictureId)>;
+
+class PictureStore {
+public:
+    explicit PictureStore(PictureResolver resolver) : resolver_(std::move(resolver)) {}
+
+    // The picture; a null pixmap when the file is missing or unreadable.
+    const QPixmap& pixmap(forms::PictureId id);
+    QSizeF sizeUnits(forms::PictureId id) const;
+
+private:
+    PictureResolver resolver_;
+    std::unordered_map<forms::PictureId, QPixmap> cache_;
+};
+
+}  // namespace zorgant::qtview

@@ -1,0 +1,209 @@
+// The main menu and the launch record: what a first start shows, what a launch writes,
+// and the settings panel's behaviours that matter.
+#include <gtest/gtest.h>
+
+#include "game/frontend/form1.h"
+#include "game/frontend/launch_record.h"
+#include "game/games/form3.h"
+#include "platform/base/text_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_program.h"
+
+namespace zorgant {
+namespace {
+
+using testing::fileBytes;
+using testing::TempFolder;
+using testing::TestProgram;
+using testing::writeBytes;
+
+struct Menu : ::testing::Test {
+    TempFolder folder;
+    TestProgram t;
+    Form1& menu() { return t.program.screen<Form1>(); }
+    void start() { Module1::Main(t.program); }
+};
+
+TEST_F(Menu, FirstStartInAnEmptyFolderShowsTheDefaults)
+{
+    start();
+    EXPECT_TRUE(std::filesystem::exists("file.bin"));
+    EXPECT_TRUE(std::filesystem::exists("name.txt"));
+    EXPECT_EQ(std::filesystem::file_size("name.txt"), 0u);
+    EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm1);
+    menu().Command5.click();
+    EXPECT_TRUE(menu().Picture1.visible);
+    EXPECT_EQ(menu().Hspeed.value(), -50);
+    EXPECT_EQ(menu().gromkostmusic.value(), -600);
+    EXPECT_EQ(menu().gromkostzvukov.value(), -600);
+    EXPECT_EQ(menu().Kofpogl.value(), 30);
+    EXPECT_EQ(menu().Label2.caption, "Танки");
+    EXPECT_EQ(menu().Label4.caption, "Звуковое сопровождение: вкл.");
+    EXPECT_EQ(menu().DIFF.caption, "Сложность для миссий: легко");
+    EXPECT_EQ(menu().Label1.caption, "Скорость игры: ");
+    EXPECT_EQ(menu().Check1.value(), 0);
+    EXPECT_EQ(menu().UFOfl.value(), 0);
+    EXPECT_EQ(menu().Text1.text(), "ЗОТ - 1.1");
+}
+
+TEST_F(Menu, NewGameWritesSeventeenBytesWithTheGapsZero)
+{
+    start();
+    menu().Command1.click();
+    const std::vector<unsigned char> bytes = fileBytes("file.bin");
+    const std::vector<unsigned char> expected{2, 0, 50, 0, 0, 0, 0, 0, 0xA8, 0xFD, 0xA8, 0xFD, 30, 0, 0, 0, 0};
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(fileBytes("name.txt"), (std::vector<unsigned char>{0xC7, 0xCE, 0xD2, ' ', '-', ' ', '1', '.', '1', '\r', '\n'}));
+    EXPECT_FALSE(menu().visible);
+    EXPECT_TRUE(t.program.screen<Form3>().visible);
+}
+
+TEST_F(Menu, EachLaunchButtonWritesItsMode)
+{
+    const std::pair<void (Form1::*)(), int> buttons[] = {
+        {&Form1::Command1_Click, 2}, {&Form1::Onegame_Click, 3}, {&Form1::Command4_Click, 1}};
+    start();
+    for (const auto& [handler, mode] : buttons) {
+        (menu().*handler)();
+        EXPECT_EQ(readLaunchRecord().Mode, mode);
+    }
+}
+
+TEST_F(Menu, LaunchKeepsTheBytesOfTheGapsAsTheyWere)
+{
+    writeBytes("file.bin", {0, 0xEE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xDD, 0, 0xCC, 0, 0x77});
+    start();
+    menu().Onegame.click();
+    const std::vector<unsigned char> bytes = fileBytes("file.bin");
+    ASSERT_EQ(bytes.size(), 18u);
+    EXPECT_EQ(bytes[1], 0xEE);
+    EXPECT_EQ(bytes[13], 0xDD);
+    EXPECT_EQ(bytes[15], 0xCC);
+    EXPECT_EQ(bytes[17], 0x77);
+    EXPECT_EQ(bytes[0], 3);
+}
+
+TEST_F(Menu, FactionReplacesTheNameButANameTypedAfterwardsStays)
+{
+    start();
+    menu().Command5.click();
+    menu().Text1.setText("Вася");
+    menu().Command7[1].click();
+    EXPECT_EQ(menu().Text1.text(), "ЗОП - 1.1");
+    EXPECT_EQ(menu().Label2.caption, "Пауки");
+    menu().Text1.setText("Петя, сын Васи");
+    menu().Onegame.click();
+    EXPECT_EQ(readLaunchRecord().Faction, 1);
+    EXPECT_EQ(readTextLines("name.txt"), std::vector<std::string>{"Петя, сын Васи"});
+    EXPECT_EQ(readPlayerName(), "Петя");  // what the battle screen will read
+}
+
+TEST_F(Menu, LoudestVolumeAndNoAbsorptionAreWrittenAsZeroAndComeBackAsDefaults)
+{
+    start();
+    menu().Command5.click();
+    menu().gromkostmusic.setValue(0);
+    menu().Kofpogl.setValue(0);
+    menu().Hspeed.setValue(-1);
+    menu().Command9[1].click();
+    menu().Check1.setValue(1);
+    menu().UFOfl.setValue(1);
+    menu().Command4.click();
+    const LaunchRecord written = readLaunchRecord();
+    EXPECT_EQ(written.MusicVolume, 0);
+    EXPECT_EQ(written.SoundAbsorption, 0);
+    EXPECT_EQ(written.TickInterval, 1);
+    EXPECT_EQ(written.SoundOff, 1);
+    EXPECT_EQ(written.CentredWindows, 1);
+    EXPECT_EQ(written.UfosEnabled, 1);
+
+    TestProgram restarted;
+    Module1::Main(restarted.program);
+    Form1& again = restarted.program.screen<Form1>();
+    EXPECT_EQ(again.MusicVolume, -600);
+    EXPECT_EQ(again.SoundAbsorption, 30);
+    EXPECT_EQ(again.TickInterval, 1);
+    EXPECT_EQ(again.SoundOff, 1);
+    EXPECT_EQ(again.PlayerName, "ЗОТ - 1.1");
+}
+
+TEST_F(Menu, DifficultyIsEasyAfterEveryStart)
+{
+    start();
+    menu().Command5.click();
+    menu().Command10[2].click();
+    EXPECT_EQ(t.program.globals.Difficulty, 2);
+    EXPECT_EQ(menu().DIFF.caption, "Сложность для миссий: трудно");
+    menu().Command1.click();
+    Module1::Main(t.program);
+    EXPECT_EQ(t.program.globals.Difficulty, 0);
+}
+
+TEST_F(Menu, OkAndExitWriteNothing)
+{
+    start();
+    const auto before = fileBytes("file.bin");
+    menu().Command5.click();
+    menu().Command7[1].click();
+    menu().Command8.click();
+    EXPECT_FALSE(menu().Picture1.visible);
+    menu().Command3.click();
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(fileBytes("file.bin"), before);
+    EXPECT_EQ(std::filesystem::file_size("name.txt"), 0u);
+}
+
+TEST_F(Menu, ReturningFromAGameLaunchesWithTheSettingsTheMenuHeld)
+{
+    start();
+    menu().Command5.click();
+    menu().gromkostzvukov.setValue(-1234);
+    menu().Onegame.click();
+    writeBytes("file.bin", std::vector<unsigned char>(17, 0));  // somebody changed the file meanwhile
+    menu().show();
+    menu().Onegame.click();
+    EXPECT_EQ(readLaunchRecord().EffectsVolume, -1234);
+}
+
+TEST_F(Menu, AuthorProgramIsStartedFromTheProgramsFolderOrReported)
+{
+    start();
+    t.program.programFolder = "/opt/zorgant";
+    menu().Command2.click();
+    ASSERT_EQ(t.started.size(), 1u);
+    EXPECT_EQ(t.started[0], std::filesystem::path("/opt/zorgant/Автор.exe"));
+    EXPECT_EQ(t.program.globals.DialogCode, 2);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не найдено приложение \"Автор.exe\"");
+    t.program.globals.DialogCode = 0;
+    t.startSucceeds = true;
+    menu().Command2.click();
+    EXPECT_EQ(t.program.globals.DialogCode, 0);
+}
+
+TEST(LaunchRecordDefaults, DamagedValuesAreBroughtIntoTheSettingsRanges)
+{
+    LaunchRecord damaged;
+    damaged.TickInterval = -7;
+    damaged.Faction = 9;
+    damaged.SoundOff = -1;
+    damaged.MusicVolume = 500;
+    damaged.EffectsVolume = -32000;
+    damaged.SoundAbsorption = 250;
+    damaged.CentredWindows = 7;
+    damaged.UfosEnabled = 2;
+    const LaunchRecord r = withMenuDefaults(damaged);
+    EXPECT_EQ(r.TickInterval, 1);
+    EXPECT_EQ(r.Faction, 1);
+    EXPECT_EQ(r.SoundOff, 0);
+    EXPECT_EQ(r.MusicVolume, 0);
+    EXPECT_EQ(r.EffectsVolume, -3000);
+    EXPECT_EQ(r.SoundAbsorption, 100);
+    EXPECT_EQ(r.CentredWindows, 1);
+    EXPECT_EQ(r.UfosEnabled, 1);
+    LaunchRecord huge;
+    huge.TickInterval = 32000;
+    EXPECT_EQ(withMenuDefaults(huge).TickInterval, 5000);
+}
+
+}  // namespace
+}  // namespace zorgant

@@ -1,0 +1,112 @@
+// Screen models: list patterns, change events raised by values, and the life of screens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/forms/application.h"
+#include "platform/forms/canvas.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorgant::forms {
+namespace {
+
+TEST(FileList, PatternsMatchLikeTheGamesFileLists)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"abc.map", "*.map", true},   {"abc.MAP", "*.map", true},  {"abc.sav", "*.map", false},
+        {"abc.map.bak", "*.map", false}, {"readme", "*.*", true},  {"x.sav", "?.sav", true},
+        {"xy.sav", "?.sav", false},   {".map", "*.map", true},     {"карта.map", "*.map", true},
+    };
+    for (const auto& [name, pattern, match] : cases) EXPECT_EQ(matchesPattern(name, pattern), match) << name << " " << pattern;
+}
+
+struct Screen : Form {
+    Screen(Application& app) : Form(app, "Screen") {}
+    FileListBox File1{*this, "File1"};
+    ScrollBar bar{*this, "bar", ScrollBar::Orientation::Horizontal};
+    CheckBox box{*this, "box"};
+    int loads = 0, unloads = 0;
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
+};
+
+TEST(FileList, SettingThePatternReadsTheFolderAfreshSorted)
+{
+    testing::TempFolder folder;
+    Application app;
+    Screen& s = app.screen<Screen>();
+    std::ofstream("b.map").put('x');
+    std::ofstream("a.map").put('x');
+    std::ofstream("c.sav").put('x');
+    std::filesystem::create_directory("d.map");
+    s.File1.setPattern("*.map");
+    EXPECT_EQ(s.File1.files(), (std::vector<std::string>{"a.map", "b.map"}));
+    s.File1.pick(1);
+    EXPECT_EQ(s.File1.fileName(), "b.map");
+    std::ofstream("0.map").put('x');
+    s.File1.setPattern("*.map");
+    EXPECT_EQ(s.File1.files().front(), "0.map");
+    EXPECT_EQ(s.File1.fileName(), "");  // a new listing has nothing chosen
+}
+
+TEST(Controls, ValuesRaiseTheirEventOnlyWhenTheyChange)
+{
+    Application app;
+    Screen& s = app.screen<Screen>();
+    int changes = 0, clicks = 0;
+    s.bar.min = -5000;
+    s.bar.max = -1;
+    s.bar.onChange = [&] { ++changes; };
+    s.box.onClick = [&] { ++clicks; };
+    s.bar.setValue(-50);
+    s.bar.setValue(-50);
+    s.bar.setValue(7);  // beyond the range: kept at its end
+    EXPECT_EQ(s.bar.value(), -1);
+    EXPECT_EQ(changes, 2);
+    s.box.setValue(1);
+    s.box.setValue(1);
+    s.box.setValue(0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Application, AScreenLoadsOnceAndAnUnloadedOneComesBackFresh)
+{
+    Application app;
+    Screen& first = app.screen<Screen>();
+    first.show();
+    first.show();
+    EXPECT_EQ(first.loads, 1);
+    EXPECT_TRUE(first.visible);
+    EXPECT_EQ(app.loadedForms().size(), 1u);
+    first.unload();
+    EXPECT_EQ(first.unloads, 1);
+    EXPECT_TRUE(app.loadedForms().empty());
+    EXPECT_EQ(app.loadedScreen<Screen>(), nullptr);
+    Screen& second = app.screen<Screen>();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(second.loads, 0);
+    app.collectUnloaded();  // frees the first one; the second stays
+    second.show();
+    EXPECT_EQ(app.loadedScreen<Screen>(), &second);
+}
+
+TEST(Canvas, BoxesIncludeBothCornersAndAreClipped)
+{
+    Canvas c(100, 100, 10);  // 10 x 10 pixels
+    c.clear(colors::Black);
+    c.fillBox(20, 20, 40, 30, colors::Green);
+    EXPECT_EQ(c.pixelAtUnits(20, 20), 0x00FF00u);
+    EXPECT_EQ(c.pixelAtUnits(45, 35), 0x00FF00u);  // pixel (4, 3) holds the far corner
+    EXPECT_EQ(c.pixelAtUnits(55, 25), 0u);
+    c.fillBox(-500, 90, 5000, 5000, colors::Red);
+    EXPECT_EQ(c.pixelAtUnits(99, 99), 0xFF0000u);
+    const auto before = c.revision();
+    c.print("\"F1\" - помощь.", colors::White);
+    EXPECT_GT(c.revision(), before);
+    ASSERT_EQ(c.printed().size(), 1u);
+    c.clear(colors::Black);
+    EXPECT_TRUE(c.printed().empty());
+}
+
+}  // namespace
+}  // namespace zorgant::forms
