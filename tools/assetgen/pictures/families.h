@@ -8,5 +8,8 @@ namespace zorgant::assetgen {
 
 QImage drawFog(const Frame& frame, int element);
 QImage drawCursor(const Frame& frame);
+QImage drawTitle(const Frame& frame);
+QImage drawTank(const Frame& frame, int facing);
+QImage drawTankFiring(const Frame& frame, int facing);
 
 }  // namespace zorgant::assetgen

@@ -7,6 +7,7 @@
 
 #include "../output.h"
 #include "families.h"
+#include "paint_kit.h"
 #include "picture_set.h"
 #include "pictures.h"
 
@@ -22,6 +23,14 @@ const std::unordered_map<std::string_view, Drawer>& drawers()
         std::unordered_map<std::string_view, Drawer> t;
         t["zonavid"] = drawFog;
         t["cursor"] = [](const Frame& f, int) { return drawCursor(f); };
+        t["title"] = [](const Frame& f, int) { return drawTitle(f); };
+        // The tank's holders are one per facing, in the order the game named them.
+        const char* resting[Facings] = {"Image1", "Image6", "Image4", "Image7", "Image2", "Image8", "Image3", "Image5"};
+        const char* firing[Facings] = {"up1", "rtup1", "rt1", "rtdn1", "dn1", "ltdn1", "lt1", "ltup1"};
+        for (int facing = 0; facing < Facings; ++facing) {
+            t[resting[facing]] = [facing](const Frame& f, int) { return drawTank(f, facing); };
+            t[firing[facing]] = [facing](const Frame& f, int) { return drawTankFiring(f, facing); };
+        }
         return t;
     }();
     return table;
