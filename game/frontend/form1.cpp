@@ -44,7 +44,7 @@ void panelButton(forms::CommandButton& button, forms::Control& panel, double x, 
 void panelBar(forms::ScrollBar& bar, forms::Control& panel, double y, int min, int max, int small, int large)
 {
     bar.container = &panel;
-    bar.move(px(180), px(y), px(188), px(17));
+    bar.move(px(212), px(y), px(156), px(17));
     bar.min = min;
     bar.max = max;
     bar.smallChange = small;
@@ -108,25 +108,25 @@ void Form1::layOut()
     Text1.move(px(92), px(28), px(276), px(19));
     Text1.font = PanelFont;
     Text1.setText(TankPlayerName);
-    panelButton(Command9[0], Picture1, 8, 50, 178, 19, "Включить звуковое сопровождение");
-    panelButton(Command9[1], Picture1, 190, 50, 178, 19, "Выключить звуковое сопровождение");
-    panelLabel(Label4, Picture1, 8, 74, 360, 17, "Звуковое сопровождение");
-    panelLabel(DIFF, Picture1, 8, 96, 176, 17, "Сложность для миссий: ");
-    panelButton(Command10[0], Picture1, 188, 94, 58, 19, "Легко");
-    panelButton(Command10[1], Picture1, 249, 94, 58, 19, "Средне");
-    panelButton(Command10[2], Picture1, 310, 94, 58, 19, "Трудно");
-    panelLabel(Label1, Picture1, 8, 118, 168, 17, "Скорость");
-    panelBar(Hspeed, Picture1, 118, -5000, -1, 10, 100);
-    panelLabel(Label7, Picture1, 8, 140, 168, 17, "Громкость музыки");
-    panelBar(gromkostmusic, Picture1, 140, -3000, 0, 50, 300);
-    panelLabel(Label8, Picture1, 8, 162, 168, 17, "Громкость звуков");
-    panelBar(gromkostzvukov, Picture1, 162, -3000, 0, 50, 300);
-    panelLabel(Label9, Picture1, 8, 184, 168, 17, "Поглощаемость звуков атмосферой");
-    panelBar(Kofpogl, Picture1, 184, 0, 100, 1, 10);
-    panelCheck(Check1, Picture1, 208, "Выводить окна в центре экрана");
-    panelCheck(UFOfl, Picture1, 229, "Неопознанные Летающие Обьекты (НЛО)");
-    panelButton(Command6, Picture1, 8, 256, 176, 25, "ТЕСТ");
-    panelButton(Command8, Picture1, 192, 256, 176, 25, "ОК");
+    panelButton(Command9[0], Picture1, 8, 50, 360, 19, "Включить звуковое сопровождение");
+    panelButton(Command9[1], Picture1, 8, 71, 360, 19, "Выключить звуковое сопровождение");
+    panelLabel(Label4, Picture1, 8, 93, 360, 17, "Звуковое сопровождение");
+    panelLabel(DIFF, Picture1, 8, 115, 176, 17, "Сложность для миссий: ");
+    panelButton(Command10[0], Picture1, 188, 113, 58, 19, "Легко");
+    panelButton(Command10[1], Picture1, 249, 113, 58, 19, "Средне");
+    panelButton(Command10[2], Picture1, 310, 113, 58, 19, "Трудно");
+    panelLabel(Label1, Picture1, 8, 137, 200, 17, "Скорость");
+    panelBar(Hspeed, Picture1, 137, -5000, -1, 10, 100);
+    panelLabel(Label7, Picture1, 8, 158, 200, 17, "Громкость музыки");
+    panelBar(gromkostmusic, Picture1, 158, -3000, 0, 50, 300);
+    panelLabel(Label8, Picture1, 8, 179, 200, 17, "Громкость звуков");
+    panelBar(gromkostzvukov, Picture1, 179, -3000, 0, 50, 300);
+    panelLabel(Label9, Picture1, 8, 200, 200, 17, "Поглощаемость звуков атмосферой");
+    panelBar(Kofpogl, Picture1, 200, 0, 100, 1, 10);
+    panelCheck(Check1, Picture1, 221, "Выводить окна в центре экрана");
+    panelCheck(UFOfl, Picture1, 241, "Неопознанные Летающие Обьекты (НЛО)");
+    panelButton(Command6, Picture1, 8, 263, 176, 22, "ТЕСТ");
+    panelButton(Command8, Picture1, 192, 263, 176, 22, "ОК");
 }
 
 void Form1::wireHandlers()

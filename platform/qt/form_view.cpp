@@ -34,9 +34,10 @@ QRect pixelRect(double left, double top, double width, double height)
 QFont qtFont(const forms::Font& font)
 {
     // "Impact" is not on Debian: its place is taken by the condensed bold DejaVu face,
-    // a little smaller, since Impact is narrower than any face we have.
+    // a little smaller, since Impact is narrower than any face we have. The narrow
+    // "MS Sans Serif" of the small captions is closest to condensed DejaVu too.
     const bool impact = font.family == "Impact";
-    QFont f(impact ? "DejaVu Sans Condensed" : "DejaVu Sans");
+    QFont f("DejaVu Sans Condensed");
     const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0);
     f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     f.setBold(font.bold || impact);
@@ -481,8 +482,10 @@ void FormWindow::syncWindow()
     if (!f.visible && isVisible()) hide();
     if (f.focusRequested && f.visible) {
         f.focusRequested = false;
-        raise();
-        activateWindow();
+        if (QGuiApplication::platformName() != "offscreen") {  // it has no stacking
+            raise();
+            activateWindow();
+        }
     }
     for (auto& [model, timer] : timers_) {
         const int interval = std::max(1, model->interval);

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests (also with the address and
+# undefined-behaviour sanitizers), starts a virtual display for the end-to-end tests and
+# runs every test. Prints the test runner's summary; exits non-zero when anything failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+bash scripts/deps.sh || exit 1
+
+echo "== build"
+cmake -S . -B build >/dev/null && cmake --build build --parallel "$jobs" || exit 1
+echo "== build with sanitizers"
+cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/dev/null &&
+  cmake --build build-sanitize --parallel "$jobs" || exit 1
+
+# A virtual display for the tests that start the real program.
+display=""
+for n in $(seq 90 99); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export ZORGANT_E2E_DISPLAY="$display"
+
+echo "== tests"
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+plain=$?
+echo "== tests with sanitizers"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure --parallel "$jobs"
+sanitized=$?
+
+if [ $plain -eq 0 ] && [ $sanitized -eq 0 ]; then
+  echo "== all tests passed"
+  exit 0
+fi
+echo "== tests FAILED (plain build: $plain, sanitizer build: $sanitized)"
+exit 1

@@ -1,0 +1,69 @@
+# Helpers of the end-to-end tests: a fresh copy of the game folder, the real program
+# started on the test display, clicks at window positions, screenshots and pixel reads.
+# Skip (exit 77) when no display was provided.
+
+set -euo pipefail
+[ -n "${ZORGANT_E2E_DISPLAY:-}" ] || { echo "no test display (ZORGANT_E2E_DISPLAY); skipped"; exit 77; }
+export DISPLAY="$ZORGANT_E2E_DISPLAY"
+: "${ZORGANT_GAME_DIR:?the game folder}"
+shots="${ZORGANT_SCREENSHOTS:-$PWD/screenshots}"
+mkdir -p "$shots"
+
+play_dir=$(mktemp -d)
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  rm -rf "$play_dir"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# Copies the game folder and starts the program in it (as the player would).
+start_game() {
+  cp -r "$ZORGANT_GAME_DIR"/. "$play_dir"/
+  (cd "$play_dir" && exec ./Зоргант >"$play_dir/stdout.log" 2>&1) &
+  game_pid=$!
+}
+
+# Waits for a visible window of the given size; prints its id.
+wait_window() {
+  local size=$1
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+      local g
+      g=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')
+      [ "$g" = "$size" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no window of $size"
+}
+
+# Window's top-left corner on the screen: "X Y".
+window_origin() {
+  xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'
+}
+
+# Clicks at (x, y) inside a window.
+click_at() {
+  local w=$1 x=$2 y=$3 ox oy
+  read -r ox oy < <(window_origin "$w")
+  xdotool mousemove $((ox + x)) $((oy + y)) click 1
+  sleep 0.3
+}
+
+shoot() {
+  sleep 0.3
+  import -window root "$shots/$1.png"
+}
+
+# The colour of a pixel of a screenshot as "R,G,B".
+pixel() {
+  convert "$shots/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# How many distinct colours a region of a screenshot holds (a drawn picture has many).
+colours_in() {
+  convert "$shots/$1.png" -crop "$2" +repage -format "%k" info:
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The real program in a fresh game folder: the menu comes up, the settings panel opens,
+# "Одиночная игра" writes the launch record and the player's name.
+. "$(dirname "$0")/lib.sh"
+
+start_game
+menu=$(wait_window 800x600)
+read -r mx my < <(window_origin "$menu")
+shoot menu
+[ "$(pixel menu $((mx + 20)) $((my + 20)))" = "0,0,0" ] || fail "the menu is not black"
+[ "$(colours_in menu 200x150+$((mx + 297))+$((my + 56)))" -gt 50 ] || fail "no title picture"
+[ "$(pixel menu $((mx + 399)) $((my + 236)))" != "0,0,0" ] || fail "no menu button"
+
+click_at "$menu" 399 396   # "Настройки"
+shoot settings
+[ "$(pixel settings $((mx + 212 + 370)) $((my + 184 + 20)))" = "64,64,64" ] || fail "the settings panel is not shown"
+
+click_at "$menu" 492 458   # "ОК" closes the panel
+click_at "$menu" 399 276   # "Одиночная игра"
+shoot launched
+
+[ "$(stat -c %s "$play_dir/file.bin")" = 17 ] || fail "file.bin is not 17 bytes"
+[ "$(od -An -tu1 -N1 "$play_dir/file.bin" | tr -d ' ')" = 3 ] || fail "mode is not 3"
+echo "menu end-to-end: passed"
