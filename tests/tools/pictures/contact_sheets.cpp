@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -222,25 +223,35 @@ void buildingsAndFog(const std::filesystem::path& out, double scale)
     save(board.image, out / "mosaic-buildings.png");
 }
 
-// Every element of the named holders side by side, magnified from the stored pixels.
+// The elements of the named holders side by side, magnified from the stored pixels;
+// "NAME:FIRST-LAST" picks a range of elements.
 void zoomStrip(const std::filesystem::path& out, int factor, const std::vector<std::string>& names)
 {
+    struct Pick {
+        const pics::Holder* holder;
+        int first, last;
+    };
+    std::vector<Pick> picks;
     int width = 0, height = 0;
     for (const std::string& name : names) {
-        const pics::Holder& h = pics::Holders[std::size_t(pics::holderIndex(name))];
-        width = std::max(width, h.count * (pics::storedPixels(h.widthUnits) * factor + 6));
+        const std::size_t colon = name.find(':');
+        const pics::Holder& h = pics::Holders[std::size_t(pics::holderIndex(name.substr(0, colon)))];
+        Pick pick{&h, 0, h.count - 1};
+        if (colon != std::string::npos) std::sscanf(name.c_str() + colon + 1, "%d-%d", &pick.first, &pick.last);
+        picks.push_back(pick);
+        width = std::max(width, (pick.last - pick.first + 1) * (pics::storedPixels(h.widthUnits) * factor + 6));
         height += pics::storedPixels(h.heightUnits) * factor + 6;
     }
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(128, 128, 128));
     QPainter p(&sheet);
     int y = 0;
-    for (const std::string& name : names) {
-        const pics::Holder& h = pics::Holders[std::size_t(pics::holderIndex(name))];
+    for (const Pick& pick : picks) {
+        const pics::Holder& h = *pick.holder;
         const QSize size(pics::storedPixels(h.widthUnits) * factor, pics::storedPixels(h.heightUnits) * factor);
-        for (int e = 0; e < h.count; ++e) {
+        for (int e = pick.first; e <= pick.last; ++e) {
             const QImage image = picture(h.name, e);
-            if (!image.isNull()) p.drawImage(QRect(QPoint(e * (size.width() + 6), y), size), image);
+            if (!image.isNull()) p.drawImage(QRect(QPoint((e - pick.first) * (size.width() + 6), y), size), image);
         }
         y += size.height() + 6;
     }

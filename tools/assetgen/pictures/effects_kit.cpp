@@ -10,35 +10,6 @@
 
 namespace zorgant::assetgen {
 
-namespace {
-
-QPainterPath raggedBlob(QPointF centre, double radius, double roughness, Random& random)
-{
-    QPainterPath path;
-    constexpr int Points = 14;
-    QPointF first;
-    QPointF previous;
-    for (int i = 0; i <= Points; ++i) {
-        const double a = 2 * M_PI * (i % Points) / Points;
-        const double r = radius * (1.0 - roughness + roughness * random.uniform(0.4, 1.2));
-        const QPointF point = centre + QPointF(r * std::sin(a), -r * std::cos(a));
-        if (i == 0) {
-            path.moveTo(point);
-            first = point;
-        } else if (i == Points) {
-            path.quadTo(previous, (previous + first) / 2);
-            path.quadTo(first, first);
-        } else {
-            path.quadTo(previous, (previous + point) / 2);
-        }
-        previous = point;
-    }
-    path.closeSubpath();
-    return path;
-}
-
-}  // namespace
-
 void muzzleFlash(QPainter& p, QPointF tip, double size, double direction, const QColor& colour)
 {
     p.save();
@@ -75,7 +46,7 @@ void fireball(QPainter& p, QPointF centre, double radius, Random& random, double
     p.setPen(Qt::NoPen);
     const QColor outer = mix(palette::Ember, palette::Smoke, 1.0 - heat);
     p.setBrush(withAlpha(outer, 0.9));
-    p.drawPath(raggedBlob(centre, radius, 0.35, random));
+    p.drawPath(blobPath(centre, radius, radius, 0.35, random));
     for (int i = 0; i < 5; ++i) {
         const double a = random.uniform(0, 2 * M_PI), d = random.uniform(0.1, 0.45) * radius;
         const QPointF c = centre + QPointF(d * std::cos(a), d * std::sin(a));
@@ -84,7 +55,7 @@ void fireball(QPainter& p, QPointF centre, double radius, Random& random, double
         g.setColorAt(0.5, withAlpha(palette::Fire, 0.9 * heat));
         g.setColorAt(1, withAlpha(palette::Fire, 0));
         p.setBrush(g);
-        p.drawPath(raggedBlob(c, radius * 0.6, 0.3, random));
+        p.drawPath(blobPath(c, radius * 0.6, radius * 0.6, 0.3, random));
     }
     glow(p, centre, radius * 0.7, QColor(255, 250, 220), 0.8 * heat);
     p.restore();

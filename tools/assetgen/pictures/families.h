@@ -6,6 +6,7 @@
 
 namespace zorgant::assetgen {
 
+QImage drawTerrain(const Frame& frame, int code);
 QImage drawFog(const Frame& frame, int element);
 QImage drawCursor(const Frame& frame);
 QImage drawTitle(const Frame& frame);

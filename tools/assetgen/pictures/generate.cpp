@@ -21,6 +21,7 @@ const std::unordered_map<std::string_view, Drawer>& drawers()
 {
     static const std::unordered_map<std::string_view, Drawer> table = [] {
         std::unordered_map<std::string_view, Drawer> t;
+        t["Trava"] = drawTerrain;
         t["zonavid"] = drawFog;
         t["cursor"] = [](const Frame& f, int) { return drawCursor(f); };
         t["title"] = [](const Frame& f, int) { return drawTitle(f); };

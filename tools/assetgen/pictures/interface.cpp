@@ -188,11 +188,4 @@ QImage drawCursor(const Frame& frame)
     return image;
 }
 
-QImage drawFog(const Frame& frame, int element)
-{
-    QImage image = blankImage(frame.pixels);
-    image.fill(QColor(8, 10, 14, 60 + 45 * element));
-    return image;
-}
-
 }  // namespace zorgant::assetgen

@@ -4,6 +4,10 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "noise.h"
 
 namespace zorgant::assetgen {
 
@@ -67,6 +71,41 @@ QPainterPath regularPath(QPointF centre, double radius, int corners, double turn
     p.addPolygon(poly);
     p.closeSubpath();
     return p;
+}
+
+namespace {
+
+std::vector<QPointF> outlinePoints(QPointF centre, double rx, double ry, double roughness, Random& random, int corners)
+{
+    std::vector<QPointF> points;
+    const double turn = random.uniform(0, 2 * M_PI);
+    for (int i = 0; i < corners; ++i) {
+        const double a = turn + 2 * M_PI * (i + random.uniform(-0.25, 0.25)) / corners;
+        const double r = 1.0 - roughness * random.uniform(0.0, 1.0);
+        points.push_back(centre + QPointF(rx * r * std::cos(a), ry * r * std::sin(a)));
+    }
+    return points;
+}
+
+}  // namespace
+
+QPainterPath blobPath(QPointF centre, double rx, double ry, double roughness, Random& random, int corners)
+{
+    const std::vector<QPointF> pts = outlinePoints(centre, rx, ry, roughness, random, corners);
+    const std::size_t n = pts.size();
+    QPainterPath path((pts[n - 1] + pts[0]) / 2);
+    for (std::size_t i = 0; i < n; ++i) path.quadTo(pts[i], (pts[i] + pts[(i + 1) % n]) / 2);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath shardPath(QPointF centre, double rx, double ry, double roughness, Random& random, int corners)
+{
+    const std::vector<QPointF> pts = outlinePoints(centre, rx, ry, roughness, random, corners);
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));
+    path.closeSubpath();
+    return path;
 }
 
 QPainterPath strokePath(const QPainterPath& line, double width, Qt::PenCapStyle cap)

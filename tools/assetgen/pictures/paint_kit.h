@@ -34,6 +34,12 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points);
 // Regular polygon around the centre, first corner pointing up (rotated by `turn` degrees).
 QPainterPath regularPath(QPointF centre, double radius, int corners, double turn = 0.0);
 // A thick line as an outline path, for struts, barrels and legs.
+// An irregular closed outline around the centre, smoothed through its corners (rocks,
+// puffs, stains); `roughness` 0 is an ellipse.
+class Random;
+QPainterPath blobPath(QPointF centre, double rx, double ry, double roughness, Random& random, int corners = 14);
+// The same outline with straight edges: chipped stone and ore.
+QPainterPath shardPath(QPointF centre, double rx, double ry, double roughness, Random& random, int corners = 7);
 QPainterPath strokePath(const QPainterPath& line, double width, Qt::PenCapStyle cap = Qt::RoundCap);
 QPainterPath segmentPath(QPointF a, QPointF b, double width, Qt::PenCapStyle cap = Qt::RoundCap);
 

@@ -218,6 +218,18 @@ void Relief::part(const QPainterPath& path, const Material& material, const Rise
     h.drawPath(path);
 }
 
+void Relief::mound(const QPainterPath& path, const Material& material, const Rise& rise)
+{
+    QPainter c, h;
+    begin(c, colour_);
+    c.setBrush(material.colour);
+    c.drawPath(path);
+    begin(h, height_);
+    h.setCompositionMode(QPainter::CompositionMode_Lighten);
+    h.setBrush(rise.brush(material.gloss));
+    h.drawPath(path);
+}
+
 void Relief::paint(const QPainterPath& path, const QBrush& brush)
 {
     QPainter c;
@@ -226,11 +238,12 @@ void Relief::paint(const QPainterPath& path, const QBrush& brush)
     c.drawPath(path);
 }
 
-void Relief::underlay(const QImage& colour)
+void Relief::underlay(const QImage& colour, double storeys)
 {
     QPainter c(&colour_);
     c.setRenderHint(QPainter::SmoothPixmapTransform);
     c.drawImage(QRect(QPoint(0, 0), colour_.size()), colour);
+    height_.fill(heightColour(storeys, 0.0));
 }
 
 QImage Relief::render(const Lighting& lighting)

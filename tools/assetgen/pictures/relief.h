@@ -63,11 +63,14 @@ public:
 
     // A solid part: paints its colour and raises it to the height.
     void part(const QPainterPath& path, const Material& material, const Rise& rise);
+    // A part that merges with what is under it, keeping the higher of the two heights
+    // (heaped rocks, lumps of ore).
+    void mound(const QPainterPath& path, const Material& material, const Rise& rise);
     // Paints colour only, leaving the height as it is (markings, stains).
     void paint(const QPainterPath& path, const QBrush& brush);
-    // Colour and height from prepared images of the relief's own oversampled size
-    // (terrain textures); the height image's red channel is the height in storeys.
-    void underlay(const QImage& colour);
+    // A ground texture under everything, stretched over the whole picture, at the given
+    // height (terrain is a little above zero so that craters can sink into it).
+    void underlay(const QImage& colour, double storeys = 0.0);
 
     // The lit picture at the frame's stored size.
     QImage render(const Lighting& lighting = {});
