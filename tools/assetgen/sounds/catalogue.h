@@ -1,0 +1,20 @@
+#pragma once
+// Every sound file of the game: its name in the game folder and how it is made.
+#include <string_view>
+#include <vector>
+
+#include "mp3_writer.h"
+
+namespace zorgant::assetgen {
+
+enum class SoundKind { Effect, Jingle, MusicLoop };
+
+struct SoundEntry {
+    std::string_view fileName;  // UTF-8
+    SoundKind kind;
+    Pcm (*render)();  // the finished samples, ready to encode
+};
+
+const std::vector<SoundEntry>& soundCatalogue();
+
+}  // namespace zorgant::assetgen
