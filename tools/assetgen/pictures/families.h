@@ -6,11 +6,37 @@
 
 namespace zorgant::assetgen {
 
+// Ground (terrain.cpp).
 QImage drawTerrain(const Frame& frame, int code);
 QImage drawFog(const Frame& frame, int element);
-QImage drawCursor(const Frame& frame);
-QImage drawTitle(const Frame& frame);
+
+// Ground machines (vehicles.cpp).
 QImage drawTank(const Frame& frame, int facing);
 QImage drawTankFiring(const Frame& frame, int facing);
+QImage drawTankWreck(const Frame& frame, int stage);
+QImage drawMegatank(const Frame& frame, int facing);
+QImage drawMegatankFiring(const Frame& frame, int facing);
+QImage drawRocketLauncher(const Frame& frame, int facing);
+QImage drawEmptyLauncher(const Frame& frame, int folded);
+QImage drawWorker(const Frame& frame, int folded);
+QImage drawLeader(const Frame& frame, int facing);
+
+// Legs (walkers.cpp).
+QImage drawSpider(const Frame& frame, int facing, int step, bool firing);
+QImage drawHuman(const Frame& frame, int facing, int stride);
+QImage drawHumanCorpse(const Frame& frame, int stage);
+
+// Flying things (aircraft.cpp).
+QImage drawScout(const Frame& frame);
+QImage drawScoutFiring(const Frame& frame, int facing);
+QImage drawScoutWreck(const Frame& frame);
+QImage drawUfo(const Frame& frame, int lit);
+QImage drawUfoLanding(const Frame& frame, int stage);
+QImage drawUfoFiring(const Frame& frame, int facing);
+QImage drawMissile(const Frame& frame, bool climbing);
+
+// Screens (interface.cpp).
+QImage drawTitle(const Frame& frame);
+QImage drawCursor(const Frame& frame);
 
 }  // namespace zorgant::assetgen

@@ -17,21 +17,52 @@ namespace {
 
 using Drawer = std::function<QImage(const Frame&, int element)>;
 
-const std::unordered_map<std::string_view, Drawer>& drawers()
+const std::unordered_map<std::string, Drawer>& drawers()
 {
-    static const std::unordered_map<std::string_view, Drawer> table = [] {
-        std::unordered_map<std::string_view, Drawer> t;
+    static const std::unordered_map<std::string, Drawer> table = [] {
+        std::unordered_map<std::string, Drawer> t;
+        auto single = [&t](const std::string& name, std::function<QImage(const Frame&)> draw) {
+            t[name] = [draw](const Frame& f, int) { return draw(f); };
+        };
         t["Trava"] = drawTerrain;
         t["zonavid"] = drawFog;
-        t["cursor"] = [](const Frame& f, int) { return drawCursor(f); };
-        t["title"] = [](const Frame& f, int) { return drawTitle(f); };
+
         // The tank's holders are one per facing, in the order the game named them.
         const char* resting[Facings] = {"Image1", "Image6", "Image4", "Image7", "Image2", "Image8", "Image3", "Image5"};
         const char* firing[Facings] = {"up1", "rtup1", "rt1", "rtdn1", "dn1", "ltdn1", "lt1", "ltup1"};
         for (int facing = 0; facing < Facings; ++facing) {
-            t[resting[facing]] = [facing](const Frame& f, int) { return drawTank(f, facing); };
-            t[firing[facing]] = [facing](const Frame& f, int) { return drawTankFiring(f, facing); };
+            single(resting[facing], [facing](const Frame& f) { return drawTank(f, facing); });
+            single(firing[facing], [facing](const Frame& f) { return drawTankFiring(f, facing); });
         }
+        for (int stage = 0; stage < 3; ++stage)
+            single("tankvz" + std::to_string(stage + 1), [stage](const Frame& f) { return drawTankWreck(f, stage); });
+        t["MEGATANK"] = drawMegatank;
+        t["Megatankstr"] = drawMegatankFiring;
+        t["Raketon"] = drawRocketLauncher;
+        t["Nosit"] = drawEmptyLauncher;
+        t["Transp"] = drawWorker;
+        t["herot"] = drawLeader;
+
+        t["Pauk"] = [](const Frame& f, int e) { return drawSpider(f, e, 0, false); };
+        t["pauk1"] = [](const Frame& f, int e) { return drawSpider(f, e, 1, false); };
+        t["pauk2"] = [](const Frame& f, int e) { return drawSpider(f, e, -1, false); };
+        t["Paukf"] = [](const Frame& f, int e) { return drawSpider(f, e, 0, true); };
+        t["rischel"] = [](const Frame& f, int e) { return drawHuman(f, e, 0); };
+        t["rischel2"] = [](const Frame& f, int e) { return drawHuman(f, e, 1); };
+        t["rischel3"] = [](const Frame& f, int e) { return drawHuman(f, e, -1); };
+        t["cheltrup"] = drawHumanCorpse;
+
+        single("trvr", drawScout);
+        t["trvrfire"] = drawScoutFiring;
+        single("trvrdie", drawScoutWreck);
+        t["UFOimg"] = drawUfo;
+        t["Ufopriz"] = drawUfoLanding;
+        t["Ufostr"] = drawUfoFiring;
+        single("Raketavv", [](const Frame& f) { return drawMissile(f, true); });
+        single("Raketavn", [](const Frame& f) { return drawMissile(f, false); });
+
+        single("title", drawTitle);
+        single("cursor", drawCursor);
         return t;
     }();
     return table;
@@ -55,11 +86,11 @@ Frame frameOf(const pictures::Holder& holder)
     return {pixels, units};
 }
 
-bool canDraw(std::string_view holder) { return drawers().count(holder) != 0; }
+bool canDraw(std::string_view holder) { return drawers().count(std::string(holder)) != 0; }
 
 QImage drawPicture(const pictures::Holder& holder, int element)
 {
-    const auto found = drawers().find(holder.name);
+    const auto found = drawers().find(std::string(holder.name));
     if (found == drawers().end()) throw std::runtime_error("no drawing for picture " + std::string(holder.name));
     return found->second(frameOf(holder), element);
 }

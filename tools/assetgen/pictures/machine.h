@@ -17,3 +17,19 @@ QImage machinePicture(const Frame& frame, double degrees, const PartsFn& parts, 
 QImage byFacing(const Frame& frame, int facing, const PartsFn& parts, const LightFn& light = {});
 
 }  // namespace zorgant::assetgen
+
+namespace zorgant::assetgen {
+
+// Parts that many machines share; coordinates are the machine's, nose up.
+void track(Relief& r, const QRectF& box);
+void wheel(Relief& r, QPointF centre, double width, double length);
+// A gun barrel from `breech` forward to `muzzle`, with a thicker muzzle brake.
+void barrel(Relief& r, QPointF breech, QPointF muzzle, double width, double height);
+// A round hatch or sensor dome.
+void hatch(Relief& r, QPointF centre, double radius, double base, const Material& material);
+// The big guided missile lying nose-up with its tip at `nose`.
+void guidedMissile(Relief& r, QPointF nose, double length, double width, double height);
+// Small unlit signal lamp.
+void lamp(QPainter& p, QPointF at, double size, const QColor& colour);
+
+}  // namespace zorgant::assetgen

@@ -1,5 +1,5 @@
-// Tracked and wheeled machines: the tank, the megatank, the rocket launcher and the
-// worker machine.
+// Ground machines on tracks and wheels: the tank and its wreck, the megatank, the rocket
+// launcher, the worker machine and the leader ЗОТ-1.1.
 #include <cmath>
 
 #include "effects_kit.h"
@@ -14,37 +14,36 @@ namespace {
 
 using namespace palette;
 
-// A track seen from above: a dark belt with tread bars, raised at the middle.
-void track(Relief& r, QRectF box)
+void grille(Relief& r, const QRectF& box, double pitch)
 {
-    r.part(rectPath(box, 2.5), Rubber, Rise::tube(QPointF(box.left(), 0), QPointF(box.right(), 0), 0.22, 0.38));
-    for (double y = box.top() + 2.2; y < box.bottom() - 1.5; y += 4.0) {
-        const QRectF bar(box.left() + 0.8, y, box.width() - 1.6, 1.6);
-        r.part(rectPath(bar, 0.5), Material{QColor(70, 68, 64), 0.3}, Rise::flat(0.4));
-    }
+    r.part(rectPath(box, 1.2), HullDark, Rise::flat(0.53));
+    for (double x = box.left() + 1.5; x < box.right() - 1; x += pitch)
+        r.paint(rectPath(QRectF(x, box.top() + 1.2, pitch * 0.5, box.height() - 2.4)), QColor(34, 36, 34));
 }
 
-void tankParts(Relief& r, double recoil)
+// The tank: `recoil` pulls the gun back when it fires; a wreck loses its turret's hold.
+void tankParts(Relief& r, double recoil, const Material& paint = Hull, double turretTurn = 0)
 {
-    track(r, QRectF(-27, -35, 12, 70));
-    track(r, QRectF(15, -35, 12, 70));
-    // Hull with a sloped glacis at the front.
-    r.part(polygonPath({{-18, -30}, {18, -30}, {20, -24}, {20, 33}, {-20, 33}, {-20, -24}}), Hull, Rise::flat(0.5));
-    r.part(polygonPath({{-17, -30}, {17, -30}, {18, -22}, {-18, -22}}), HullLight,
-           Rise::slope(QPointF(0, -30), QPointF(0, -22), 0.36, 0.5));
-    // Engine deck with grilles at the back.
-    r.part(rectPath(QRectF(-14, 19, 28, 11), 1.5), HullDark, Rise::flat(0.52));
-    for (double x = -12; x < 12; x += 3.2) r.paint(rectPath(QRectF(x, 20.5, 1.6, 8)), QColor(40, 42, 40));
-    // Turret: a cast dome with the gun.
+    track(r, QRectF(-28, -36, 13, 72));
+    track(r, QRectF(15, -36, 13, 72));
+    r.part(polygonPath({{-18, -31}, {18, -31}, {21, -25}, {21, 34}, {-21, 34}, {-21, -25}}), paint, Rise::flat(0.5));
+    r.part(polygonPath({{-17, -31}, {17, -31}, {19, -23}, {-19, -23}}), Material{scaled(paint.colour, 1.2), paint.gloss},
+           Rise::slope(QPointF(0, -31), QPointF(0, -23), 0.36, 0.5));
+    grille(r, QRectF(-14, 20, 28, 11), 3.2);
+    for (int side : {-1, 1}) r.part(circlePath(QPointF(side * 16, -27), 1.6), Glass, Rise::dome(QPointF(side * 16, -27), 1.6, 0.5, 0.6));
     const QPointF turret(0, 3);
-    r.part(regularPath(turret, 15.5, 8, 22.5), Hull, Rise::dome(turret, 17, 0.62, 0.95));
-    r.part(rectPath(QRectF(-3, -46 + recoil, 6, 36), 1.2), Gunmetal,
-           Rise::tube(QPointF(-3, 0), QPointF(3, 0), 0.75, 0.88));
-    r.part(rectPath(QRectF(-4.2, -47 + recoil, 8.4, 6), 1.0), Gunmetal,
-           Rise::tube(QPointF(-4.2, 0), QPointF(4.2, 0), 0.78, 0.92));
-    r.part(rectPath(QRectF(-5, -13, 10, 6), 1.5), HullDark, Rise::flat(0.98));
-    r.part(circlePath(turret + QPointF(-5.5, 5), 4), HullLight, Rise::dome(turret + QPointF(-5.5, 5), 4, 0.98, 1.08));
-    r.part(circlePath(turret + QPointF(6, 6), 2.2), Steel, Rise::dome(turret + QPointF(6, 6), 2.2, 0.98, 1.05));
+    QTransform turn;
+    turn.translate(turret.x(), turret.y());
+    turn.rotate(turretTurn);
+    turn.translate(-turret.x(), -turret.y());
+    const QTransform hull = r.transform();
+    r.setTransform(turn * hull);
+    r.part(regularPath(turret, 16, 8, 22.5), paint, Rise::dome(turret, 18, 0.62, 0.98));
+    barrel(r, QPointF(0, -12), QPointF(0, -45 + recoil), 5.6, 0.86);
+    r.part(rectPath(QRectF(-5.5, -14, 11, 7), 1.5), Material{scaled(paint.colour, 0.8), paint.gloss}, Rise::flat(0.98));
+    hatch(r, turret + QPointF(-6, 5), 4.2, 1.0, Material{scaled(paint.colour, 1.15), paint.gloss});
+    hatch(r, turret + QPointF(6.5, 6.5), 2.4, 1.0, Steel);
+    r.setTransform(hull);
 }
 
 QImage tank(const Frame& frame, int facing, bool firing)
@@ -52,13 +51,159 @@ QImage tank(const Frame& frame, int facing, bool firing)
     return byFacing(
         frame, facing, [&](Relief& r) { tankParts(r, firing ? 3.0 : 0.0); },
         [&](QPainter& p) {
-            if (firing) muzzleFlash(p, QPointF(0, -45), 11, 0, Flash);
+            if (firing) muzzleFlash(p, QPointF(0, -43), 13, 0, Flash);
         });
+}
+
+void megatankParts(Relief& r, double recoil)
+{
+    for (int side : {-1, 1}) {
+        track(r, QRectF(side > 0 ? 17 : -31, -38, 14, 76));
+        // Armoured skirts over the inner half of each track.
+        r.part(rectPath(QRectF(side > 0 ? 15 : -25, -34, 10, 68), 1.5), HullDark, Rise::flat(0.58));
+        for (double y = -28; y < 32; y += 12) r.paint(circlePath(QPointF(side * 20, y), 1.0), QColor(150, 150, 140));
+    }
+    r.part(polygonPath({{-15, -36}, {15, -36}, {19, -30}, {19, 37}, {-19, 37}, {-19, -30}}), HullDark, Rise::flat(0.6));
+    grille(r, QRectF(-13, 24, 26, 11), 2.8);
+    for (int side : {-1, 1}) {
+        r.part(circlePath(QPointF(side * 10, 35.5), 2.6), Gunmetal, Rise::dome(QPointF(side * 10, 35.5), 2.6, 0.6, 0.72));
+        r.paint(circlePath(QPointF(side * 10, 35.5), 1.3), QColor(16, 16, 16));
+    }
+    const QPointF turret(0, 5);
+    r.part(regularPath(turret, 20, 6, 0), Hull, Rise::dome(turret, 22, 0.78, 1.12));
+    for (int side : {-1, 1}) barrel(r, QPointF(side * 5, -12), QPointF(side * 5, -46 + recoil), 5.2, 1.0);
+    r.part(rectPath(QRectF(-11, -16, 22, 8), 2), HullDark, Rise::flat(1.1));
+    hatch(r, turret + QPointF(-7, 7), 4.6, 1.12, HullLight);
+    hatch(r, turret + QPointF(7, 7), 4.6, 1.12, HullLight);
+    r.part(rectPath(QRectF(-2, 10, 4, 14), 1), Steel, Rise::flat(1.2));
+}
+
+QImage megatank(const Frame& frame, int facing, bool firing)
+{
+    return byFacing(
+        frame, facing, [&](Relief& r) { megatankParts(r, firing ? 3.0 : 0.0); },
+        [&](QPainter& p) {
+            if (!firing) return;
+            for (int side : {-1, 1}) muzzleFlash(p, QPointF(side * 5, -44), 13, side * 6, Flash);
+        });
+}
+
+// The rocket launcher's chassis is the same seen from the front or the back: driver
+// cabs at both ends, the launch rail in the middle.
+void launcherChassis(Relief& r)
+{
+    for (int side : {-1, 1})
+        for (double y : {-26.0, -9.0, 9.0, 26.0}) wheel(r, QPointF(side * 20.5, y), 8, 12);
+    r.part(rectPath(QRectF(-17, -37, 34, 74), 3), Hull, Rise::flat(0.5));
+    for (int end : {-1, 1}) {
+        const QRectF cab(-15, end < 0 ? -37 : 25, 30, 12);
+        r.part(rectPath(cab, 3), HullLight, Rise::flat(0.72));
+        r.part(rectPath(QRectF(-12, end < 0 ? -36.5 : 32.5, 24, 4), 1.5), Glass, Rise::slope(QPointF(0, end * 37),
+                                                                                         QPointF(0, end * 32), 0.55, 0.7));
+    }
+    for (int side : {-1, 1}) r.part(rectPath(QRectF(side * 7 - 2, -24, 4, 48), 1), Gunmetal, Rise::flat(0.66));
+    for (double y = -20; y <= 20; y += 10) r.part(rectPath(QRectF(-8, y - 1, 16, 2)), Gunmetal, Rise::flat(0.62));
+}
+
+// The worker machine mines and hauls: cutter drums at both ends, ore in the hopper.
+void workerParts(Relief& r)
+{
+    track(r, QRectF(-27, -31, 11, 62));
+    track(r, QRectF(16, -31, 11, 62));
+    r.part(rectPath(QRectF(-17, -30, 34, 60), 3), Hazard, Rise::flat(0.52));
+    for (int end : {-1, 1}) {
+        const double y = end * 36.5;
+        r.part(rectPath(QRectF(-26, y - 4.5, 52, 9), 4), Steel, Rise::tube(QPointF(0, y - 4.5), QPointF(0, y + 4.5), 0.3, 0.62));
+        for (double x = -23; x <= 23; x += 4.6)
+            r.part(polygonPath({{x - 1.4, y - 1}, {x + 1.4, y - 1}, {x, y + end * 4.5}}), Gunmetal, Rise::flat(0.6));
+        r.part(rectPath(QRectF(-20, end < 0 ? -31 : 26, 40, 5)), HullDark, Rise::flat(0.56));
+        for (double x = -18; x < 20; x += 6)
+            r.paint(polygonPath({{x, end < 0 ? -31.0 : 31.0}, {x + 3, end < 0 ? -31.0 : 31.0}, {x + 5, end < 0 ? -26.0 : 26.0},
+                                 {x + 2, end < 0 ? -26.0 : 26.0}}),
+                    QColor(30, 30, 28));
+    }
+    r.part(rectPath(QRectF(-14, -19, 28, 38), 2), HullDark, Rise::flat(0.75));
+    r.part(rectPath(QRectF(-11, -16, 22, 32), 1.5), Rubber, Rise::flat(0.35));
+    Random random(31);
+    const QColor ores[] = {Aluminium, X11, Energy};
+    for (int i = 0; i < 14; ++i) {
+        const QPointF at(random.uniform(-8, 8), random.uniform(-13, 13));
+        r.mound(shardPath(at, 3.2, 2.6, 0.3, random, 6), Material{scaled(ores[i % 3], 0.8), 0.7},
+                Rise::dome(at, 3.4, 0.4, 0.7));
+    }
+    for (int side : {-1, 1}) r.part(circlePath(QPointF(side * 13, 0), 2.4), Gunmetal, Rise::dome(QPointF(side * 13, 0), 2.4, 0.6, 0.9));
+}
+
+// ЗОТ-1.1 hovers on four pods; its crimson armour and glass command dome mark the side's leader.
+void leaderParts(Relief& r, bool firing)
+{
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+            const QPointF pod(sx * 22, sy * 24);
+            r.part(circlePath(pod, 8), Gunmetal, Rise::dome(pod, 8, 0.25, 0.55));
+            r.paint(circlePath(pod, 4.5), QColor(30, 40, 50));
+        }
+    const QPainterPath hull = polygonPath({{0, -40}, {14, -30}, {23, -6}, {23, 24}, {14, 36}, {-14, 36}, {-23, 24}, {-23, -6}, {-14, -30}});
+    r.part(hull, HullLight, Rise::flat(0.62));
+    for (int side : {-1, 1})
+        r.part(polygonPath({{side * 13.0, -29}, {side * 22.0, -6}, {side * 22.0, 23}, {side * 15.0, 32}, {side * 11.0, 24},
+                            {side * 11.0, -10}}),
+               Leader, Rise::flat(0.72));
+    barrel(r, QPointF(0, -18), QPointF(0, -46 + (firing ? 2.5 : 0)), 4.6, 0.95);
+    r.part(circlePath(QPointF(0, -2), 12), Brass, Rise::dome(QPointF(0, -2), 12, 0.72, 0.9));
+    r.part(circlePath(QPointF(0, -2), 9), Glass, Rise::dome(QPointF(0, -2), 9, 0.9, 1.25));
+    // Radar dish and antennas at the back.
+    r.part(circlePath(QPointF(0, 22), 8), Steel, Rise::dome(QPointF(0, 22), 8, 1.05, 0.8));
+    r.part(circlePath(QPointF(0, 22), 2), Gunmetal, Rise::dome(QPointF(0, 22), 2, 1.1, 1.25));
+    for (int side : {-1, 1}) r.part(segmentPath(QPointF(side * 16, 16), QPointF(side * 18, 34), 1.3), Steel, Rise::flat(1.0));
+    r.paint(regularPath(QPointF(0, -2), 3.5, 5), QColor(255, 214, 90));
 }
 
 }  // namespace
 
 QImage drawTank(const Frame& frame, int facing) { return tank(frame, facing, false); }
 QImage drawTankFiring(const Frame& frame, int facing) { return tank(frame, facing, true); }
+
+QImage drawTankWreck(const Frame& frame, int stage)
+{
+    // Burning worse with each stage: scorched paint, the turret knocked askew, fire and smoke.
+    const Material burnt{mix(Hull.colour, Char, 0.35 + 0.25 * stage), 0.15};
+    Random random(500 + stage);
+    return machinePicture(
+        frame, 35, [&](Relief& r) { tankParts(r, 0, burnt, 14.0 * (stage + 1)); },
+        [&](QPainter& p) {
+            smokeCloud(p, QPointF(8, 6), 22 + 6 * stage, random, 0.35 + 0.12 * stage);
+            flames(p, QPointF(0, 4), 10 + 3 * stage, random, 0.7 + 0.1 * stage);
+            if (stage >= 1) flames(p, QPointF(-10, 22), 8, random, 0.8);
+            if (stage >= 2) flames(p, QPointF(12, -16), 9, random, 0.9);
+        });
+}
+
+QImage drawMegatank(const Frame& frame, int facing) { return megatank(frame, facing, false); }
+QImage drawMegatankFiring(const Frame& frame, int facing) { return megatank(frame, facing, true); }
+
+QImage drawRocketLauncher(const Frame& frame, int facing)
+{
+    return byFacing(frame, facing, [](Relief& r) {
+        launcherChassis(r);
+        guidedMissile(r, QPointF(0, -40), 66, 8.5, 1.0);
+    });
+}
+
+QImage drawEmptyLauncher(const Frame& frame, int folded) { return byFacing(frame, folded, launcherChassis); }
+
+QImage drawWorker(const Frame& frame, int folded) { return byFacing(frame, folded, workerParts); }
+
+QImage drawLeader(const Frame& frame, int facing)
+{
+    return byFacing(
+        frame, facing, [](Relief& r) { leaderParts(r, false); },
+        [](QPainter& p) {
+            for (int sx : {-1, 1})
+                for (int sy : {-1, 1}) glow(p, QPointF(sx * 22, sy * 24), 6, QColor(120, 200, 255), 0.5);
+            lamp(p, QPointF(-18, 30), 1.2, SignalRed);
+            lamp(p, QPointF(18, 30), 1.2, SignalGreen);
+        });
+}
 
 }  // namespace zorgant::assetgen
