@@ -18,6 +18,11 @@ using Lame = std::unique_ptr<lame_global_flags, LameCloser>;
 
 Lame openEncoder(int channels, int kbps)
 {
+    // Only MPEG-1's own rates: for any other LAME quietly falls back to MPEG-2 at a lower
+    // sample rate, and the game's files are MPEG-1 at 44100 Hz.
+    static constexpr int Rates[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    if (std::find(std::begin(Rates), std::end(Rates), kbps) == std::end(Rates))
+        throw std::runtime_error("no MPEG-1 Layer III bit rate: " + std::to_string(kbps));
     Lame lame(lame_init());
     if (!lame) throw std::runtime_error("LAME cannot start");
     lame_global_flags* g = lame.get();
