@@ -20,8 +20,8 @@ constexpr int BeatsPerBar = 4;
 
 // Levels of the parts in the mix: the drums and bass carry it, the hats stay back so that
 // an hour of them does not wear on the ear.
-constexpr double KickGain = 0.85, SnareGain = 0.42, HatGain = 0.11, OpenHatGain = 0.09, ClankGain = 0.2;
-constexpr double BassGain = 0.4, PadGain = 0.16, ArpGain = 0.12, LeadGain = 0.24, CounterGain = 0.3;
+constexpr double KickGain = 0.6, SnareGain = 0.36, HatGain = 0.11, OpenHatGain = 0.09, ClankGain = 0.2;
+constexpr double BassGain = 0.32, PadGain = 0.16, ArpGain = 0.12, LeadGain = 0.3, CounterGain = 0.3;
 constexpr double ArpEcho = 0.6, LeadEcho = 0.35, EchoReturn = 0.5;
 
 int pitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }

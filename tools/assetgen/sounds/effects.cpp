@@ -108,7 +108,7 @@ Mono buildingSelected()
     Osc motor, hum, tremolo;
     Noise noise(41);
     Svf whine, brush;
-    const Adsr amp{0.01, 0.1, 0.85, 0.12};
+    const Adsr amp{0.003, 0.1, 0.85, 0.12};
     return render(0.6, [&](double t) {
         const double speed = smoothstep(t, 0, 0.22) - 0.35 * smoothstep(t, 0.32, 0.5);
         const double hz = 140 + 260 * speed;

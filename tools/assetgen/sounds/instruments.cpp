@@ -11,6 +11,15 @@ namespace {
 // A few cents apart: the slow beating that makes a held synth note breathe.
 constexpr double Detune = 1.004;
 
+// Three saws a few cents apart: the thick, slowly beating sound of the pads and the brass.
+class Ensemble {
+public:
+    double next(double hz) { return (a_.saw(hz) + b_.saw(hz * Detune) + c_.saw(hz / Detune)) / 3; }
+
+private:
+    Osc a_{0.0}, b_{0.37}, c_{0.71};
+};
+
 // Renders a struck sound until its envelope (time constant tau) has died away, easing out
 // the last stretch so that it never ends on a click.
 template <class Sample>
@@ -95,11 +104,12 @@ Mono bass(double hz, double seconds, double velocity)
 Mono pad(double hz, double seconds, double velocity)
 {
     const Adsr amp{0.7, 0.6, 0.8, 1.3};
-    Osc a(0.0), b(0.37), c(0.71), lfo;
+    Ensemble saws;
+    Osc lfo;
     Svf filter;
     return render(seconds + amp.release, [&](double t) {
-        const double raw = (a.saw(hz) + b.saw(hz * Detune) + c.saw(hz / Detune)) / 3;
-        const double cutoff = 700 + 350 * lfo.sine(0.23) + hz;
+        const double raw = saws.next(hz);
+        const double cutoff = 700 + 350 * lfo.triangle(0.23) + hz;
         return velocity * filter.low(static_cast<float>(raw), cutoff, 0.8) * amp.at(t, seconds);
     });
 }
@@ -133,10 +143,10 @@ Mono lead(double hz, double seconds, double velocity)
 Mono brass(double hz, double seconds, double velocity)
 {
     const Adsr amp{0.05, 0.3, 0.8, 0.35};
-    Osc a(0.0), b(0.5), c(0.25);
+    Ensemble saws;
     Svf filter;
     return render(seconds + amp.release, [&](double t) {
-        const double raw = (a.saw(hz) + b.saw(hz * Detune) + c.saw(hz / Detune)) / 3;
+        const double raw = saws.next(hz);
         // The swell of a horn: the filter opens over the first tenth of a second.
         const double open = (1 - std::exp(-t / 0.05)) * (0.55 + 0.45 * std::exp(-t / 0.5));
         return velocity * filter.low(static_cast<float>(raw), hz + 2600 * open * velocity, 1.0) * amp.at(t, seconds);

@@ -1,6 +1,7 @@
 #pragma once
 // A tiny sequencer: a timeline to place sounds on, a tempo to count bars and beats with,
 // drum parts written as sixteen steps to the bar and notes played on a voice.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -22,15 +23,19 @@ public:
     bool loops() const { return loop_; }
     Stereo& mix() { return mix_; }
 
-    // Runs a stateful effect (float -> float) over a channel. A loop is run twice and the
-    // second pass kept, so filters and echoes carry their state across the seam.
+    // Runs a stateful effect (float -> float) over a channel. On a loop the effect first
+    // hears the last stretch of it, so filters and echoes carry their state across the
+    // seam; the echoes of the music die away well within that stretch.
     template <class Effect>
     void process(synth::Mono& channel, Effect&& effect) const
     {
-        if (loop_)
-            for (float v : channel) effect(v);
+        if (loop_) {
+            const std::size_t warmUp = std::min(channel.size(), synth::samplesFor(WarmUpSeconds));
+            for (std::size_t i = channel.size() - warmUp; i < channel.size(); ++i) effect(channel[i]);
+        }
         for (float& v : channel) v = effect(v);
     }
+    static constexpr double WarmUpSeconds = 12;
 
 private:
     Stereo mix_;
