@@ -10,7 +10,10 @@ namespace zorgant::soundtest {
 
 constexpr double Rate = 44100;
 
-inline double toDb(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-12)); }
+inline double toDb(double amplitude)
+{
+    return 20 * std::log10(std::max(amplitude, 1e-12));
+}
 
 inline float peak(const std::vector<float>& x)
 {
@@ -27,7 +30,10 @@ inline double rms(const std::vector<float>& x, std::size_t from, std::size_t cou
     for (std::size_t i = from; i < from + count; ++i) sum += double(x[i]) * x[i];
     return count ? std::sqrt(sum / count) : 0;
 }
-inline double rms(const std::vector<float>& x) { return rms(x, 0, x.size()); }
+inline double rms(const std::vector<float>& x)
+{
+    return rms(x, 0, x.size());
+}
 
 // RMS of every whole window of `seconds`, back to back.
 inline std::vector<double> windowRms(const std::vector<float>& x, double seconds)

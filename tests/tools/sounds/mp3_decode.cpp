@@ -55,7 +55,8 @@ DecodedMp3 decodeMp3(const std::vector<unsigned char>& bytes)
             check(result, h, "decode");
         }
         const auto* samples = reinterpret_cast<const float*>(buffer.data());
-        for (std::size_t i = 0; channels > 0 && i < done / sizeof(float); ++i) out.channels[i % channels].push_back(samples[i]);
+        for (std::size_t i = 0; channels > 0 && i < done / sizeof(float); ++i)
+            out.channels[i % channels].push_back(samples[i]);
         if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
             if (done == 0) break;
         }

@@ -33,14 +33,14 @@ struct Expected {
 
 // Every file the game plays, with the length its use asks for.
 const Expected Files[] = {
-    {"briefing3.mp3", Role::Loop, 120, 180},   {"intro.mp3", Role::Loop, 60, 120},
-    {"suck2.mp3", Role::Loop, 50, 70},         {"complete.mp3", Role::Jingle, 5, 8},
-    {"briefing.mp3", Role::Jingle, 6, 10},     {"fire.mp3", Role::Effect, 0.3, 0.6},
-    {"exp1.mp3", Role::Effect, 0.8, 1.5},      {"flag_get2.mp3", Role::Effect, 0.2, 0.4},
+    {"briefing3.mp3", Role::Loop, 120, 180},     {"intro.mp3", Role::Loop, 60, 120},
+    {"suck2.mp3", Role::Loop, 50, 70},           {"complete.mp3", Role::Jingle, 5, 8},
+    {"briefing.mp3", Role::Jingle, 6, 10},       {"fire.mp3", Role::Effect, 0.3, 0.6},
+    {"exp1.mp3", Role::Effect, 0.8, 1.5},        {"flag_get2.mp3", Role::Effect, 0.2, 0.4},
     {"electromash.mp3", Role::Effect, 0.4, 0.8}, {"ROCKETRELEASE.mp3", Role::Effect, 1, 2},
-    {"zvbeep.mp3", Role::Effect, 0.1, 0.2},    {"ТЕСТ.mp3", Role::Effect, 1.5, 3},
-    {"kbt.ktr", Role::Effect, 0.5, 1},         {"MPs.ktr", Role::Effect, 0.5, 1},
-    {"ISA.ktr", Role::Effect, 0.5, 1},         {"RRR.ktr", Role::Effect, 0.5, 1},
+    {"zvbeep.mp3", Role::Effect, 0.1, 0.2},      {"ТЕСТ.mp3", Role::Effect, 1.5, 3},
+    {"kbt.ktr", Role::Effect, 0.5, 1},           {"MPs.ktr", Role::Effect, 0.5, 1},
+    {"ISA.ktr", Role::Effect, 0.5, 1},           {"RRR.ktr", Role::Effect, 0.5, 1},
 };
 
 fs::path scratchFolder(const std::string& tag)
@@ -208,13 +208,15 @@ TEST(SoundSet, IsReproducibleAndDecodesToTheSamplesItWasMadeOf)
     const fs::path again = scratchFolder("again");
     EXPECT_EQ(zorgant::assetgen::generateSounds(again), static_cast<int>(std::size(Files)));
     for (const Expected& e : Files)
-        EXPECT_TRUE(readFile(again / e.name) == readFile(generatedSet() / e.name)) << e.name << " differs between builds";
+        EXPECT_TRUE(readFile(again / e.name) == readFile(generatedSet() / e.name))
+            << e.name << " differs between builds";
     fs::remove_all(again);
 
     // Each file decodes in step with the samples it was made of: no delay in front, no
     // padding behind, which is what lets the loops join.
     std::vector<std::future<zorgant::assetgen::Pcm>> rendered;
-    for (const auto& entry : zorgant::assetgen::soundCatalogue()) rendered.push_back(std::async(std::launch::async, entry.render));
+    for (const auto& entry : zorgant::assetgen::soundCatalogue())
+        rendered.push_back(std::async(std::launch::async, entry.render));
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         const std::string name(zorgant::assetgen::soundCatalogue()[i].fileName);
         SCOPED_TRACE(name);
@@ -222,7 +224,8 @@ TEST(SoundSet, IsReproducibleAndDecodesToTheSamplesItWasMadeOf)
         const DecodedMp3& sound = decoded(name);
         ASSERT_EQ(sound.channels.size(), pcm.channels.size());
         ASSERT_EQ(sound.frames(), pcm.frames());
-        for (std::size_t c = 0; c < pcm.channels.size(); ++c) EXPECT_GT(correlation(pcm.channels[c], sound.channels[c]), 0.97);
+        for (std::size_t c = 0; c < pcm.channels.size(); ++c)
+            EXPECT_GT(correlation(pcm.channels[c], sound.channels[c]), 0.97);
     }
 }
 

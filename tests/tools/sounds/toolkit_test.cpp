@@ -88,9 +88,8 @@ TEST(Chords, NamesGiveTheirPitchClasses)
         const char* name;
         std::vector<int> tones;
     } cases[] = {
-        {"C", {0, 4, 7}},      {"Dm", {2, 5, 9}},     {"Bb", {10, 2, 5}},   {"F#m", {6, 9, 1}},
-        {"Eb", {3, 7, 10}},    {"A7", {9, 1, 4, 7}},  {"Gm7", {7, 10, 2, 5}}, {"Csus", {0, 5, 7}},
-        {"Bdim", {11, 2, 5}},  {"Cb", {11, 3, 6}},
+        {"C", {0, 4, 7}},     {"Dm", {2, 5, 9}},      {"Bb", {10, 2, 5}},  {"F#m", {6, 9, 1}},   {"Eb", {3, 7, 10}},
+        {"A7", {9, 1, 4, 7}}, {"Gm7", {7, 10, 2, 5}}, {"Csus", {0, 5, 7}}, {"Bdim", {11, 2, 5}}, {"Cb", {11, 3, 6}},
     };
     for (const auto& c : cases) {
         const composer::Chord chord = composer::parseChord(c.name);
@@ -108,8 +107,8 @@ TEST(Filters, PassAndStopWhereTheirCutoffSays)
         Mode mode;
         double cutoff, tone, minDb, maxDb;
     } cases[] = {
-        {Low, 1000, 100, -1, 0.5},   {Low, 1000, 8000, -60, -30},  {Low, 1000, 1000, -4, -2},
-        {High, 1000, 8000, -1, 0.5}, {High, 1000, 100, -60, -30},  {Band, 1000, 1000, -0.5, 0.5},
+        {Low, 1000, 100, -1, 0.5},   {Low, 1000, 8000, -60, -30},   {Low, 1000, 1000, -4, -2},
+        {High, 1000, 8000, -1, 0.5}, {High, 1000, 100, -60, -30},   {Band, 1000, 1000, -0.5, 0.5},
         {Band, 1000, 100, -60, -15}, {Band, 1000, 10000, -60, -15},
     };
     for (const auto& c : cases) {

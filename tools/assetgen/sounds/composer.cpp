@@ -24,14 +24,23 @@ constexpr double KickGain = 0.6, SnareGain = 0.36, HatGain = 0.11, OpenHatGain =
 constexpr double BassGain = 0.32, PadGain = 0.16, ArpGain = 0.12, LeadGain = 0.3, CounterGain = 0.3;
 constexpr double ArpEcho = 0.6, LeadEcho = 0.35, EchoReturn = 0.5;
 
-int pitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }
+int pitchClass(int pitch)
+{
+    return ((pitch % 12) + 12) % 12;
+}
 // The pitch of pitch class pc in [low, low + 12).
-int placeAbove(int pc, int low) { return low + pitchClass(pc - low); }
+int placeAbove(int pc, int low)
+{
+    return low + pitchClass(pc - low);
+}
 bool hasTone(const Chord& chord, int pitch)
 {
     return std::find(chord.tones.begin(), chord.tones.end(), pitchClass(pitch)) != chord.tones.end();
 }
-bool sameChord(const Chord& a, const Chord& b) { return a.root == b.root && a.tones == b.tones; }
+bool sameChord(const Chord& a, const Chord& b)
+{
+    return a.root == b.root && a.tones == b.tones;
+}
 
 std::vector<Chord> parseChords(std::string_view names)
 {
@@ -117,8 +126,8 @@ private:
     {
         // Beats a note; a negative length is a rest.
         static const std::vector<std::vector<double>> Busy = {
-            {2, 1, 1},      {1, 1, 2},     {1.5, 0.5, 2},   {1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 1, 1},
-            {-1, 1, 1, 1},  {-0.5, 0.5, 1, 2}, {1, 1, 1, 1}, {3, 1},          {1.5, 1.5, 1}};
+            {2, 1, 1},     {1, 1, 2},         {1.5, 0.5, 2}, {1, 0.5, 0.5, 2}, {0.5, 0.5, 1, 1, 1},
+            {-1, 1, 1, 1}, {-0.5, 0.5, 1, 2}, {1, 1, 1, 1},  {3, 1},           {1.5, 1.5, 1}};
         static const std::vector<std::vector<double>> Calm = {{4}, {2, 2}, {3, 1}, {-2, 2}};
         const auto& from = slow ? Calm : Busy;
         return from[rng_.below(static_cast<int>(from.size()))];
@@ -198,23 +207,23 @@ void addBass(std::vector<Note>& notes, Bass style, const Chord& chord, int bar)
     const double root = placeAbove(chord.root, 33);  // A1 .. G#2
     const double start = bar * BeatsPerBar;
     switch (style) {
-    case Bass::Long:
-        notes.push_back({start, BeatsPerBar - 0.1, root, 0.85});
-        break;
-    case Bass::Pulse: {
-        static constexpr double Velocity[] = {1, 0.6, 0.8, 0.6, 0.9, 0.6, 0.8, 0.7};
-        for (int i = 0; i < 8; ++i)
-            notes.push_back({start + i * 0.5, 0.4, i == 7 ? root + 12 : i == 6 ? root + 7 : root, Velocity[i]});
-        break;
-    }
-    case Bass::Drive: {
-        static constexpr std::string_view Gallop = "X.xxX.xxX.xxX.xx";
-        for (std::size_t i = 0; i < Gallop.size(); ++i)
-            if (Gallop[i] != '.')
-                notes.push_back({start + i * 0.25, 0.2, i >= 12 && Gallop[i] == 'x' ? root + 12 : root,
-                                 Gallop[i] == 'X' ? 1.0 : 0.7});
-        break;
-    }
+        case Bass::Long:
+            notes.push_back({start, BeatsPerBar - 0.1, root, 0.85});
+            break;
+        case Bass::Pulse: {
+            static constexpr double Velocity[] = {1, 0.6, 0.8, 0.6, 0.9, 0.6, 0.8, 0.7};
+            for (int i = 0; i < 8; ++i)
+                notes.push_back({start + i * 0.5, 0.4, i == 7 ? root + 12 : i == 6 ? root + 7 : root, Velocity[i]});
+            break;
+        }
+        case Bass::Drive: {
+            static constexpr std::string_view Gallop = "X.xxX.xxX.xxX.xx";
+            for (std::size_t i = 0; i < Gallop.size(); ++i)
+                if (Gallop[i] != '.')
+                    notes.push_back({start + i * 0.25, 0.2, i >= 12 && Gallop[i] == 'x' ? root + 12 : root,
+                                     Gallop[i] == 'X' ? 1.0 : 0.7});
+            break;
+        }
     }
 }
 
@@ -245,9 +254,9 @@ Chord parseChord(std::string_view name)
         root += rest[0] == '#' ? 1 : -1;
         rest.remove_prefix(1);
     }
-    static const std::map<std::string_view, std::vector<int>> Qualities = {
-        {"", {0, 4, 7}},  {"m", {0, 3, 7}},      {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
+    static const std::map<std::string_view, std::vector<int>> Qualities = {{"", {0, 4, 7}},      {"m", {0, 3, 7}},
+                                                                           {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+                                                                           {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}}};
     const auto quality = Qualities.find(rest);
     if (quality == Qualities.end()) throw std::invalid_argument("no chord: " + std::string(name));
     Chord chord{pitchClass(root), {}};

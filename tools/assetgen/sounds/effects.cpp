@@ -12,7 +12,10 @@ using namespace synth;
 namespace {
 
 // A pitch that falls exponentially from `from` to `to` with time constant tau.
-double falling(double t, double from, double to, double tau) { return to + (from - to) * std::exp(-t / tau); }
+double falling(double t, double from, double to, double tau)
+{
+    return to + (from - to) * std::exp(-t / tau);
+}
 
 // Rises smoothly from 0 to 1 between a and b.
 double smoothstep(double t, double a, double b)
@@ -44,9 +47,9 @@ public:
     double operator()(double t)
     {
         const double s = t - at_;
-        const float n = noise_.white();
         if (s < 0) return 0;
-        return filter_.band(n, hz_, 2.5) * std::exp(-s / 0.008) + 0.5 * knock_.sine(falling(s, 400, 120, 0.01)) * strike(s, 0.0005, 0.02);
+        return filter_.band(noise_.white(), hz_, 2.5) * std::exp(-s / 0.008) +
+               0.5 * knock_.sine(falling(s, 400, 120, 0.01)) * strike(s, 0.0005, 0.02);
     }
 
 private:
@@ -128,8 +131,8 @@ Mono rocketLaunch()
     const Adsr thrust{0.2, 0.35, 0.75, 0.55};
     return render(1.65, [&](double t) {
         const float n = noise.white();
-        const double bang = ignition.low(n, 3000) * std::exp(-t / 0.025) +
-                            pop.sine(falling(t, 110, 45, 0.04)) * strike(t, 0.002, 0.07);
+        const double bang =
+            ignition.low(n, 3000) * std::exp(-t / 0.025) + pop.sine(falling(t, 110, 45, 0.04)) * strike(t, 0.002, 0.07);
         const double env = thrust.at(t, 1.05);
         // The whoosh climbs as the missile speeds away.
         const double rise = std::pow(t / 1.65, 0.8);
@@ -179,7 +182,8 @@ Mono ammunitionCheat()
 {
     Click first(0, 3200, 71), second(0.14, 2600, 73), third(0.3, 1800, 79);
     Chirp ready(0.42, midiHz(79), 0.06), set(0.5, midiHz(86), 0.09);
-    return render(0.75, [&](double t) { return 0.8 * (first(t) + second(t) + 1.3 * third(t)) + 0.6 * (ready(t) + set(t)); });
+    return render(0.75,
+                  [&](double t) { return 0.8 * (first(t) + second(t) + 1.3 * third(t)) + 0.6 * (ready(t) + set(t)); });
 }
 
 Mono mapCheat()
@@ -192,7 +196,8 @@ Mono mapCheat()
     return render(0.95, [&](double t) {
         const double env = strike(t, 0.004, 0.07);
         const double dry = ping.sine(1320) * env + 0.3 * shimmer.next(660, 3.01, 0.6) * env;
-        const double scan = sweep.band(noise.white(), 300 + 2500 * t, 3) * 0.12 * std::sin(Pi * std::min(t / 0.95, 1.0));
+        const double scan =
+            sweep.band(noise.white(), 300 + 2500 * t, 3) * 0.12 * std::sin(Pi * std::min(t / 0.95, 1.0));
         return dry + 0.7 * echo.process(static_cast<float>(dry)) + scan;
     });
 }
@@ -201,7 +206,8 @@ Mono resourcesCheat()
 {
     const sequencer::Tempo tempo{500};
     sequencer::Timeline timeline(0.95, false);
-    sequencer::placeNotes(timeline, tempo, {{0, 0.6, 74}, {0.5, 0.6, 78}, {1, 0.6, 81}, {1.5, 1.5, 86}}, voices::bell, 0.5);
+    sequencer::placeNotes(timeline, tempo, {{0, 0.6, 74}, {0.5, 0.6, 78}, {1, 0.6, 81}, {1.5, 1.5, 86}}, voices::bell,
+                          0.5);
     return timeline.mix().left;
 }
 

@@ -48,11 +48,19 @@ synth::Stereo missionComplete()
     Timeline timeline(7.0, false);
     const double third = 1.0 / 3;
     sequencer::placeNotes(timeline, tempo,
-                          {{0, third, 57}, {third, third, 57}, {2 * third, third, 57}, {1, 1, 62}, {2, 1, 66},
-                           {3, 1.9, 69}, {5, 0.5, 67}, {5.5, 0.5, 69}, {6, 1, 71}, {7, 4.5, 74}},
+                          {{0, third, 57},
+                           {third, third, 57},
+                           {2 * third, third, 57},
+                           {1, 1, 62},
+                           {2, 1, 66},
+                           {3, 1.9, 69},
+                           {5, 0.5, 67},
+                           {5.5, 0.5, 69},
+                           {6, 1, 71},
+                           {7, 4.5, 74}},
                           voices::brass, 0.45, -0.1);
-    placeChords(timeline, tempo, {{"D", {1, 3.9, 50, 0.7}}, {"G", {5, 1, 50, 0.7}}, {"A", {6, 1, 50, 0.75}},
-                                  {"D", {7, 4.5, 50, 0.8}}},
+    placeChords(timeline, tempo,
+                {{"D", {1, 3.9, 50, 0.7}}, {"G", {5, 1, 50, 0.7}}, {"A", {6, 1, 50, 0.75}}, {"D", {7, 4.5, 50, 0.8}}},
                 voices::brass, 0.22);
     placeHits(timeline, tempo, {1, 3, 5, 6, 7}, voices::kick(7), 0.8);
     placeHits(timeline, tempo, {6, 6.25, 6.5, 6.75}, voices::snare(7), 0.3);
@@ -62,15 +70,16 @@ synth::Stereo missionComplete()
 
 synth::Stereo missionFailed()
 {
-    // The lead steps down the D minor scale, the harmony settles on D minor, and then the
-    // whole machine runs down like a motor losing power.
+    // The lead falls through the chords to the low A, the harmony settles on D minor, and
+    // then the whole machine runs down like a motor losing power.
     const Tempo tempo{66};
     Timeline timeline(8.5, false);
-    sequencer::placeNotes(timeline, tempo, {{0, 1, 69}, {1, 1, 67}, {2, 1, 65}, {3, 1, 64}, {4, 1.5, 62}, {5.5, 3, 57}},
+    sequencer::placeNotes(timeline, tempo, {{0, 1, 69}, {1, 1, 67}, {2, 1, 65}, {3, 1, 62}, {4, 1.5, 58}, {5.5, 3, 57}},
                           voices::lead, 0.3);
-    placeChords(timeline, tempo, {{"Dm", {0, 2, 53, 0.8}}, {"Bb", {2, 2, 53, 0.8}}, {"Gm", {4, 1.5, 53, 0.8}},
-                                  {"Dm", {5.5, 3.5, 50, 0.8}}},
-                voices::pad, 0.3);
+    placeChords(
+        timeline, tempo,
+        {{"Dm", {0, 2, 53, 0.8}}, {"Bb", {2, 2, 53, 0.8}}, {"Gm", {4, 1.5, 53, 0.8}}, {"Dm", {5.5, 3.5, 50, 0.8}}},
+        voices::pad, 0.3);
     placeHits(timeline, tempo, {5.5}, voices::kick(3), 0.9);
     synth::Stereo& mix = timeline.mix();
     for (synth::Mono* channel : {&mix.left, &mix.right}) *channel = synth::sinking(*channel, 5.0, 0.6);

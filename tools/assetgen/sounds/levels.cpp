@@ -28,7 +28,10 @@ Pcm level(std::vector<Mono> channels, double window, double rmsDb, double fadeIn
     return {std::move(channels)};
 }
 
-double effectFadeOut(std::size_t frames) { return std::min(0.05, 0.1 * secondsOf(frames)); }
+double effectFadeOut(std::size_t frames)
+{
+    return std::min(0.05, 0.1 * secondsOf(frames));
+}
 
 }  // namespace
 

@@ -20,7 +20,10 @@ double polyBlep(double t, double dt)
     return 0;
 }
 
-double wrap(double phase) { return phase - std::floor(phase); }
+double wrap(double phase)
+{
+    return phase - std::floor(phase);
+}
 
 }  // namespace
 
@@ -33,7 +36,10 @@ double Osc::step(double hz)
     return at;
 }
 
-float Osc::sine(double hz) { return static_cast<float>(std::sin(TwoPi * step(hz))); }
+float Osc::sine(double hz)
+{
+    return static_cast<float>(std::sin(TwoPi * step(hz)));
+}
 
 float Osc::saw(double hz)
 {

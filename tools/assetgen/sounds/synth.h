@@ -26,9 +26,18 @@ inline std::size_t samplesFor(double seconds)
 {
     return seconds <= 0 ? 0 : static_cast<std::size_t>(std::lround(seconds * SampleRate));
 }
-inline double secondsOf(std::size_t i) { return static_cast<double>(i) / SampleRate; }
-inline double midiHz(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
-inline double dbGain(double db) { return std::pow(10.0, db / 20.0); }
+inline double secondsOf(std::size_t i)
+{
+    return static_cast<double>(i) / SampleRate;
+}
+inline double midiHz(double note)
+{
+    return 440.0 * std::exp2((note - 69.0) / 12.0);
+}
+inline double dbGain(double db)
+{
+    return std::pow(10.0, db / 20.0);
+}
 
 // xorshift64*.
 class Rng {
@@ -42,7 +51,7 @@ public:
         return state_ * 0x2545F4914F6CDD1Dull;
     }
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }  // [0, 1)
-    double bipolar() { return 2 * uniform() - 1; }                                  // [-1, 1)
+    double bipolar() { return 2 * uniform() - 1; }                              // [-1, 1)
     double between(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return static_cast<int>(uniform() * n); }
     bool chance(double p) { return uniform() < p; }
