@@ -20,6 +20,21 @@ private:
     Osc a_{0.0}, b_{0.37}, c_{0.71};
 };
 
+// A held note of a subtractive voice: wave(t) gives the raw sample and the cutoff of the
+// resonant low pass it goes through, under an envelope that releases after `seconds`.
+struct Filtered {
+    double sample, cutoff;
+};
+template <class Wave>
+Mono held(double seconds, double velocity, const Adsr& amp, double q, Wave&& wave)
+{
+    Svf filter;
+    return render(seconds + amp.release, [&](double t) {
+        const Filtered w = wave(t);
+        return velocity * filter.low(static_cast<float>(w.sample), w.cutoff, q) * amp.at(t, seconds);
+    });
+}
+
 // Renders a struck sound until its envelope (time constant tau) has died away, easing out
 // the last stretch so that it never ends on a click.
 template <class Sample>
@@ -91,27 +106,19 @@ Mono clank(std::uint64_t seed)
 
 Mono bass(double hz, double seconds, double velocity)
 {
-    const Adsr amp{0.004, 0.12, 0.75, 0.07};
     Osc saw, square, sub;
-    Svf filter;
-    return render(seconds + amp.release, [&](double t) {
-        const double raw = 0.55 * saw.saw(hz) + 0.3 * square.square(hz * Detune) + 0.5 * sub.sine(hz);
-        const double cutoff = hz * 2.5 + 1400 * velocity * std::exp(-t / 0.09);
-        return velocity * filter.low(static_cast<float>(raw), cutoff, 1.1) * amp.at(t, seconds);
+    return held(seconds, velocity, {0.004, 0.12, 0.75, 0.07}, 1.1, [&](double t) {
+        return Filtered{0.55 * saw.saw(hz) + 0.3 * square.square(hz * Detune) + 0.5 * sub.sine(hz),
+                        hz * 2.5 + 1400 * velocity * std::exp(-t / 0.09)};
     });
 }
 
 Mono pad(double hz, double seconds, double velocity)
 {
-    const Adsr amp{0.7, 0.6, 0.8, 1.3};
     Ensemble saws;
     Osc lfo;
-    Svf filter;
-    return render(seconds + amp.release, [&](double t) {
-        const double raw = saws.next(hz);
-        const double cutoff = 700 + 350 * lfo.triangle(0.23) + hz;
-        return velocity * filter.low(static_cast<float>(raw), cutoff, 0.8) * amp.at(t, seconds);
-    });
+    return held(seconds, velocity, {0.7, 0.6, 0.8, 1.3}, 0.8,
+                [&](double) { return Filtered{saws.next(hz), 700 + 350 * lfo.triangle(0.23) + hz}; });
 }
 
 Mono pluck(double hz, double seconds, double velocity)
@@ -127,29 +134,23 @@ Mono pluck(double hz, double seconds, double velocity)
 
 Mono lead(double hz, double seconds, double velocity)
 {
-    const Adsr amp{0.02, 0.25, 0.7, 0.25};
     Osc saw, square, vibrato;
-    Svf filter;
-    return render(seconds + amp.release, [&](double t) {
+    return held(seconds, velocity, {0.02, 0.25, 0.7, 0.25}, 1.2, [&](double t) {
         // The vibrato comes in late, as a player's would, so short notes stay straight.
         const double depth = 0.004 * std::clamp((t - 0.3) / 0.4, 0.0, 1.0);
         const double f = hz * (1 + depth * vibrato.sine(5.3));
-        const double raw = 0.6 * saw.saw(f) + 0.4 * square.square(f * Detune, 0.4);
-        const double cutoff = hz * 2 + 1800 * std::exp(-t / 0.18) + 600 * velocity;
-        return velocity * filter.low(static_cast<float>(raw), cutoff, 1.2) * amp.at(t, seconds);
+        return Filtered{0.6 * saw.saw(f) + 0.4 * square.square(f * Detune, 0.4),
+                        hz * 2 + 1800 * std::exp(-t / 0.18) + 600 * velocity};
     });
 }
 
 Mono brass(double hz, double seconds, double velocity)
 {
-    const Adsr amp{0.05, 0.3, 0.8, 0.35};
     Ensemble saws;
-    Svf filter;
-    return render(seconds + amp.release, [&](double t) {
-        const double raw = saws.next(hz);
+    return held(seconds, velocity, {0.05, 0.3, 0.8, 0.35}, 1.0, [&](double t) {
         // The swell of a horn: the filter opens over the first tenth of a second.
         const double open = (1 - std::exp(-t / 0.05)) * (0.55 + 0.45 * std::exp(-t / 0.5));
-        return velocity * filter.low(static_cast<float>(raw), hz + 2600 * open * velocity, 1.0) * amp.at(t, seconds);
+        return Filtered{saws.next(hz), hz + 2600 * open * velocity};
     });
 }
 
