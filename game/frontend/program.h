@@ -3,6 +3,7 @@
 // services the screens use (sound players, random numbers, starting outside programs).
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "../../platform/base/random.h"
@@ -11,6 +12,8 @@
 #include "module1.h"
 
 namespace zorgant {
+
+struct Battle;
 
 class Program : public forms::Application {
 public:
@@ -29,6 +32,14 @@ public:
     void showDialog(std::uint8_t kind, const std::string& message);
     // The screen named by a screen id, if it is open.
     forms::Form* screenById(std::uint8_t id) const;
+
+    // The system beep.
+    std::function<void()> beep = [] {};
+
+    // What the last battle screen left behind: the parts of a battle that a new start of
+    // the battle screen does not reset (items on the ground, mined amounts, gear, the
+    // numbering counters) carry over from it.
+    std::shared_ptr<const Battle> previousBattle;
 };
 
 // The report every handler gives for an unexpected failure.

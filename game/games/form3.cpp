@@ -1,25 +1,352 @@
+// The battle screen: its controls, where they stand, and the sound players.
 #include "form3.h"
 
+#include "../../platform/base/game_error.h"
+#include "../../platform/base/screen_units.h"
 #include "../frontend/program.h"
 #include "../render/picture_catalogue.h"
 
 namespace zorgant {
 
-Form3::Form3(forms::Application& app) : forms::Form(app, "Form3")
+namespace {
+
+const forms::Color PanelBack{44, 48, 52};
+const forms::Color PanelText{224, 224, 216};
+const forms::Color Amber{255, 196, 64};
+const forms::Color MessageGreen{96, 255, 96};
+
+const forms::Font SmallFont{"MS Sans Serif", 7, false};
+const forms::Font PanelFont{"MS Sans Serif", 8.25, false};
+const forms::Font CommandFont{"MS Sans Serif", 9, true};
+const forms::Font BigFont{"MS Sans Serif", 18, true};
+
+// The right-hand console is this wide; the left column (minimap and selection panel)
+// is as wide as the selection panel's bars reach.
+constexpr double ConsoleWidth = 3000;
+constexpr double LeftColumnWidth = 5025;
+constexpr double MinimapSize = 4215;
+constexpr double SlotHeight = 720;
+constexpr double MessageHeight = 390;
+
+void panel(forms::PictureBox& box, double width, double height)
+{
+    box.width = width;
+    box.height = height;
+    box.backColor = PanelBack;
+    box.visible = false;
+}
+
+void place(forms::Control& c, forms::Control& container, double x, double y, double w, double h)
+{
+    c.container = &container;
+    c.move(x, y, w, h);
+}
+
+void label(forms::Label& l, forms::Control& container, double x, double y, double w, double h, const std::string& caption,
+           const forms::Font& font = PanelFont)
+{
+    place(l, container, x, y, w, h);
+    l.caption = caption;
+    l.foreColor = PanelText;
+    l.transparent = true;
+    l.font = font;
+}
+
+void button(forms::CommandButton& b, forms::Control& container, double x, double y, double w, double h, const std::string& caption,
+            const forms::Font& font = PanelFont)
+{
+    place(b, container, x, y, w, h);
+    b.caption = caption;
+    b.font = font;
+}
+
+void bar(forms::ScrollBar& s, forms::Control& container, double x, double y, double w, int min, int max, int small, int large)
+{
+    place(s, container, x, y, w, 255);
+    s.min = min;
+    s.max = max;
+    s.smallChange = small;
+    s.largeChange = large;
+}
+
+}  // namespace
+
+Form3::Form3(forms::Application& app)
+    : forms::Form(app, "Form3"), rules(battle, *this, static_cast<Program&>(app).random)
 {
     fillsScreen = true;
     border = forms::Border::None;
     backColor = forms::colors::Black;
     mouseIcon = pictures::holderBase("cursor");
+    Timer1.interval = 50;
+    createPlayers();
+    layOutSidePanels();
+    layOutPopups();
+    wireHandlers();
 }
+
+Form3::~Form3() = default;
 
 Program& Form3::program() const { return static_cast<Program&>(app()); }
 
-void Form3::Form_Load()
+void Form3::createPlayers()
 {
-    width = app().screenWidth;
-    height = app().screenHeight;
-    program().globals.CurrentScreen = ScreenForm3;
+    SoundSystem& sound = program().sound;
+    MediaPlayer1 = sound.createPlayer(true);  // the battle music plays on until halted
+    unitvid = sound.createPlayer();
+    soundzd = sound.createPlayer();
+    complete = sound.createPlayer();
+    failed = sound.createPlayer();
+    MediaPlayer8 = sound.createPlayer();
+    kod = sound.createPlayer();
+    for (auto& p : strelba) p = sound.createPlayer();
+    for (auto& p : vzrivaetca) p = sound.createPlayer();
+}
+
+SoundPlayer& Form3::player(Player which, int index)
+{
+    auto pick = [index](std::array<std::unique_ptr<SoundPlayer>, 16>& players) -> SoundPlayer& {
+        if (index < 0 || index >= 16) raiseIndexError("sound player", index);
+        return *players[static_cast<std::size_t>(index)];
+    };
+    switch (which) {
+    case Player::Music: return *MediaPlayer1;
+    case Player::Shot: return pick(strelba);
+    case Player::Explosion: return pick(vzrivaetca);
+    case Player::UnitChosen: return *unitvid;
+    case Player::BuildingChosen: return *soundzd;
+    case Player::Complete: return *complete;
+    case Player::Failed: return *failed;
+    case Player::Launch: return *MediaPlayer8;
+    case Player::Code: return *kod;
+    }
+    raiseIndexError("sound player", static_cast<int>(which));
+}
+
+void Form3::startSound(Player which, int index)
+{
+    try {
+        player(which, index).start();
+    } catch (const GameError&) {
+        // A missing or broken sound file leaves the battle silent, nothing more.
+    }
+}
+
+void Form3::haltSound(Player which, int index) { player(which, index).halt(); }
+
+void Form3::setSoundVolume(Player which, int index, int volume) { player(which, index).setVolume(volume); }
+
+void Form3::layOutSidePanels()
+{
+    ta.move(0, 0, 0, 0);
+
+    KARTA.move(0, 0, MinimapSize, MinimapSize);
+    KARTA.backColor = forms::colors::Black;
+    KARTA.scaleWidth = KARTA.scaleHeight = 2525;  // 25 units a cell
+    KARTA.canvas = std::make_unique<forms::Canvas>(2525, 2525, 2525.0 / 404);
+
+    Status.move(0, MinimapSize, LeftColumnWidth, 9 * SlotHeight + 60);
+    Status.backColor = forms::colors::Black;
+    Status.font = PanelFont;
+    Status.canvas = std::make_unique<forms::Canvas>(Status.width, Status.height, UnitsPerPixel / 2.0);
+    Status.canvas->clear(forms::colors::Black);
+    for (int k = 0; k < 9; ++k) {
+        label(nameuv[k], Status, 30, SlotHeight * k + 10, 3200, 190, std::string(18, ' '), SmallFont);
+        label(Nomer[k], Status, 3300, SlotHeight * k + 10, 1600, 190, std::string(14, ' '), SmallFont);
+        for (forms::Label* l : {&nameuv[k], &Nomer[k]}) {
+            l->transparent = false;
+            l->backColor = forms::colors::Black;
+            l->foreColor = forms::colors::White;
+            l->wordWrap = false;
+        }
+    }
+    prokrst.visible = false;
+
+    Pult.width = ConsoleWidth;
+    Pult.backColor = PanelBack;
+    place(Picture4, Pult, 0, 0, 3000, 2250);
+    Picture4.picture = pictures::holderBase("Plan1");
+    Picture4.backColor = forms::colors::Black;
+    place(ATAKA, Pult, 0, 2250, 3000, 420);
+    ATAKA.caption = "АТАКА";
+    ATAKA.foreColor = Amber;
+    ATAKA.backColor = forms::colors::Black;
+    ATAKA.alignment = forms::Label::Align::Centre;
+    ATAKA.font = {"MS Sans Serif", 11, true};
+
+    const double step = 405, height = 390;
+    double y = 2700;
+    auto next = [&](forms::CommandButton& b, const char* caption) {
+        button(b, Pult, 0, y, 3000, height, caption, CommandFont);
+        y += step;
+    };
+    next(Command3, "Построить");
+    next(Command4, "Снять задачу");
+    next(fraket, "Пуск ракеты");
+    next(Konfig, "Конфигурация");
+    next(Bzd, "Ремонт");
+    next(VVERH, "Вверх");
+    button(VLEVO, Pult, 0, y, 1485, height, "Влево", CommandFont);
+    button(VPRAVO, Pult, 1515, y, 1485, height, "Вправо", CommandFont);
+    y += step;
+    next(Vniz, "Вниз");
+    next(Command8, "Сохранить игру");
+    next(Command9, "Загрузить игру");
+    next(Command10, "Удалить игру");
+    next(Command11, "Настройки");
+    next(Command12, "Энциклопедия");
+    next(Command1, "Выход");
+
+    SOOBSHlbl.backColor = forms::colors::Black;
+    SOOBSHlbl.foreColor = MessageGreen;
+    SOOBSHlbl.font = {"MS Sans Serif", 9.75, false};
+    SOOBSHlbl.wordWrap = false;
+}
+
+void Form3::layOutPopups()
+{
+    panel(Hist, 9000, 6000);
+    label(HistText, Hist, 400, 400, 8200, 4500, "", {"MS Sans Serif", 10, false});
+    button(Command6, Hist, 3000, 5100, 3000, 500, "И ЭТО БУДУ Я", CommandFont);
+
+    panel(Exitp, 4800, 1800);
+    label(ExitQuestion, Exitp, 300, 300, 4200, 500, "Выйти в главное меню?", CommandFont);
+    ExitQuestion.alignment = forms::Label::Align::Centre;
+    button(Yes, Exitp, 600, 1000, 1500, 500, "Да");
+    button(No, Exitp, 2700, 1000, 1500, 500, "Нет");
+
+    panel(Sandl, 5400, 5850);
+    place(File1, Sandl, 150, 150, 5100, 3900);
+    File1.setPattern("*.map");
+    place(filenam, Sandl, 150, 4200, 5100, 330);
+    button(Save, Sandl, 150, 4700, 2475, 450, "Сохранить");
+    button(Load, Sandl, 2775, 4700, 2475, 450, "Загрузить");
+    button(Delet, Sandl, 150, 5250, 2475, 450, " Удалить");
+    button(Command14, Sandl, 2775, 5250, 2475, 450, "Отмена");
+    panel(Podtdelpic, 5400, 1500);
+    label(Label10, Podtdelpic, 150, 150, 5100, 600, "");
+    button(Command13[1], Podtdelpic, 600, 850, 1800, 450, "Да");
+    button(Command13[0], Podtdelpic, 3000, 850, 1800, 450, "Нет");
+
+    panel(Picture5, 4500, 1800);
+    label(Label4, Picture5, 0, 200, 4500, 700, "", BigFont);
+    Label4.alignment = forms::Label::Align::Centre;
+    Label4.foreColor = Amber;
+    button(Command7, Picture5, 1200, 1100, 2100, 500, "Выход", CommandFont);
+
+    panel(sleep, 6000, 2600);
+    label(timelbl, sleep, 300, 250, 5400, 300, "1");
+    bar(sleept, sleep, 300, 650, 5400, 1, 5000, 10, 100);
+    sleept.setValue(1);
+    place(statust, sleep, 300, 1050, 5400, 300);
+    statust.backColor = forms::colors::Black;
+    statust.canvas = std::make_unique<forms::Canvas>(5400, 300, UnitsPerPixel / 2.0);
+    statust.canvas->clear(forms::colors::Black);
+    button(sleepcmd[0], sleep, 300, 1700, 2600, 500, "Ждать");
+    button(sleepcmd[1], sleep, 3100, 1700, 2600, 500, "Отмена");
+
+    panel(Konf, 5400, 2900);
+    const char* const slotTitles[] = {"Оружие", "Модуль хранения", "Земля"};
+    for (int s = 0; s < 3; ++s) {
+        const double x = 150 + 1750 * s;
+        label(KonfTitle[s], Konf, x, 150, 1650, 300, slotTitles[s]);
+        KonfTitle[s].alignment = forms::Label::Align::Centre;
+        place(picture1[s], Konf, x + 345, 500, 960, 960);
+        picture1[s].backColor = forms::colors::Black;
+        picture1[s].picture = pictures::holderBase("Risor");
+        label(ppushk[s], Konf, x, 1550, 1650, 300, "0");
+        ppushk[s].alignment = forms::Label::Align::Centre;
+    }
+    button(Command2, Konf, 1800, 2150, 1800, 500, "OK");
+
+    panel(smresurs, 6600, 4100);
+    const char* const resources[] = {"Алюминий", "Энергия", "Вещество Х11"};
+    for (int i = 0; i < 3; ++i) {
+        button(Command16[i], smresurs, 300 + 2050 * i, 300, 1950, 450, resources[i]);
+        label(SMRESURSNAD[i], smresurs, 300, 900 + 330 * i, 6000, 300, "");
+    }
+    label(VIGRUZ, smresurs, 300, 2000, 6000, 300, "Выгрузить: ");
+    bar(kolresurs, smresurs, 300, 2400, 6000, 0, 10000, 10, 100);
+    label(Label11, smresurs, 300, 2750, 6000, 300, "Количество: ");
+    button(Command17[0], smresurs, 300, 3300, 2900, 500, "ОК");
+    button(Command17[1], smresurs, 3400, 3300, 2900, 500, "Отмена");
+
+    panel(Picture6, 7200, 4700);
+    label(Label5, Picture6, 300, 300, 2700, 300, "Скорость");
+    bar(Hspeed, Picture6, 3100, 300, 3800, -5000, -1, 10, 100);
+    label(Label7, Picture6, 300, 750, 2700, 300, "Громкость музыки");
+    bar(gromkostmusic, Picture6, 3100, 750, 3800, -3000, 0, 50, 300);
+    label(Label8, Picture6, 300, 1200, 2700, 300, "Громкость звуков");
+    bar(gromkostzvukov, Picture6, 3100, 1200, 3800, -3000, 0, 50, 300);
+    label(Label9, Picture6, 300, 1600, 2700, 500, "Поглощаемость звуков атмосферой");
+    bar(Kofpogl, Picture6, 3100, 1650, 3800, 0, 100, 1, 10);
+    button(ZVUKov[0], Picture6, 300, 2250, 6600, 400, "Включить звуковое сопровождение");
+    button(ZVUKov[1], Picture6, 300, 2700, 6600, 400, "Выключить звуковое сопровождение");
+    label(Label6, Picture6, 300, 3200, 6600, 300, "");
+    place(Check1, Picture6, 300, 3550, 6600, 300);
+    Check1.caption = "Выводить окна в центре экрана";
+    Check1.backColor = PanelBack;
+    Check1.foreColor = PanelText;
+    Check1.font = PanelFont;
+    button(vizzv, Picture6, 2400, 4000, 2400, 500, "ОК");
+
+    panel(Build, 8400, 3700);
+    forms::PictureBox* machines[] = {&Btank, &Razv, &Picture3, &Picture2, &Transportpic};
+    for (int k = 0; k < 5; ++k) {
+        place(*machines[k], Build, 300 + 1600 * k, 300, 1400, 1400);
+        machines[k]->backColor = forms::colors::Black;
+    }
+    // The price labels stand under the button of their unit kind; the leader machine,
+    // which no factory builds, has its labels but no button.
+    const int slotOfKind[6] = {0, 1, 2, -1, 3, 4};
+    for (int p = 0; p < 18; ++p) {
+        const int slot = slotOfKind[p / 3];
+        label(cenaunit[p], Build, 300 + 1600 * std::max(slot, 0), 1750 + 260 * (p % 3), 1400, 250, "", SmallFont);
+        if (slot < 0) cenaunit[p].visible = false;
+    }
+    label(vozmexit, Build, 300, 2600, 7800, 300, "");
+    button(Cancel, Build, 3000, 3000, 2400, 450, "Отмена");
+
+    panel(BUILDOR, 8400, 3900);
+    const char* const items[] = {"Пушка", "Пр-1", "СРП", "Смерть", "Маленькая ракетница", "Ремонтный ящик"};
+    static const char* const itemPrices[18] = {"100",  "20",   "34",   "997",  "1053", "3912", "1324", "4320", "2409",
+                                               "564",  "5032", "3841", "2936", "6387", "5235", "2052", "4926", "572"};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 300 + 2650 * (i % 3), y = 300 + 1650 * (i / 3);
+        button(Bor[i], BUILDOR, x, y, 2500, 450, items[i]);
+        for (int r = 0; r < 3; ++r) label(Restr[3 * i + r], BUILDOR, x, y + 500 + 280 * r, 2500, 270, itemPrices[3 * i + r], SmallFont);
+    }
+    button(Command5, BUILDOR, 3000, 3350, 2400, 450, "Отмена");
+
+    panel(buildzd, 8400, 4000);
+    panel(Panelred, 9000, 3000);
+}
+
+void Form3::layOut()
+{
+    ta.move(0, 0, width, height);
+    Pult.move(width - ConsoleWidth, 0, ConsoleWidth, 2700 + 14 * 405);
+    SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - ConsoleWidth, MessageHeight);
+    prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);
+    Exitp.move(width / 2 - Exitp.width / 2, height / 2 - Exitp.height / 2);
+    Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);
+}
+
+void Form3::wireHandlers()
+{
+    Command1.onClick = [this] { Command1_Click(); };
+    Yes.onClick = [this] { Yes_Click(); };
+    No.onClick = [this] { No_Click(); };
+    Command6.onClick = [this] { Command6_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+    Command10.onClick = [this] { Command10_Click(); };
+    File1.onClick = [this] { File1_Click(); };
+    Save.onClick = [this] { Save_Click(); };
+    Load.onClick = [this] { Load_Click(); };
+    Delet.onClick = [this] { Delet_Click(); };
+    Command14.onClick = [this] { Command14_Click(); };
+    for (int i = 0; i < 2; ++i) Command13[i].onClick = [this, i] { Command13_Click(i); };
 }
 
 }  // namespace zorgant

@@ -1,20 +1,212 @@
 #pragma once
-// The battle screen.
+// The battle screen: the map view, the side panels and command buttons, the pop-up
+// panels, the sound players, and the battle itself. Its handlers keep the names the game
+// gives them; the battle's rules run in Rules and reach the screen through BattleScreen.
+#include <array>
+#include <memory>
+
 #include "../../platform/forms/form.h"
+#include "../../platform/sound/sound_player.h"
+#include "../state/battle_screen.h"
+#include "../state/rules.h"
 
 namespace zorgant {
 
 class Program;
 
-class Form3 : public forms::Form {
+class Form3 : public forms::Form, public BattleScreen {
 public:
     explicit Form3(forms::Application& app);
+    ~Form3() override;
+
+    Battle battle;
+    Rules rules;
+
+    // The map view: draws the sprite pool ta and the order marker kur of the battle.
+    forms::CustomControl ta{*this, "ta", "MapView"};
+
+    // Left: minimap and the selection panel.
+    forms::PictureBox KARTA{*this, "KARTA"};
+    forms::PictureBox Status{*this, "Status"};
+    forms::ControlArray<forms::Label, 9> nameuv{*this, "nameuv"};
+    forms::ControlArray<forms::Label, 9> Nomer{*this, "Nomer"};
+    forms::ScrollBar prokrst{*this, "prokrst", forms::ScrollBar::Orientation::Vertical};
+
+    // Right: the console with the blinking picture, the stance label and the commands.
+    forms::PictureBox Pult{*this, "Pult"};
+    forms::PictureBox Picture4{*this, "Picture4"};
+    forms::Label ATAKA{*this, "ATAKA"};
+    forms::CommandButton Command3{*this, "Command3"};    // "Построить"
+    forms::CommandButton Command4{*this, "Command4"};    // "Снять задачу"
+    forms::CommandButton fraket{*this, "fraket"};        // "Пуск ракеты"
+    forms::CommandButton Konfig{*this, "Konfig"};
+    forms::CommandButton Bzd{*this, "Bzd"};
+    forms::CommandButton VVERH{*this, "VVERH"};
+    forms::CommandButton VLEVO{*this, "VLEVO"};
+    forms::CommandButton VPRAVO{*this, "VPRAVO"};
+    forms::CommandButton Vniz{*this, "Vniz"};
+    forms::CommandButton Command8{*this, "Command8"};    // "Сохранить игру"
+    forms::CommandButton Command9{*this, "Command9"};    // "Загрузить игру"
+    forms::CommandButton Command10{*this, "Command10"};  // "Удалить игру"
+    forms::CommandButton Command11{*this, "Command11"};  // "Настройки"
+    forms::CommandButton Command12{*this, "Command12"};  // "Энциклопедия" / "Панель редактора"
+    forms::CommandButton Command1{*this, "Command1"};    // "Выход"
+
+    // Bottom: the message line.
+    forms::Label SOOBSHlbl{*this, "SOOBSHlbl"};
+
+    forms::Timer Timer1{*this, "Timer1"};
+
+    // The story panel of the campaign.
+    forms::PictureBox Hist{*this, "Hist"};
+    forms::Label HistText{*this, "HistText"};
+    forms::CommandButton Command6{*this, "Command6"};
+
+    // The exit question.
+    forms::PictureBox Exitp{*this, "Exitp"};
+    forms::Label ExitQuestion{*this, "ExitQuestion"};
+    forms::CommandButton Yes{*this, "Yes"};
+    forms::CommandButton No{*this, "No"};
+
+    // The file panel of saved games and maps, and its delete question.
+    forms::PictureBox Sandl{*this, "Sandl"};
+    forms::FileListBox File1{*this, "File1"};
+    forms::TextBox filenam{*this, "filenam"};
+    forms::CommandButton Save{*this, "Save"};
+    forms::CommandButton Load{*this, "Load"};
+    forms::CommandButton Delet{*this, "Delet"};
+    forms::CommandButton Command14{*this, "Command14"};
+    forms::PictureBox Podtdelpic{*this, "Podtdelpic"};
+    forms::Label Label10{*this, "Label10"};
+    forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};
+
+    // The end-of-battle panel.
+    forms::PictureBox Picture5{*this, "Picture5"};
+    forms::Label Label4{*this, "Label4"};
+    forms::CommandButton Command7{*this, "Command7"};
+
+    // The wait panel.
+    forms::PictureBox sleep{*this, "sleep"};
+    forms::ScrollBar sleept{*this, "sleept", forms::ScrollBar::Orientation::Horizontal};
+    forms::Label timelbl{*this, "timelbl"};
+    forms::PictureBox statust{*this, "statust"};
+    forms::ControlArray<forms::CommandButton, 2> sleepcmd{*this, "sleepcmd"};
+
+    // The unit configuration panel.
+    forms::PictureBox Konf{*this, "Konf"};
+    forms::ControlArray<forms::Label, 3> KonfTitle{*this, "KonfTitle"};
+    forms::ControlArray<forms::PictureBox, 3> picture1{*this, "picture1"};
+    forms::ControlArray<forms::Label, 3> ppushk{*this, "ppushk"};
+    forms::CommandButton Command2{*this, "Command2"};
+
+    // The resource unloading panel.
+    forms::PictureBox smresurs{*this, "smresurs"};
+    forms::ControlArray<forms::CommandButton, 3> Command16{*this, "Command16"};
+    forms::ControlArray<forms::Label, 3> SMRESURSNAD{*this, "SMRESURSNAD"};
+    forms::Label VIGRUZ{*this, "VIGRUZ"};
+    forms::ScrollBar kolresurs{*this, "kolresurs", forms::ScrollBar::Orientation::Horizontal};
+    forms::Label Label11{*this, "Label11"};
+    forms::ControlArray<forms::CommandButton, 2> Command17{*this, "Command17"};
+
+    // The in-game settings panel.
+    forms::PictureBox Picture6{*this, "Picture6"};
+    forms::Label Label5{*this, "Label5"};
+    forms::ScrollBar Hspeed{*this, "Hspeed", forms::ScrollBar::Orientation::Horizontal};
+    forms::Label Label7{*this, "Label7"};
+    forms::ScrollBar gromkostmusic{*this, "gromkostmusic", forms::ScrollBar::Orientation::Horizontal};
+    forms::Label Label8{*this, "Label8"};
+    forms::ScrollBar gromkostzvukov{*this, "gromkostzvukov", forms::ScrollBar::Orientation::Horizontal};
+    forms::Label Label9{*this, "Label9"};
+    forms::ScrollBar Kofpogl{*this, "Kofpogl", forms::ScrollBar::Orientation::Horizontal};
+    forms::ControlArray<forms::CommandButton, 2> ZVUKov{*this, "ZVUKov"};
+    forms::Label Label6{*this, "Label6"};
+    forms::CheckBox Check1{*this, "Check1"};
+    forms::CommandButton vizzv{*this, "vizzv"};
+
+    // The machine factory's panel.
+    forms::PictureBox Build{*this, "Build"};
+    forms::PictureBox Btank{*this, "Btank"};
+    forms::PictureBox Razv{*this, "Razv"};
+    forms::PictureBox Picture3{*this, "Picture3"};
+    forms::PictureBox Picture2{*this, "Picture2"};
+    forms::PictureBox Transportpic{*this, "Transportpic"};
+    forms::ControlArray<forms::Label, 18> cenaunit{*this, "cenaunit"};
+    forms::Label vozmexit{*this, "vozmexit"};
+    forms::CommandButton Cancel{*this, "Cancel"};
+
+    // The weapons factory's panel.
+    forms::PictureBox BUILDOR{*this, "BUILDOR"};
+    forms::ControlArray<forms::CommandButton, 6> Bor{*this, "Bor"};
+    forms::ControlArray<forms::Label, 18> Restr{*this, "Restr"};
+    forms::CommandButton Command5{*this, "Command5"};
+
+    // The construction centre's building choice.
+    forms::PictureBox buildzd{*this, "buildzd"};
+
+    // The editor panel.
+    forms::PictureBox Panelred{*this, "Panelred"};
+
+    // Sound players.
+    std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;
+    std::array<std::unique_ptr<SoundPlayer>, 16> strelba, vzrivaetca;
+
+    // Handlers.
+    void Command1_Click();
+    void Yes_Click();
+    void No_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Saveorload_Click();
+    void File1_Click();
+    void Save_Click();
+    void Load_Click();
+    void Delet_Click();
+    void Command13_Click(int index);
+    void Command14_Click();
+
+    // Procedures of the screen.
+    void otkl();
+    void vkl();
+    void pisatelceniunitov();
+
+    // BattleScreen.
+    bool timerEnabled() const override { return Timer1.enabled; }
+    void setTimerEnabled(bool enabled) override { Timer1.enabled = enabled; }
+    void message(const std::string& text) override { SOOBSHlbl.caption = text; }
+    void startSound(Player which, int index = 0) override;
+    void haltSound(Player which, int index = 0) override;
+    void setSoundVolume(Player which, int index, int volume) override;
+    SoundPlayer& player(Player which, int index = 0);
+    forms::Canvas& minimap() override { return *KARTA.canvas; }
+    forms::Canvas& statusPanel() override { return *Status.canvas; }
+    void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
+    bool filePanelShown() const override { return Sandl.visible; }
+    void showEndPanel(const std::string& caption) override;
+    void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
+    void movewindow() override;
+
+    Program& program() const;
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
-    Program& program() const;
+    void createPlayers();
+    void switchCommands(bool on);
+    void layOut();
+    void layOutSidePanels();
+    void layOutPopups();
+    void wireHandlers();
+    void setFilePattern(const std::string& pattern);
+    void openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName);
+    void SAVE_NAME();
+    void load_name();
+    void del_sodsvname();
+    void podtdel();
+    void beep();
 };
 
 }  // namespace zorgant

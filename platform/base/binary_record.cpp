@@ -73,6 +73,14 @@ BinaryRecord BinaryRecord::open(const std::filesystem::path& path)
     return record;
 }
 
+BinaryRecord BinaryRecord::openExisting(const std::filesystem::path& path)
+{
+    BinaryRecord record;
+    record.path_ = path;
+    record.bytes_ = readWholeFile(path);
+    return record;
+}
+
 BinaryRecord BinaryRecord::inMemory(std::vector<std::uint8_t> bytes)
 {
     BinaryRecord record;

@@ -16,6 +16,9 @@ public:
     // Opens the file for binary access; creates it empty when it is missing.
     // Raises GameError when the file can be neither read nor created.
     static BinaryRecord open(const std::filesystem::path& path);
+    // Opens a file that must exist (loading what the player picked): a missing file is
+    // an error here and is not created.
+    static BinaryRecord openExisting(const std::filesystem::path& path);
     // An image that is not backed by a file yet (for tests and tools).
     static BinaryRecord inMemory(std::vector<std::uint8_t> bytes = {});
 

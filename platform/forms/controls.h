@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../base/game_error.h"
 #include "canvas.h"
 #include "color.h"
 
@@ -28,7 +29,7 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-enum class ControlKind { Label, Button, CheckBox, ScrollBar, TextBox, PictureBox, Image, FileList, Timer };
+enum class ControlKind { Label, Button, CheckBox, ScrollBar, TextBox, PictureBox, Image, FileList, Timer, Custom };
 
 class Control {
 public:
@@ -203,6 +204,40 @@ public:
     ControlKind kind() const override { return ControlKind::Timer; }
     int interval = 0;  // milliseconds
     std::function<void()> onTimer;
+};
+
+// A control that a screen draws itself (the battle's map view); a view registers how to
+// show controls of its type.
+class CustomControl : public Control {
+public:
+    CustomControl(Form& form, std::string name, std::string type) : Control(form, std::move(name)), type(std::move(type)) {}
+    ControlKind kind() const override { return ControlKind::Custom; }
+    const std::string type;
+};
+
+// A control array: elements 0..N-1 of one name. An index outside it is a missing control,
+// the game's run-time error.
+template <typename T, int N>
+class ControlArray {
+public:
+    ControlArray(Form& form, const std::string& name)
+    {
+        for (int i = 0; i < N; ++i) items_.push_back(std::make_unique<T>(form, name, i));
+    }
+    T& operator[](long long i)
+    {
+        if (i < 0 || i >= N) raiseIndexError("control array", i);
+        return *items_[static_cast<std::size_t>(i)];
+    }
+    const T& operator[](long long i) const
+    {
+        if (i < 0 || i >= N) raiseIndexError("control array", i);
+        return *items_[static_cast<std::size_t>(i)];
+    }
+    static constexpr int size() { return N; }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
 };
 
 // Whether a file name matches a list pattern such as "*.map" ("*" and "?"; letters of

@@ -381,6 +381,9 @@ QWidget* FormWindow::create(Control& c)
             w = list;
             break;
         }
+        case ControlKind::Custom:
+            w = new QWidget(parent);  // nobody offered a widget for it: an empty area
+            break;
         case ControlKind::Timer:
             break;
         }
@@ -602,6 +605,7 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::Image:
         case ControlKind::Timer:
+        case ControlKind::Custom:
             break;
         }
     }

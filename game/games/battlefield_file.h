@@ -1,0 +1,39 @@
+#pragma once
+// The battlefield image: the map layers, the unit and building tables and the counters
+// in one binary file. Maps (".map", 133045 bytes) and saved games (".sav", four bytes
+// more: the tick counter and the patrol point) share it; the file panel's list pattern,
+// not the file's name or length, says which variant a file holds.
+//
+// The mined amounts are stored so that each 16-bit value overwrites the high byte of the
+// one before (older readers rely on those offsets). Right after the image we append the
+// full values, 10201 little-endian 16-bit numbers in the same cell order; our reader
+// prefers them when a file holds them.
+#include <functional>
+
+#include "../../platform/base/binary_record.h"
+#include "../state/battle.h"
+
+namespace zorgant {
+
+enum class BattlefieldVariant { Map, SavedGame };
+
+inline constexpr std::size_t MapFileSize = 133045;
+inline constexpr std::size_t SavedGameFileSize = 133049;
+inline constexpr std::size_t MinedValuesSize = 2 * MapSize * MapSize;
+
+std::size_t battlefieldSize(BattlefieldVariant variant);
+
+// Writes the whole image (and the full mined amounts after it) into the record.
+void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant variant);
+
+// A rule applied to each unit's Kind as it is read (row, kind) -> kind.
+using KindRule = std::function<int(int row, int kind)>;
+
+// Reads the whole image; bytes past the end of a short file read as zeros.
+void readBattlefield(Battle& b, const BinaryRecord& image, BattlefieldVariant variant, const KindRule& kindRule = {});
+
+// The faction rule of a map load: maps store the main combat machines of both sides
+// under either faction's kind, and the player's faction decides which becomes which.
+int factionKind(int faction, int row, int kind);
+
+}  // namespace zorgant

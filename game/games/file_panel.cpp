@@ -1,0 +1,275 @@
+// The file panel of the battle screen: saving, loading and deleting saved games and
+// maps, and the list of saved games' names "SVNAME.txt".
+#include "../../platform/base/binary_record.h"
+#include "../../platform/base/game_error.h"
+#include "../../platform/base/text_file.h"
+#include "../frontend/program.h"
+#include "battlefield_file.h"
+#include "form3.h"
+#include "world.h"
+
+namespace zorgant {
+
+namespace {
+
+const std::filesystem::path NameList = "SVNAME.txt";
+const std::filesystem::path NameListScratch = "SVNAME$$.txt";
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A name typed into the panel names a file of the game folder and nothing else.
+std::filesystem::path fileInGameFolder(const std::string& name)
+{
+    const std::filesystem::path p(name);
+    if (name.empty() || p.has_parent_path() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        throw GameError("not a file of the game folder: " + name);
+    }
+    return p;
+}
+
+// "SVNAME.txt" as its records of three lines: file name, player name, UFO setting.
+struct NameRecord {
+    std::string file, player, ufos;
+};
+
+std::vector<NameRecord> readNameList(const std::filesystem::path& path)
+{
+    const std::vector<std::string> lines = readTextLines(path);
+    const auto line = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string{}; };
+    std::vector<NameRecord> records;
+    for (std::size_t i = 0; i < lines.size(); i += 3) records.push_back({line(i), line(i + 1), line(i + 2)});
+    return records;
+}
+
+void writeNameList(const std::filesystem::path& path, const std::vector<NameRecord>& records)
+{
+    std::vector<std::string> lines;
+    for (const NameRecord& r : records) {
+        lines.push_back(r.file);
+        lines.push_back(r.player);
+        lines.push_back(r.ufos);
+    }
+    writeTextLines(path, lines);
+}
+
+// Copies the list through its scratch copy and back, as the game keeps it.
+void rewriteNameList(const std::vector<NameRecord>& records)
+{
+    writeNameList(NameListScratch, records);
+    writeNameList(NameList, readNameList(NameListScratch));
+}
+
+// The numeric value of a line, blanks ignored (a line without a number reads 0).
+int numericValue(const std::string& line)
+{
+    std::string digits;
+    for (char c : line) {
+        if (c != ' ' && c != '\t') digits.push_back(c);
+    }
+    try {
+        return std::stoi(digits);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void Form3::setFilePattern(const std::string& pattern)
+{
+    File1.setPattern("*.*");
+    File1.setPattern(pattern);
+}
+
+void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
+{
+    Timer1.enabled = false;
+    otkl();
+    setFilePattern(pattern);
+    Save.visible = save;
+    Load.visible = load;
+    Delet.visible = del;
+    filenam.visible = nameBox;
+    if (!keepName) filenam.setText("");
+    if (nameBox) filenam.setFocus();
+    Sandl.visible = true;
+}
+
+void Form3::Command8_Click()
+{
+    if (Timer1.enabled) openFilePanel("*.sav", true, false, false, true, false);
+}
+
+void Form3::Command9_Click()
+{
+    if (Timer1.enabled) openFilePanel("*.sav", false, true, false, false, false);
+}
+
+void Form3::Command10_Click()
+{
+    if (Timer1.enabled) openFilePanel("*.sav", false, false, true, false, false);
+}
+
+void Form3::Saveorload_Click() { openFilePanel("*.map", true, true, true, true, true); }
+
+void Form3::File1_Click() { filenam.setText(File1.fileName()); }
+
+void Form3::Command14_Click()
+{
+    Sandl.visible = false;
+    Timer1.enabled = true;
+    vkl();
+}
+
+void Form3::Save_Click()
+{
+    Battle& b = battle;
+    try {
+        Timer1.enabled = false;
+        if (b.EditorMode == -1) renumberForMap(b);
+        std::string name = filenam.text();
+        if (!name.empty()) {
+            const bool map = File1.pattern() == "*.map";
+            const std::string extension = map ? ".map" : ".sav";
+            if (!endsWith(name, extension)) name += extension;
+            b.CurrentFile = name;
+            if (b.EditorMode == -1) b.EnemyBuildStage = enemyBuildStage(b);
+            BinaryRecord image = BinaryRecord::open(fileInGameFolder(name));
+            writeBattlefield(b, image, map ? BattlefieldVariant::Map : BattlefieldVariant::SavedGame);
+            image.save();
+            if (!map) SAVE_NAME();
+            Sandl.visible = false;
+        }
+        Timer1.enabled = true;
+        vkl();
+    } catch (const GameError&) {
+        beep();
+    }
+}
+
+void Form3::SAVE_NAME()
+{
+    const Battle& b = battle;
+    const NameRecord fresh{b.CurrentFile, b.PlayerName, std::to_string(static_cast<int>(b.UfosEnabled))};
+    std::vector<NameRecord> records = readNameList(NameList);
+    bool found = false;
+    for (NameRecord& r : records) {
+        if (r.file != b.CurrentFile) continue;
+        r.player = fresh.player;
+        r.ufos = fresh.ufos;
+        found = true;
+    }
+    if (!found) {
+        appendTextLines(NameList, {fresh.file, fresh.player, fresh.ufos});
+        return;
+    }
+    rewriteNameList(records);
+}
+
+void Form3::Load_Click()
+{
+    Battle& b = battle;
+    const std::string name = filenam.text();
+    const bool savedGame = endsWith(name, ".sav") && File1.pattern() == "*.sav";
+    try {
+        if (!name.empty() && (savedGame || endsWith(name, ".map"))) {
+            for (int r = 0; r <= 100; ++r) {
+                for (int f = 0; f < BuildingRow::Fields; ++f) b.BuildingTable[r].column(f) = 0;
+            }
+            Timer1.enabled = false;
+            b.CurrentFile = name;
+            // A file that is not there is a failure to load, not an empty battlefield.
+            const BinaryRecord image = BinaryRecord::openExisting(fileInGameFolder(name));
+            const int faction = b.Faction;
+            KindRule rule;
+            if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
+            readBattlefield(b, image, File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map, rule);
+            if (File1.pattern() == "*.sav") load_name();
+            setFilePattern("*.map");
+            Sandl.visible = false;
+        }
+        b.FogGrid.fill(FogHidden);
+        rules.sdvig();
+        Timer1.enabled = true;
+        vkl();
+    } catch (const GameError&) {
+        beep();
+        program().showDialog(DialogError, "Не удаётся загрузить файл \"" + name + "\".");
+    }
+}
+
+void Form3::load_name()
+{
+    try {
+        for (const NameRecord& r : readNameList(NameList)) {
+            if (r.file != battle.CurrentFile) continue;
+            battle.PlayerName = r.player;
+            battle.UfosEnabled = numericValue(r.ufos);
+            SOOBSHlbl.caption = "loaded";
+        }
+    } catch (const GameError&) {
+        // A missing or unreadable list leaves the name as it is.
+    }
+}
+
+void Form3::Delet_Click() { podtdel(); }
+
+void Form3::podtdel()
+{
+    try {
+        Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);
+        Label10.caption = "Вы действительно хотите удалить файл \"" + filenam.text() + "\"?";
+        Podtdelpic.visible = true;
+    } catch (const GameError&) {
+        beep();
+        program().showDialog(DialogFatal, "При попытке удалить файл \"" + battle.CurrentFile + "\" произошла ошибка.");
+    }
+}
+
+void Form3::Command13_Click(int index)
+{
+    if (index == 0) {
+        Podtdelpic.visible = false;
+        return;
+    }
+    try {
+        Timer1.enabled = false;
+        if (!filenam.text().empty()) {
+            battle.CurrentFile = filenam.text();
+            const std::filesystem::path file = fileInGameFolder(battle.CurrentFile);
+            if (!std::filesystem::is_regular_file(file) || !std::filesystem::remove(file)) throw GameError("no file " + battle.CurrentFile);
+            filenam.setText("");
+            del_sodsvname();
+        }
+        Timer1.enabled = true;
+        Podtdelpic.visible = false;
+        vkl();
+        Sandl.visible = false;
+    } catch (const std::exception&) {
+        beep();
+        program().showDialog(DialogError, "Не найден файл.");
+    }
+}
+
+void Form3::del_sodsvname()
+{
+    try {
+        std::vector<NameRecord> kept;
+        for (const NameRecord& r : readNameList(NameList)) {
+            if (r.file != battle.CurrentFile) kept.push_back(r);
+        }
+        rewriteNameList(kept);
+    } catch (const GameError&) {
+        // Without a list there is nothing to take out of it.
+    }
+}
+
+void Form3::beep()
+{
+    if (program().beep) program().beep();
+}
+
+}  // namespace zorgant

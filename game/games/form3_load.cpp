@@ -1,0 +1,247 @@
+// The start of the battle screen: a blank world in one of three modes.
+#include "../../platform/base/text_file.h"
+#include "../frontend/launch_record.h"
+#include "../frontend/form1.h"
+#include "../frontend/program.h"
+#include "../render/picture_catalogue.h"
+#include "form3.h"
+#include "world.h"
+
+namespace zorgant {
+
+namespace {
+
+// Parts of a battle that survive from one start of the battle screen to the next.
+void carryOver(const Battle& previous, Battle& next)
+{
+    next.GroundItemGrid = previous.GroundItemGrid;
+    next.MinedGrid = previous.MinedGrid;
+    next.UnitGear = previous.UnitGear;
+    next.counters = previous.counters;
+}
+
+}  // namespace
+
+void Form3::Form_Load()
+{
+    Battle& b = battle;
+    if (program().previousBattle) carryOver(*program().previousBattle, b);
+    width = app().screenWidth;
+    height = app().screenHeight;
+    layOut();
+
+    // 1
+    b.DrawEnabled = 1;
+    program().globals.CurrentScreen = ScreenForm3;
+    rules.ozenkaunitov();
+    pisatelceniunitov();
+    // 2
+    MediaPlayer1->setFileName(soundFile("briefing3.mp3"));
+    for (auto& p : strelba) p->setFileName(soundFile("fire.mp3"));
+    for (auto& p : vzrivaetca) p->setFileName(soundFile("exp1.mp3"));
+    unitvid->setFileName(soundFile("flag_get2.mp3"));
+    soundzd->setFileName(soundFile("electromash.mp3"));
+    complete->setFileName(soundFile("complete.mp3"));
+    failed->setFileName(soundFile("briefing.mp3"));
+    MediaPlayer8->setFileName(soundFile("ROCKETRELEASE.mp3"));
+    // 3
+    b.LevelPassed = 0;
+    b.AttackMode = -1;
+    ATAKA.caption = "АТАКА";
+    b.Mission = 255;
+    rules.random.seedFromClock();
+    // 4
+    clearBuildings(b);
+    b.BuildingTable[0].Aluminium = StockLimit;
+    b.BuildingTable[0].Energy = StockLimit;
+    b.BuildingTable[0].X11 = StockLimit;
+    Btank.picture = pictures::holderBase("Image4");
+    // 5
+    b.BlockGrid.fill(0);
+    b.SolidGrid.fill(0);
+    // 6
+    Exitp.visible = false;
+    Konf.visible = false;
+    Sandl.visible = false;
+    // 7: the menu has just written the record; values a damaged file could still hold
+    // are brought into the settings' ranges, as the menu does.
+    LaunchRecord launch = readLaunchRecord();
+    const std::uint8_t mode = launch.Mode;
+    launch = withMenuDefaults(launch);
+    b.TickInterval = launch.TickInterval;
+    b.Faction = launch.Faction;
+    b.SoundOff = launch.SoundOff;
+    b.MusicVolume = launch.MusicVolume;
+    b.EffectsVolume = launch.EffectsVolume;
+    b.SoundAbsorption = launch.SoundAbsorption;
+    b.CentredWindows = launch.CentredWindows;
+    b.UfosEnabled = launch.UfosEnabled;
+    Timer1.interval = b.TickInterval;
+    // 8
+    if (b.Faction == 0) {
+        Picture3.visible = false;
+        Razv.visible = false;
+        for (int p = 3; p <= 8; ++p) cenaunit[p].visible = false;
+    } else if (b.Faction == 1) {
+        Btank.visible = false;
+        for (int p = 0; p <= 2; ++p) cenaunit[p].visible = false;
+    }
+    // 9
+    MediaPlayer1->setVolume(b.MusicVolume);
+    const int music = MediaPlayer1->volume();
+    complete->setVolume(music);
+    failed->setVolume(music);
+    gromkostmusic.setValue(music);
+    gromkostzvukov.setValue(b.EffectsVolume);
+    unitvid->setVolume(b.EffectsVolume);
+    soundzd->setVolume(b.EffectsVolume);
+    Kofpogl.setValue(b.SoundAbsorption);
+    Check1.setValue(b.CentredWindows);
+    // 10
+    b.PlayerName = readPlayerName();
+    std::error_code ec;
+    std::filesystem::remove(PlayerNameFile, ec);
+    // 11
+    if (mode == ModeEditor) {
+        Panelred.visible = true;
+        b.EditorMode = -1;
+    } else if (mode == ModeCampaign || mode == ModeSingleGame) {
+        Panelred.visible = false;
+        b.EditorMode = 0;
+        if (mode == ModeSingleGame) Sandl.visible = true;
+        if (mode == ModeCampaign) {
+            Timer1.enabled = false;
+            Hist.visible = true;
+            Hist.move(6000, 1000);
+            b.Mission = 0;
+        }
+    }
+    // 12
+    fillWeaponTable(b);
+    // 13
+    b.PiInt = 3;
+    b.FogGrid.fill(FogHidden);
+    b.TerrainGrid.fill(0);
+    // 14
+    rules.random.seedFromClock();
+    for (int i = 0; i < 1000; ++i) {
+        const int x = static_cast<int>(100 * rules.random.next());
+        const int y = static_cast<int>(100 * rules.random.next());
+        b.TerrainGrid(x, y) = roundToInt(5 * rules.random.next());
+    }
+    rules.random.next();
+    rules.random.next();
+    // 15
+    b.StepLen = 25;
+    if (b.SoundOff == 0) startSound(Player::Music);
+    // 16
+    b.ViewY = 5.0 * CellSize;
+    b.ViewX = 5.0 * CellSize;
+    // 17
+    for (int i = 1; i <= 9; ++i) b.ta[i].picture = pictures::holderBase("Image4");
+    // 18
+    parkUnitRows(b);
+    // 19
+    const BuildingRow& zero = b.BuildingTable[0];
+    for (int dx = 0; dx <= 2; ++dx) {
+        for (int dy = 0; dy <= 1; ++dy) b.BlockGrid(zero.X + dx, zero.Y + dy) = 1;
+    }
+    // 20
+    for (int r = 0; r <= 100; ++r) {
+        BuildingRow& building = b.BuildingTable[r];
+        building.Number = r + 1;
+        for (int dx = 0; dx <= 2; ++dx) {
+            for (int dy = 0; dy <= 1; ++dy) b.FogGrid(building.X + dx, building.Y + dy) = 0;
+        }
+    }
+    // 21
+    rules.ob_pr_zd();
+    // 22: the campaign's first mission comes with the missions.
+    // 23
+    b.ViewCols = static_cast<int>(roundHalfEven(width)) / CellSize;
+    b.ViewRows = static_cast<int>(roundHalfEven(height)) / CellSize;
+    rules.sdvig();
+    // 24
+    Command12.caption = b.EditorMode == 0 ? "Энциклопедия" : "Панель редактора";
+    // 25
+    closeBorder(b);
+    // 26
+    Command8.visible = b.EditorMode != -1;
+    Command9.visible = b.EditorMode != -1;
+    // 27
+    b.TickCount = 0;
+}
+
+void Form3::Form_Unload() { program().previousBattle = std::make_shared<const Battle>(battle); }
+
+void Form3::pisatelceniunitov()
+{
+    for (int p = 0; p < 18; ++p) {
+        cenaunit[p].caption.clear();
+        const PriceRow& price = battle.PriceTable[p / 3];
+        const int value = p % 3 == 0 ? price.Aluminium : p % 3 == 1 ? price.Energy : price.X11;
+        cenaunit[p].caption = std::to_string(value);
+    }
+}
+
+void Form3::setSelectionRow(int slot, const std::string& name, const std::string& number)
+{
+    nameuv[slot].caption = name;
+    Nomer[slot].caption = number;
+}
+
+void Form3::showEndPanel(const std::string& caption)
+{
+    Picture5.visible = true;
+    Label4.caption = caption;
+}
+
+// The command buttons, the editor panel and the minimap, and then the key preview, are
+// switched off while a pop-up panel is open and on again when it closes.
+void Form3::switchCommands(bool on)
+{
+    forms::Control* const switched[] = {&Command3, &Command4,  &fraket,    &Konfig,   &Bzd,   &VVERH,
+                                        &Vniz,     &VPRAVO,    &VLEVO,     &Command1, &Command8, &Command9,
+                                        &Command10, &Command11, &Panelred, &KARTA};
+    for (forms::Control* c : switched) c->enabled = on;
+    keyPreview = on;
+}
+
+void Form3::otkl() { switchCommands(false); }
+
+void Form3::vkl() { switchCommands(true); }
+
+void Form3::movewindow()
+{
+    const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
+        {&BUILDOR, {3000, 2000}}, {&buildzd, {3000, 2000}}, {&Build, {3690, 2070}},
+        {&Konf, {3000, 1000}},    {&Sandl, {7560, 1800}},   {&Picture5, {7900, 7500}},
+        {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
+    };
+    for (const auto& [p, position] : panels) {
+        p->move(position.first, position.second);
+        if (battle.CentredWindows == 1) {
+            const long long W = roundToInt(width), H = roundToInt(height);
+            const long long w = roundToInt(p->width), h = roundToInt(p->height);
+            p->move(static_cast<double>(W / 2 - w / 2), static_cast<double>(H / 2 - h / 2));
+        }
+    }
+}
+
+void Form3::Command1_Click() { Exitp.visible = true; }
+
+void Form3::Yes_Click()
+{
+    program().screen<Form1>().show();
+    unload();
+}
+
+void Form3::No_Click() { Exitp.visible = false; }
+
+void Form3::Command6_Click()
+{
+    Timer1.enabled = true;
+    Hist.visible = false;
+}
+
+}  // namespace zorgant

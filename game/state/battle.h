@@ -1,0 +1,117 @@
+#pragma once
+// Everything a battle holds, as plain data: the tables, the map layers, the counters and
+// the shared fields of the battle screen. The rules work on it; the screen draws it.
+#include <array>
+#include <string>
+
+#include "../../platform/forms/controls.h"
+#include "currency.h"
+#include "grids.h"
+#include "tables.h"
+
+namespace zorgant {
+
+// One element of the sprite pool: the picture it shows and where, in screen units
+// relative to the view. Higher elements lie over lower ones.
+struct Sprite {
+    static constexpr const char* TableName = "ta";
+    bool visible = false;
+    double x = 0, y = 0;
+    forms::PictureId picture = forms::NoPicture;
+};
+
+inline constexpr int PoolSize = 1303;          // ta(0)..ta(1302)
+inline constexpr int LastGeneralSprite = 800;  // ta(1)..ta(800): terrain, items, units, buildings, missiles
+inline constexpr int FirstFogSprite = 801;     // ta(801)..ta(1090)
+inline constexpr int LastFogSprite = 1090;
+inline constexpr int FirstSelectionFrame = 1091;  // ta(1091 + slot)
+inline constexpr int FirstSparkSprite = 1100;     // ta(1100 + row)
+
+// A guided missile's record, one per unit row (the launcher's).
+struct MissileRow {
+    static constexpr const char* TableName = "MissileTable";
+    float ClimbX = 0, ClimbY = 0, AimX = 0, AimY = 0, FallY = 0, ClimbReference = 0;
+    float& column(int c);
+};
+
+struct SparkRow {
+    static constexpr const char* TableName = "Spark";
+    double X = 0, Y = 0;   // SparkPos
+    Byte Frame, Kind;      // SparkState
+};
+
+struct Battle : MapLayers {
+    // Tables.
+    Table<UnitRow, UnitRows> UnitTable;
+    Table<GearRow, UnitRows> UnitGear;
+    Table<BuildingRow, BuildingRows> BuildingTable;
+    Table<WeaponRow, WeaponKinds> WeaponTable;
+    Table<PriceRow, UnitKinds> PriceTable;
+    Table<Byte, UnitRows> ReloadTime;
+    Table<Byte, UnitRows> StepCount;
+    Table<Int16, UnitRows> DirHold;
+    Counters counters;
+    Table<MissileRow, UnitRows> MissileTable;
+    Table<SparkRow, UnitRows> Sparks;
+
+    // Shared fields of the battle.
+    Int16 StepLen{41};
+    Currency ViewX, ViewY;
+    Int16 TickCount, CycleTick;
+    Int16 CurUnit, OtherRow;
+    Int32 CurCellX, CurCellY;
+    Int16 DirDX, DirDY;
+    Int16 AtCellCentre, UnitMoving;
+    Int16 AttackMode{-1};
+    Int16 EditorMode;
+    Byte Mission{255};
+    Int16 LevelPassed;
+    Byte PlayerZOAlive;
+    Int16 EnemyZOAlive, EnemyUnitsAlive, EnemyWorkersAlive;
+    Int16 DirChosen, DirBefore, ScanStep;
+    Int32 AimCellX, AimCellY;
+    Int16 PatrolOrdinal;
+    std::array<Byte, 2> PatrolPoint{};
+    Byte EnemyBuildStage;
+    Int16 PiInt{3};
+
+    // The battle sound pool.
+    std::array<Byte, 22> SoundState{};
+    std::array<Int16, 3> SoundPending{};
+
+    // Drawing.
+    Table<Sprite, PoolSize> ta;
+    Sprite kur;  // the marker of the last order point
+    Byte ViewCols, ViewRows;
+    Int16 MapViewLeft, MapViewRight, MapViewTop, MapViewBottom;
+    Int16 SpriteCount, FogSpriteCount;
+    Byte DrawEnabled{1};
+    Int16 SeeAll;
+
+    // Input on the map view and the panels.
+    Int16 PressX, PressY, ReleaseX, ReleaseY, ClickFlag, OrderOrdinal;
+    Byte SelCount;
+    Int16 MissileAiming;
+    Byte BuildFromX, BuildFromY, PlaceCode;
+    Int16 WallX, WallY;
+    std::array<Byte, 6> KonfSlots{};
+    Int16 DragSlot, UnloadWorker;
+    Byte UnloadKind;
+    Int16 UnloadAmount;
+    Int16 ConsoleOn;
+    std::string ConsoleText;
+
+    // Settings of this battle (from the launch record and the settings panel).
+    Int16 TickInterval{50}, Faction, SoundOff, MusicVolume, EffectsVolume;
+    Byte SoundAbsorption, CentredWindows, UfosEnabled;
+    std::string PlayerName;
+    std::string CurrentFile;
+
+    // The cell of a world position: each coordinate divided by the cell size and
+    // rounded, halves to even.
+    static int cellOf(double world) { return static_cast<int>(roundHalfEven(world / CellSize)); }
+    static bool onCell(double x, double y);
+    static bool isPlayerRow(int row) { return row <= LastPlayerRow; }
+};
+
+}  // namespace zorgant

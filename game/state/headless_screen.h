@@ -1,0 +1,41 @@
+#pragma once
+// A battle screen without a window, for the tools and tests that run the battle's rules
+// alone: it keeps the timer, the messages and the drawing surfaces, and plays nothing.
+#include <string>
+#include <vector>
+
+#include "battle_screen.h"
+
+namespace zorgant {
+
+class HeadlessScreen : public BattleScreen {
+public:
+    bool timerEnabled() const override { return timer; }
+    void setTimerEnabled(bool enabled) override { timer = enabled; }
+    void message(const std::string& text) override { messages.push_back(text); }
+    void startSound(Player which, int index) override { sounds.push_back({which, index}); }
+    void haltSound(Player, int) override {}
+    void setSoundVolume(Player, int, int) override {}
+    forms::Canvas& minimap() override { return map; }
+    forms::Canvas& statusPanel() override { return status; }
+    void setSelectionRow(int, const std::string&, const std::string&) override {}
+    bool filePanelShown() const override { return filePanel; }
+    void showEndPanel(const std::string& caption) override { endPanel = caption; }
+    void setPanelPicture(forms::PictureId picture) override { panelPicture = picture; }
+    void movewindow() override {}
+
+    struct Sound {
+        Player which;
+        int index;
+    };
+    bool timer = true;
+    bool filePanel = false;
+    std::vector<std::string> messages;
+    std::vector<Sound> sounds;
+    std::string endPanel;
+    forms::PictureId panelPicture = forms::NoPicture;
+    forms::Canvas map{2525, 2525, 25};
+    forms::Canvas status{5025, 6540, 15};
+};
+
+}  // namespace zorgant

@@ -1,0 +1,228 @@
+// The file panel: saving, loading and deleting games and maps, the list of saved games'
+// names, and the failures the player hears and sees.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/games/battlefield_file.h"
+#include "game/games/world.h"
+#include "platform/base/text_file.h"
+#include "tests/support/battle_screen.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorgant {
+namespace {
+
+using testing::TempFolder;
+using testing::TestProgram;
+
+struct FilePanel : ::testing::Test {
+    TempFolder folder;
+    TestProgram t;
+    int beeps = 0;
+    Form3* s = nullptr;
+
+    void SetUp() override
+    {
+        writeTextLines("SVNAME.txt", {});
+        t.program.beep = [this] { ++beeps; };
+        s = &testing::startBattleScreen(t, ModeSingleGame);
+    }
+
+    void placeSomeThings()
+    {
+        placeUnit(s->battle, true, KindTank, 10, 10);
+        placeUnit(s->battle, false, KindBlackDeath, 20, 20);
+        placeBuilding(s->rules, BuildingConstructionCentre, SidePlayer, 5, 5);
+    }
+
+    void saveGame(const std::string& name)
+    {
+        s->Command14_Click();
+        s->Command8_Click();
+        s->filenam.setText(name);
+        s->Save_Click();
+    }
+};
+
+TEST_F(FilePanel, SavingAGameWritesTheImageAndANameRecord)
+{
+    placeSomeThings();
+    s->battle.PlayerName = "Петя";
+    s->battle.UfosEnabled = 1;
+    saveGame("abc");
+    ASSERT_TRUE(std::filesystem::exists("abc.sav"));
+    EXPECT_EQ(std::filesystem::file_size("abc.sav"), SavedGameFileSize + MinedValuesSize);
+    EXPECT_EQ(readTextLines("SVNAME.txt"), (std::vector<std::string>{"abc.sav", "Петя", "1"}));
+    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_TRUE(s->Timer1.enabled);
+    EXPECT_TRUE(s->Command3.enabled);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(FilePanel, SavingTwiceUnderOneNameReplacesItsRecord)
+{
+    saveGame("abc.sav");
+    saveGame("other");
+    s->battle.PlayerName = "Вася";
+    saveGame("abc.sav");
+    EXPECT_EQ(readTextLines("SVNAME.txt"),
+              (std::vector<std::string>{"abc.sav", "Вася", "0", "other.sav", "ЗОТ - 1.1", "0"}));
+    EXPECT_TRUE(std::filesystem::exists("SVNAME$$.txt"));
+}
+
+TEST_F(FilePanel, DeletingRemovesTheFileAndItsRecord)
+{
+    saveGame("one");
+    saveGame("two");
+    s->Command14_Click();
+    s->Command10_Click();
+    EXPECT_FALSE(s->filenam.visible);
+    s->File1.pick(0);
+    EXPECT_EQ(s->filenam.text(), "one.sav");
+    s->Delet_Click();
+    EXPECT_TRUE(s->Podtdelpic.visible);
+    EXPECT_EQ(s->Label10.caption, "Вы действительно хотите удалить файл \"one.sav\"?");
+    EXPECT_EQ(s->Podtdelpic.top, s->Sandl.top + s->Sandl.height);
+    s->Command13_Click(1);
+    EXPECT_FALSE(std::filesystem::exists("one.sav"));
+    EXPECT_EQ(readTextLines("SVNAME.txt"), (std::vector<std::string>{"two.sav", "ЗОТ - 1.1", "0"}));
+    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_TRUE(s->Timer1.enabled);
+}
+
+TEST_F(FilePanel, DeletingAFileThatIsGoneIsReported)
+{
+    s->Command10_Click();
+    s->filenam.setText("ghost.sav");
+    s->Command13_Click(1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogError);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не найден файл.");
+    EXPECT_FALSE(s->Timer1.enabled);
+}
+
+TEST_F(FilePanel, WithoutTheNameListASaveBeepsAfterWritingTheImage)
+{
+    std::filesystem::remove("SVNAME.txt");
+    saveGame("abc");
+    EXPECT_TRUE(std::filesystem::exists("abc.sav"));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_FALSE(s->Timer1.enabled);
+}
+
+TEST_F(FilePanel, ASavedGameLoadsBackWithItsNameAndUfoSetting)
+{
+    placeSomeThings();
+    s->battle.PlayerName = "Петя";
+    s->battle.UfosEnabled = 1;
+    s->battle.TickCount = 777;
+    saveGame("abc");
+    s->battle.UnitTable[0].HP = 0;
+    s->battle.PlayerName = "кто-то";
+    s->battle.UfosEnabled = 0;
+    s->Command14_Click();
+    s->Command9_Click();
+    s->filenam.setText("abc.sav");
+    s->Load_Click();
+    EXPECT_EQ(s->battle.UnitTable[0].HP, 800);
+    EXPECT_EQ(s->battle.TickCount, 777);
+    EXPECT_TRUE(s->battle.BuildingTable[1].standing());
+    EXPECT_EQ(s->battle.PlayerName, "Петя");
+    EXPECT_EQ(s->battle.UfosEnabled, 1);
+    EXPECT_EQ(s->SOOBSHlbl.caption, "loaded");
+    EXPECT_EQ(s->battle.FogGrid(5, 5), FogHidden);
+    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_EQ(s->File1.pattern(), "*.map");
+    EXPECT_TRUE(s->Timer1.enabled);
+}
+
+TEST_F(FilePanel, ASavedGameNameWhileTheListShowsMapsReadsNothing)
+{
+    placeSomeThings();
+    saveGame("abc");
+    s->Command14_Click();
+    s->Saveorload_Click();
+    s->battle.FogGrid(3, 3) = 0;
+    s->filenam.setText("abc.sav");
+    s->Load_Click();
+    EXPECT_TRUE(s->battle.BuildingTable[1].standing());  // nothing was cleared or read
+    EXPECT_EQ(s->battle.FogGrid(3, 3), FogHidden);
+    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_TRUE(s->Timer1.enabled);
+    s->filenam.setText("");
+    s->Load_Click();
+    EXPECT_TRUE(s->battle.BuildingTable[1].standing());
+}
+
+TEST_F(FilePanel, AMissingMapIsReportedWithItsName)
+{
+    s->filenam.setText("нет.map");
+    s->Load_Click();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogError);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"нет.map\".");
+    EXPECT_FALSE(std::filesystem::exists("нет.map"));  // loading creates nothing
+}
+
+TEST_F(FilePanel, NamesOutsideTheGameFolderAreRefused)
+{
+    std::filesystem::create_directory("sub");
+    saveGame("sub/abc");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(std::filesystem::exists("sub/abc.sav"));
+    s->Command14_Click();
+    s->Saveorload_Click();
+    s->filenam.setText("../x.map");
+    s->Load_Click();
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"../x.map\".");
+}
+
+TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
+{
+    Battle map;
+    parkUnitRows(map);
+    placeUnit(map, true, KindBlackDeath, 10, 10);
+    placeUnit(map, false, KindTank, 30, 30);
+    BinaryRecord image = BinaryRecord::inMemory();
+    writeBattlefield(map, image, BattlefieldVariant::Map);
+    image.saveAs("spiders.map");
+    s->filenam.setText("spiders.map");
+    s->Load_Click();
+    EXPECT_EQ(s->battle.UnitTable[0].Kind, KindTank);
+    EXPECT_EQ(s->battle.UnitTable[101].Kind, KindBlackDeath);
+}
+
+TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)
+{
+    TempFolder folder;
+    TestProgram t;
+    Form3& s = testing::startBattleScreen(t, ModeEditor);
+    Battle& b = s.battle;
+    placeUnit(b, true, KindWorker, 10, 10);
+    placeUnit(b, true, KindTank, 11, 10);
+    placeUnit(b, true, KindWorker, 12, 10);
+    placeUnit(b, true, KindLeader, 13, 10);
+    placeBuilding(s.rules, BuildingSolarBattery, SideEnemy, 40, 40);
+    placeBuilding(s.rules, BuildingWeaponsFactory, SideEnemy, 50, 40);
+    placeBuilding(s.rules, BuildingSolarBattery, SidePlayer, 60, 40);
+    s.Saveorload_Click();
+    s.filenam.setText("mine");
+    s.Save_Click();
+    EXPECT_TRUE(std::filesystem::exists("mine.map"));
+    EXPECT_EQ(b.UnitTable[0].Number, 1);
+    EXPECT_EQ(b.UnitTable[1].Number, 1);
+    EXPECT_EQ(b.UnitTable[2].Number, 2);
+    EXPECT_EQ(b.UnitTable[3].Number, 4);  // the leader has no counter and keeps its number
+    EXPECT_EQ(b.counters.NumWorkers, 2);
+    EXPECT_EQ(b.BuildingTable[3].Number, 1);
+    EXPECT_EQ(b.counters.NumSolarBatteries, 1);
+    EXPECT_EQ(b.EnemyBuildStage, 2);
+    placeBuilding(s.rules, BuildingMachineFactory, SideEnemy, 70, 40);
+    s.Save_Click();
+    EXPECT_EQ(b.EnemyBuildStage, 4);
+}
+
+}  // namespace
+}  // namespace zorgant

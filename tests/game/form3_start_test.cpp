@@ -1,0 +1,181 @@
+// The start of the battle screen in its three modes: a blank world with the border
+// closed, everything hidden under fog, free unit rows parked, and the mode's panel.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/frontend/launch_record.h"
+#include "game/frontend/form1.h"
+#include "game/games/form3.h"
+#include "platform/base/text_file.h"
+#include "tests/support/battle_screen.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_program.h"
+
+namespace zorgant {
+namespace {
+
+using testing::TempFolder;
+using testing::TestProgram;
+
+struct BattleStart : ::testing::Test {
+    TempFolder folder;
+    TestProgram t;
+
+    Form3& start(LaunchMode mode, int faction = 0, const std::string& name = "ЗОТ - 1.1", int soundOff = 1)
+    {
+        return testing::startBattleScreen(t, mode, faction, name, soundOff);
+    }
+};
+
+TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
+{
+    Form3& s = start(ModeSingleGame);
+    const Battle& b = s.battle;
+    EXPECT_TRUE(s.Sandl.visible);
+    EXPECT_TRUE(s.Timer1.enabled);
+    EXPECT_FALSE(s.Panelred.visible);
+    EXPECT_EQ(b.EditorMode, 0);
+    EXPECT_EQ(b.Mission, 255);
+    EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm3);
+    EXPECT_FALSE(std::filesystem::exists("name.txt"));
+    EXPECT_EQ(b.PlayerName, "ЗОТ - 1.1");
+    EXPECT_EQ(s.File1.pattern(), "*.map");
+
+    for (int i = 0; i <= 100; ++i) {
+        for (auto [x, y] : {std::pair{i, 0}, {0, i}, {100, i}, {i, 100}}) ASSERT_EQ(b.BlockGrid(x, y), 1) << x << "," << y;
+    }
+    bool sprinkled = false;
+    for (int x = 0; x <= 100; ++x) {
+        for (int y = 0; y <= 100; ++y) {
+            // The footprint of the cleared building rows, cells (0..2, 0..1), is opened.
+            ASSERT_EQ(b.FogGrid(x, y), x <= 2 && y <= 1 ? 0 : FogHidden) << x << "," << y;
+            ASSERT_LE(b.TerrainGrid(x, y), 5);
+            if (x == 100 || y == 100) ASSERT_EQ(b.TerrainGrid(x, y), 0);
+            sprinkled |= b.TerrainGrid(x, y) != 0;
+        }
+    }
+    EXPECT_TRUE(sprinkled);
+    for (int r = 0; r <= 200; ++r) ASSERT_EQ(b.UnitTable[r].HP, 0) << r;
+    EXPECT_EQ(b.UnitTable[3].X, 23 * 1025);
+    EXPECT_EQ(b.UnitTable[3].Y, 13 * 1025);
+    EXPECT_EQ(b.UnitTable[3].Number, 4);
+    EXPECT_EQ(b.UnitTable[3].HomeBuilding, -1);
+    EXPECT_EQ(b.UnitTable[3].SelSlot, -1);
+    EXPECT_EQ(b.UnitTable[150].Kind, KindScout);
+    EXPECT_EQ(b.UnitTable[150].DestY, 60 * 1025);
+    EXPECT_EQ(b.UnitGear[150].WeaponKind, WeaponCannon);
+    EXPECT_EQ(b.ReloadTime[200], 20);
+    EXPECT_EQ(b.BuildingTable[0].Aluminium, 32000);
+    EXPECT_EQ(b.BuildingTable[0].X11, 32000);
+    EXPECT_EQ(b.BuildingTable[57].Number, 58);
+    for (int r = 1; r <= 100; ++r) ASSERT_FALSE(b.BuildingTable[r].standing());
+    EXPECT_EQ(b.WeaponTable[2].Damage, 76);
+    EXPECT_EQ(b.WeaponTable[7].Range, 16);
+    EXPECT_EQ(b.PriceTable[4].X11, 7653);
+    EXPECT_EQ(s.cenaunit[13].caption, "4089");
+    EXPECT_EQ(s.cenaunit[10].caption, "0");
+    EXPECT_EQ(b.ViewX, 5 * 1025);
+    EXPECT_EQ(b.ViewCols, 1280 * 15 / 1025);
+    EXPECT_EQ(b.ViewRows, 1024 * 15 / 1025);
+    EXPECT_EQ(b.MapViewLeft, 25 * 5 + 50);
+    EXPECT_EQ(s.Command12.caption, "Энциклопедия");
+}
+
+TEST_F(BattleStart, TheEditorShowsItsPanelAndHidesSaveAndLoad)
+{
+    Form3& s = start(ModeEditor);
+    EXPECT_EQ(s.battle.EditorMode, -1);
+    EXPECT_TRUE(s.Panelred.visible);
+    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_FALSE(s.Command8.visible);
+    EXPECT_FALSE(s.Command9.visible);
+    EXPECT_EQ(s.Command12.caption, "Панель редактора");
+    EXPECT_EQ(s.battle.BlockGrid(100, 37), 1);
+}
+
+TEST_F(BattleStart, ACampaignHoldsTheTimerUnderTheStoryPanelWhileTheMusicPlays)
+{
+    std::ofstream("briefing3.mp3") << "music";
+    Form3& s = start(ModeCampaign, 0, "ЗОТ - 1.1", 0);
+    EXPECT_EQ(s.battle.Mission, 0);
+    EXPECT_FALSE(s.Timer1.enabled);
+    EXPECT_TRUE(s.Hist.visible);
+    EXPECT_EQ(s.Hist.left, 6000);
+    EXPECT_EQ(s.Hist.top, 1000);
+    ASSERT_FALSE(t.sound.events().empty());
+    EXPECT_EQ(t.sound.events().back().what, "start");
+    EXPECT_EQ(t.sound.events().back().file.filename(), "briefing3.mp3");
+    s.Command6_Click();
+    EXPECT_TRUE(s.Timer1.enabled);
+    EXPECT_FALSE(s.Hist.visible);
+}
+
+TEST_F(BattleStart, SoundOffStartsNoMusicButEveryPlayerHasItsFileAndVolume)
+{
+    Form3& s = start(ModeSingleGame);
+    EXPECT_TRUE(t.sound.events().empty());
+    EXPECT_EQ(s.strelba[15]->fileName().filename(), "fire.mp3");
+    EXPECT_EQ(s.failed->fileName().filename(), "briefing.mp3");
+    EXPECT_EQ(s.complete->volume(), -600);
+    EXPECT_EQ(s.gromkostmusic.value(), -600);
+    EXPECT_EQ(s.unitvid->volume(), -600);
+    EXPECT_EQ(s.Kofpogl.value(), 30);
+}
+
+TEST_F(BattleStart, TheFactionHidesTheOtherSidesProductionButtons)
+{
+    Form3& tanks = start(ModeSingleGame, 0);
+    EXPECT_TRUE(tanks.Btank.visible);
+    EXPECT_FALSE(tanks.Razv.visible);
+    EXPECT_FALSE(tanks.Picture3.visible);
+    EXPECT_FALSE(tanks.cenaunit[5].visible);
+    EXPECT_TRUE(tanks.cenaunit[2].visible);
+    tanks.unload();
+    t.program.collectUnloaded();
+    Form3& spiders = start(ModeSingleGame, 1);
+    EXPECT_FALSE(spiders.Btank.visible);
+    EXPECT_TRUE(spiders.Razv.visible);
+    EXPECT_FALSE(spiders.cenaunit[0].visible);
+    EXPECT_TRUE(spiders.cenaunit[8].visible);
+}
+
+TEST_F(BattleStart, TheNameIsReadUpToTheFirstComma)
+{
+    Form3& s = start(ModeSingleGame, 0, "  Петя, сын Васи");
+    EXPECT_EQ(s.battle.PlayerName, "Петя");
+}
+
+TEST_F(BattleStart, ItemsMinedAmountsAndCountersOutliveTheBattleScreen)
+{
+    Form3& first = start(ModeEditor);
+    first.battle.GroundItemGrid[ItemCode](10, 10) = 3;
+    first.battle.MinedGrid(20, 20) = 500;
+    first.battle.counters.NumWorkers = 4;
+    first.battle.counters.NumTanks = 6;
+    first.battle.SeeAll = -1;
+    first.Yes_Click();
+    t.program.collectUnloaded();
+    Form3& second = start(ModeEditor);
+    EXPECT_EQ(second.battle.GroundItemGrid[ItemCode](10, 10), 3);
+    EXPECT_EQ(second.battle.MinedGrid(20, 20), 500);
+    EXPECT_EQ(second.battle.counters.NumWorkers, 4);
+    EXPECT_EQ(second.battle.counters.NumTanks, 0);
+    EXPECT_EQ(second.battle.SeeAll, 0);
+}
+
+TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)
+{
+    Form3& s = start(ModeSingleGame);
+    s.Command1_Click();
+    EXPECT_TRUE(s.Exitp.visible);
+    s.No_Click();
+    EXPECT_FALSE(s.Exitp.visible);
+    s.Command1_Click();
+    s.Yes_Click();
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_TRUE(t.program.screen<Form1>().visible);
+}
+
+}  // namespace
+}  // namespace zorgant

@@ -1,0 +1,24 @@
+#pragma once
+// Starting the battle screen in a test the way the menu does: the launch record and the
+// player's name are written, then the screen is shown.
+#include "game/frontend/launch_record.h"
+#include "game/games/form3.h"
+#include "tests/support/test_program.h"
+
+namespace zorgant::testing {
+
+inline Form3& startBattleScreen(TestProgram& t, LaunchMode mode, int faction = 0, const std::string& name = "ЗОТ - 1.1",
+                                int soundOff = 1)
+{
+    LaunchRecord r = withMenuDefaults({});
+    r.Mode = mode;
+    r.Faction = static_cast<std::int16_t>(faction);
+    r.SoundOff = static_cast<std::int16_t>(soundOff);
+    writeLaunchRecord(r);
+    writePlayerName(name);
+    Form3& screen = t.program.screen<Form3>();
+    screen.show();
+    return screen;
+}
+
+}  // namespace zorgant::testing

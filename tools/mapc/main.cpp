@@ -1,0 +1,19 @@
+// zorgant-mapc SOURCE OUT.map: compiles a readable map source into a map file.
+#include <iostream>
+
+#include "map_source.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: zorgant-mapc SOURCE OUT.map\n";
+        return 2;
+    }
+    try {
+        zorgant::mapc::compileMapFile(argv[1], argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << argv[1] << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
