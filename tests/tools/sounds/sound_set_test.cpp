@@ -142,7 +142,7 @@ TEST(SoundSet, EverySoundIsHeardAndNoneClips)
     }
 }
 
-TEST(SoundSet, EffectsAreEquallyLoud)
+TEST(SoundSet, EffectsAreEquallyLoudAndMusicPlaysUnderThem)
 {
     std::vector<std::pair<double, const char*>> loudness;
     for (const Expected* e : filesOf(Role::Effect)) {
@@ -153,6 +153,11 @@ TEST(SoundSet, EffectsAreEquallyLoud)
     std::sort(loudness.begin(), loudness.end());
     const double median = loudness[loudness.size() / 2].first;
     for (const auto& [db, name] : loudness) EXPECT_NEAR(db, median, 1.5) << name;
+
+    // A shot or a click must carry over the battle music.
+    for (const Expected* e : filesOf(Role::Loop)) {
+        for (const auto& channel : decoded(e->name).channels) EXPECT_LT(toDb(rms(channel)), median - 4) << e->name;
+    }
 }
 
 TEST(SoundSet, EffectsStartAtOnceAndEverythingShortEndsInSilence)

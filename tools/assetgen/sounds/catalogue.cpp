@@ -30,4 +30,6 @@ const std::vector<SoundEntry>& soundCatalogue()
     return Catalogue;
 }
 
+std::vector<unsigned char> encodeSound(const Pcm& pcm) { return encodeMp3(pcm, pcm.channels.size() == 1 ? 96 : 128); }
+
 }  // namespace zorgant::assetgen

@@ -17,4 +17,7 @@ struct SoundEntry {
 
 const std::vector<SoundEntry>& soundCatalogue();
 
+// The bytes of a sound's file: mono at 96 kbit/s (the effects), stereo at 128 kbit/s.
+std::vector<unsigned char> encodeSound(const Pcm& pcm);
+
 }  // namespace zorgant::assetgen

@@ -8,7 +8,7 @@ using namespace synth;
 
 namespace {
 
-constexpr double EffectRmsDb = -15, MusicRmsDb = -18;
+constexpr double EffectRmsDb = -15, MusicRmsDb = -20;
 // Leaves room for the overshoot of the MP3 coding.
 constexpr double PeakCeiling = 0.87;
 

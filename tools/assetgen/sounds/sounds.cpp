@@ -15,10 +15,7 @@ int generateSounds(const std::filesystem::path& outDir)
     const auto& catalogue = soundCatalogue();
     std::vector<std::future<std::vector<unsigned char>>> files;
     for (const SoundEntry& entry : catalogue)
-        files.push_back(std::async(std::launch::async, [&entry] {
-            const Pcm pcm = entry.render();
-            return encodeMp3(pcm, pcm.channels.size() == 1 ? 96 : 128);
-        }));
+        files.push_back(std::async(std::launch::async, [&entry] { return encodeSound(entry.render()); }));
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         writeOutput(outDir / std::string(catalogue[i].fileName), files[i].get());
     return static_cast<int>(catalogue.size());
