@@ -14,6 +14,10 @@ echo "== build with sanitizers"
 cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/dev/null &&
   cmake --build build-sanitize --parallel "$jobs" || exit 1
 
+echo "== build the fuzz targets (clang)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZORGANT_FUZZ=ON >/dev/null &&
+  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz || exit 1
+
 # A virtual display for the tests that start the real program.
 display=""
 for n in $(seq 90 99); do
@@ -25,6 +29,14 @@ trap 'kill $xvfb_pid 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export ZORGANT_E2E_DISPLAY="$display"
 
+echo "== fuzzing the battlefield reader"
+corpus=$(mktemp -d)
+cp build/Зоргант/*.map "$corpus"/
+ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/battlefield_fuzz -max_total_time="${ZORGANT_FUZZ_SECONDS:-120}" \
+  -max_len=160000 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+fuzzed=${PIPESTATUS[0]}
+rm -rf "$corpus"
+
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 plain=$?
@@ -33,9 +45,9 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure --parallel "$jobs"
 sanitized=$?
 
-if [ $plain -eq 0 ] && [ $sanitized -eq 0 ]; then
+if [ $plain -eq 0 ] && [ $sanitized -eq 0 ] && [ $fuzzed -eq 0 ]; then
   echo "== all tests passed"
   exit 0
 fi
-echo "== tests FAILED (plain build: $plain, sanitizer build: $sanitized)"
+echo "== tests FAILED (plain build: $plain, sanitizer build: $sanitized, fuzzing: $fuzzed)"
 exit 1

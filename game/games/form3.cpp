@@ -320,6 +320,18 @@ void Form3::layOutPopups()
 
     panel(buildzd, 8400, 4000);
     panel(Panelred, 9000, 3000);
+
+    // Where the panels stand until the first tick places them.
+    BUILDOR.move(3000, 2000);
+    buildzd.move(3000, 2000);
+    Build.move(3690, 2070);
+    Konf.move(3000, 1000);
+    Sandl.move(7560, 1800);
+    Picture5.move(7900, 7500);
+    Picture6.move(6000, 5000);
+    smresurs.move(6000, 5000);
+    sleep.move(6000, 5000);
+    Hist.move(6000, 1000);
 }
 
 void Form3::layOut()
