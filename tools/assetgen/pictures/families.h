@@ -35,7 +35,24 @@ QImage drawUfoLanding(const Frame& frame, int stage);
 QImage drawUfoFiring(const Frame& frame, int facing);
 QImage drawMissile(const Frame& frame, bool climbing);
 
+// Effects (effects.cpp).
+QImage drawExplosion(const Frame& frame, int stage);
+QImage drawCannonSpark(const Frame& frame, int stage);
+QImage drawBeamSpark(const Frame& frame, int stage);
+QImage drawDeathSpark(const Frame& frame, int stage);
+QImage drawRocketSpark(const Frame& frame, int stage);
+
+// Weapons and the repair box (items.cpp).
+QImage drawGroundItem(const Frame& frame, int which);
+QImage drawSlot(const Frame& frame, int element);
+
+// Buildings and devices (buildings.cpp).
+QImage drawBuilding(const Frame& frame, int which);
+
 // Screens (interface.cpp).
+QImage drawPanelRadar(const Frame& frame, int blink);
+QImage drawSelection(const Frame& frame, const QColor& colour);
+QImage drawOrderMarker(const Frame& frame);
 QImage drawTitle(const Frame& frame);
 QImage drawCursor(const Frame& frame);
 

@@ -1,8 +1,15 @@
 #include <QBuffer>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "../output.h"
@@ -61,6 +68,31 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("Raketavv", [](const Frame& f) { return drawMissile(f, true); });
         single("Raketavn", [](const Frame& f) { return drawMissile(f, false); });
 
+        for (int stage = 0; stage < 4; ++stage)
+            single("vzriv" + std::to_string(stage + 1), [stage](const Frame& f) { return drawExplosion(f, stage); });
+        t["iskra1ris"] = drawCannonSpark;
+        t["iskra2ris"] = drawBeamSpark;
+        t["iskra3ris"] = drawDeathSpark;
+        t["raketaiskraris"] = drawRocketSpark;
+
+        t["puski"] = drawGroundItem;
+        t["Risor"] = drawSlot;
+        t["zdpic"] = drawBuilding;
+
+        // Selection frames by health: good, worn, badly hurt, nearly destroyed.
+        const std::pair<const char*, const char*> frames[] = {{"RISVIDIL", "risVIDILZD"},
+                                                              {"risvidilshelt", "risvidilzdshelt"},
+                                                              {"RISvidilkras", "risvidilzdkras"},
+                                                              {"risvidilkrov", "risvidilzdkrov"}};
+        const QColor bands[] = {QColor(90, 240, 100), QColor(250, 220, 60), QColor(250, 70, 50), QColor(150, 20, 24)};
+        for (int band = 0; band < 4; ++band) {
+            const QColor colour = bands[band];
+            single(frames[band].first, [colour](const Frame& f) { return drawSelection(f, colour); });
+            single(frames[band].second, [colour](const Frame& f) { return drawSelection(f, colour); });
+        }
+        single("Plan1", [](const Frame& f) { return drawPanelRadar(f, 0); });
+        single("Plan2", [](const Frame& f) { return drawPanelRadar(f, 1); });
+        single("kur", drawOrderMarker);
         single("title", drawTitle);
         single("cursor", drawCursor);
         return t;
@@ -97,20 +129,38 @@ QImage drawPicture(const pictures::Holder& holder, int element)
 
 int generatePictures(const std::filesystem::path& outDir)
 {
-    int written = 0;
     std::string missing;
+    std::vector<std::pair<const pictures::Holder*, int>> jobs;
     for (const pictures::Holder& holder : pictures::Holders) {
         if (!canDraw(holder.name)) {
             missing += (missing.empty() ? "" : ", ") + std::string(holder.name);
             continue;
         }
-        for (int element = 0; element < holder.count; ++element) {
-            writeOutput(outDir / pictures::fileName(holder, element), encodePng(drawPicture(holder, element)));
-            ++written;
-        }
+        for (int element = 0; element < holder.count; ++element) jobs.emplace_back(&holder, element);
     }
+    // The pictures are independent, so every core draws its share; this runs in every build.
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                const auto& [holder, element] = jobs[i];
+                writeOutput(outDir / pictures::fileName(*holder, element), encodePng(drawPicture(*holder, element)));
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers) t.join();
+    if (failure) std::rethrow_exception(failure);
     if (!missing.empty()) throw std::runtime_error("pictures not drawn yet: " + missing);
-    return written;
+    return static_cast<int>(jobs.size());
 }
 
 }  // namespace zorgant::assetgen

@@ -8,7 +8,13 @@
 
 #include <cmath>
 
+#include <QConicalGradient>
+
+#include <algorithm>
+#include <utility>
+
 #include "families.h"
+#include "machine.h"
 #include "noise.h"
 #include "paint_kit.h"
 #include "palette.h"
@@ -139,7 +145,124 @@ QImage titleLetters(const Frame& frame)
     return relief.render(lighting);
 }
 
+// A corner bracket: two arms meeting at `corner`, pointing along dx and dy.
+void bracket(QPainter& p, QPointF corner, double dx, double dy, double arm, double width, const QColor& colour)
+{
+    QPainterPath path(corner + QPointF(dx * arm, 0));
+    path.lineTo(corner);
+    path.lineTo(corner + QPointF(0, dy * arm));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(8, 10, 8, 200), width + 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+}
+
+void radarScreen(QPainter& p, QPointF c, double radius, double sweep, bool blink)
+{
+    QRadialGradient crt(c, radius);
+    crt.setColorAt(0, QColor(16, 52, 36));
+    crt.setColorAt(1, QColor(6, 20, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(crt);
+    p.drawEllipse(c, radius, radius);
+    QPen grid(withAlpha(QColor(90, 220, 140), 0.35), 1.0);
+    p.setPen(grid);
+    p.setBrush(Qt::NoBrush);
+    for (double f : {0.33, 0.66, 1.0}) p.drawEllipse(c, radius * f, radius * f);
+    p.drawLine(c - QPointF(radius, 0), c + QPointF(radius, 0));
+    p.drawLine(c - QPointF(0, radius), c + QPointF(0, radius));
+    // The sweep leaves a fading wedge behind it.
+    QConicalGradient trail(c, -sweep);
+    trail.setColorAt(0, withAlpha(QColor(120, 255, 160), 0.55));
+    trail.setColorAt(0.18, withAlpha(QColor(120, 255, 160), 0.0));
+    trail.setColorAt(1, withAlpha(QColor(120, 255, 160), 0.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(trail);
+    p.drawEllipse(c, radius, radius);
+    const double a = qDegreesToRadians(-sweep);
+    p.setPen(QPen(QColor(200, 255, 210), 1.6));
+    p.drawLine(c, c + QPointF(std::cos(a), std::sin(a)) * radius);
+    Random random(12);
+    for (int i = 0; i < 7; ++i) {
+        const double ba = random.uniform(0, 360), bd = random.uniform(0.2, 0.9) * radius;
+        const double behind = std::fmod(sweep - ba + 720.0, 360.0);  // degrees since the sweep passed
+        const QPointF at = c + QPointF(std::cos(qDegreesToRadians(-ba)), std::sin(qDegreesToRadians(-ba))) * bd;
+        const QColor colour = i < 3 ? SignalRed : QColor(140, 255, 170);
+        glow(p, at, 5, colour, std::max(0.15, 1.0 - behind / 300.0) * (blink || i >= 3 ? 1.0 : 0.4));
+    }
+}
+
 }  // namespace
+
+QImage drawPanelRadar(const Frame& frame, int blink)
+{
+    QImage image = blankImage(frame.pixels);
+    image.fill(QColor(20, 22, 22));
+    QPainter p;
+    beginUnits(p, image, PanelUnits);
+    Relief bezel(Frame{frame.pixels, PanelUnits});
+    bezel.part(rectPath(QRectF(0, 0, 400, 300), 10), Material{QColor(70, 74, 74), 0.45}, Rise::flat(0.3));
+    bezel.part(circlePath(QPointF(150, 150), 128), Material{QColor(40, 42, 42), 0.5}, Rise::dome(QPointF(150, 150), 128, 0.5, 0.35));
+    bezel.part(rectPath(QRectF(296, 20, 88, 260), 6), Material{QColor(40, 42, 42), 0.3}, Rise::flat(0.15));
+    for (const QPointF& at : {QPointF(12, 12), QPointF(388, 12), QPointF(12, 288), QPointF(388, 288)})
+        bezel.part(circlePath(at, 4), Steel, Rise::dome(at, 4, 0.3, 0.45));
+    Lighting l;
+    l.groundShadow = false;
+    l.outline = 0;
+    l.bevel = 1.5;
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, bezel.render(l));
+    p.restore();
+    radarScreen(p, QPointF(150, 150), 116, blink ? 35 : 215, blink != 0);
+    // Signal bars and a lamp that blinks with the frames.
+    for (int i = 0; i < 8; ++i) {
+        const bool on = (i + blink * 3) % 8 < 5;
+        p.setBrush(on ? QColor(110, 240, 150) : QColor(30, 60, 40));
+        p.drawRect(QRectF(310, 250 - i * 24, 60 - i * 4, 16));
+    }
+    lamp(p, QPointF(340, 40), blink ? 5 : 3, blink ? SignalRed : QColor(120, 30, 20));
+    return image;
+}
+
+QImage drawSelection(const Frame& frame, const QColor& colour)
+{
+    QImage image = blankImage(frame.pixels);
+    QPainter p;
+    beginUnits(p, image, frame.units);
+    const double inset = 4, arm = std::min(frame.units.width(), frame.units.height()) * 0.22;
+    const double w = frame.units.width(), h = frame.units.height(), width = 3.2;
+    bracket(p, QPointF(inset, inset), 1, 1, arm, width, colour);
+    bracket(p, QPointF(w - inset, inset), -1, 1, arm, width, colour);
+    bracket(p, QPointF(inset, h - inset), 1, -1, arm, width, colour);
+    bracket(p, QPointF(w - inset, h - inset), -1, -1, arm, width, colour);
+    return image;
+}
+
+QImage drawOrderMarker(const Frame& frame)
+{
+    QImage image = blankImage(frame.pixels);
+    QPainter p;
+    beginUnits(p, image, QSizeF(100, 100));
+    const QPointF c(50, 50);
+    for (const auto& [pen, colour] : {std::pair{5.0, QColor(8, 10, 8, 170)}, std::pair{2.6, QColor(120, 255, 150)}}) {
+        p.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        for (int q = 0; q < 4; ++q) p.drawArc(QRectF(22, 22, 56, 56), (q * 90 + 15) * 16, 60 * 16);
+        for (int q = 0; q < 4; ++q) {
+            const double a = qDegreesToRadians(q * 90.0);
+            const QPointF d(std::cos(a), std::sin(a));
+            p.drawLine(c + d * 18, c + d * 34);
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(8, 10, 8, 170));
+    p.drawEllipse(c, 4.2, 4.2);
+    p.setBrush(QColor(180, 255, 190));
+    p.drawEllipse(c, 2.6, 2.6);
+    return image;
+}
 
 QImage drawTitle(const Frame& frame)
 {

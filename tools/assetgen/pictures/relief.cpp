@@ -24,7 +24,7 @@ QColor heightColour(double storeys, double gloss)
 template <typename Gradient, typename Profile>
 QBrush profileBrush(Gradient g, double gloss, Profile profile)
 {
-    constexpr int Stops = 12;
+    constexpr int Stops = 24;
     for (int i = 0; i <= Stops; ++i) {
         const double t = static_cast<double>(i) / Stops;
         g.setColorAt(t, heightColour(profile(t), gloss));
@@ -79,21 +79,30 @@ Field castShadows(const Field& height, double pixelsPerUnit, double shadowLength
 {
     Field shade(height.w, height.h);
     const double storeyPixels = UnitsPerStorey * pixelsPerUnit;
-    const double reach = MaxStoreys * storeyPixels * shadowLength;
+    const double tallest = *std::max_element(height.v.begin(), height.v.end());
     const double step = std::max(1.0, pixelsPerUnit * 0.6);
     const double softness = 1.5 * pixelsPerUnit;
-    const double dx = -0.6, dy = -0.8;  // towards the light, a little more from the top
+    // The ray towards the light, a little more from the top than from the left, walked in
+    // whole-pixel offsets worked out once.
+    struct Offset {
+        int x, y;
+        double rise;
+    };
+    std::vector<Offset> ray;
+    for (double d = step; d <= tallest * storeyPixels * shadowLength; d += step)
+        ray.push_back({static_cast<int>(std::lround(-0.6 * d)), static_cast<int>(std::lround(-0.8 * d)), d / shadowLength});
     for (int y = 0; y < height.h; ++y) {
         for (int x = 0; x < height.w; ++x) {
             const double base = height.get(x, y) * storeyPixels;
+            const double headroom = tallest * storeyPixels - base;
             double dark = 0;
-            for (double d = step; d <= reach; d += step) {
-                const double above = height.get(static_cast<int>(std::lround(x + dx * d)),
-                                                static_cast<int>(std::lround(y + dy * d))) *
-                                         storeyPixels -
-                                     (base + d / shadowLength);
-                if (above > 0) dark = std::max(dark, std::min(1.0, above / softness));
-                if (dark >= 1.0) break;
+            for (const Offset& o : ray) {
+                if (o.rise >= headroom) break;
+                const double above = height.get(x + o.x, y + o.y) * storeyPixels - (base + o.rise);
+                if (above > 0) {
+                    dark = std::max(dark, std::min(1.0, above / softness));
+                    if (dark >= 1.0) break;
+                }
             }
             shade.at(x, y) = static_cast<float>(dark);
         }
@@ -103,22 +112,46 @@ Field castShadows(const Field& height, double pixelsPerUnit, double shadowLength
 
 QImage dilatedAlphaRing(const QImage& object, double strength)
 {
+    const int w = object.width(), h = object.height();
+    auto alpha = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return qAlpha(reinterpret_cast<const QRgb*>(object.constScanLine(y))[x]);
+    };
     QImage ring(object.size(), QImage::Format_Alpha8);
-    ring.fill(0);
-    for (int y = 0; y < object.height(); ++y) {
+    for (int y = 0; y < h; ++y) {
         uchar* out = ring.scanLine(y);
-        for (int x = 0; x < object.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             int around = 0;
             for (int j = -1; j <= 1; ++j)
-                for (int i = -1; i <= 1; ++i) {
-                    const int xx = x + i, yy = y + j;
-                    if (xx >= 0 && yy >= 0 && xx < object.width() && yy < object.height())
-                        around = std::max(around, qAlpha(object.pixel(xx, yy)));
-                }
-            out[x] = static_cast<uchar>(std::max(0, around - qAlpha(object.pixel(x, y))) * strength);
+                for (int i = -1; i <= 1; ++i) around = std::max(around, alpha(x + i, y + j));
+            out[x] = static_cast<uchar>(std::max(0, around - alpha(x, y)) * strength);
         }
     }
     return ring;
+}
+// Averages blocks of `factor` x `factor` pixels. Done by hand rather than with Qt's
+// smooth scaling, whose multithreaded filter does not give the same bytes every run.
+QImage shrink(const QImage& big, int factor)
+{
+    QImage small(big.width() / factor, big.height() / factor, QImage::Format_ARGB32_Premultiplied);
+    const int n = factor * factor;
+    for (int y = 0; y < small.height(); ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(small.scanLine(y));
+        for (int x = 0; x < small.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int j = 0; j < factor; ++j) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(big.constScanLine(y * factor + j)) + x * factor;
+                for (int i = 0; i < factor; ++i) {
+                    sum[0] += qRed(in[i]);
+                    sum[1] += qGreen(in[i]);
+                    sum[2] += qBlue(in[i]);
+                    sum[3] += qAlpha(in[i]);
+                }
+            }
+            out[x] = qRgba((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n, (sum[3] + n / 2) / n);
+        }
+    }
+    return small;
 }
 
 }  // namespace
@@ -153,6 +186,18 @@ Rise Rise::tube(QPointF a, QPointF b, double rim, double top)
     return r;
 }
 
+Rise Rise::torus(QPointF centre, double inner, double outer, double rim, double top)
+{
+    Rise r;
+    r.kind_ = Kind::Torus;
+    r.a_ = centre;
+    r.inner_ = inner;
+    r.radius_ = outer;
+    r.low_ = rim;
+    r.high_ = top;
+    return r;
+}
+
 Rise Rise::slope(QPointF a, QPointF b, double from, double to)
 {
     Rise r;
@@ -178,6 +223,13 @@ QBrush Rise::brush(double gloss) const
             const double s = 2 * t - 1;
             return low + (high - low) * std::sqrt(std::max(0.0, 1 - s * s));
         });
+    case Kind::Torus: {
+        const double from = inner_ / radius_;
+        return profileBrush(QRadialGradient(a_, radius_), gloss, [=](double t) {
+            const double s = std::clamp((t - from) / (1 - from), 0.0, 1.0) * 2 - 1;
+            return low + (high - low) * std::sqrt(std::max(0.0, 1 - s * s));
+        });
+    }
     case Kind::Slope:
         return profileBrush(QLinearGradient(a_, b_), gloss, [=](double t) { return low + (high - low) * t; });
     }
@@ -186,6 +238,7 @@ QBrush Rise::brush(double gloss) const
 
 Relief::Relief(const Frame& frame, int oversample)
     : frame_(frame),
+      oversample_(oversample),
       scale_(frame.pixels.width() * oversample / frame.units.width()),
       colour_(frame.pixels * oversample, QImage::Format_ARGB32_Premultiplied),
       height_(frame.pixels * oversample, QImage::Format_RGBA64_Premultiplied)
@@ -303,8 +356,8 @@ QImage Relief::render(const Lighting& lighting)
         }
     }
 
-    const QImage small = object.scaled(frame_.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage result = under.scaled(frame_.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small = shrink(object, oversample_);
+    QImage result = shrink(under, oversample_);
     QPainter p(&result);
     if (lighting.outline > 0) {
         const QImage ring = dilatedAlphaRing(small, lighting.outline);

@@ -30,15 +30,17 @@ public:
     // Cylinder lying along the line through the middle of a..b: `rim` at a and b, `top`
     // halfway between them.
     static Rise tube(QPointF a, QPointF b, double rim, double top);
+    // Ring around the centre between two radii, highest halfway across (tori, rims).
+    static Rise torus(QPointF centre, double inner, double outer, double rim, double top);
     // Plane rising from `from` at a to `to` at b.
     static Rise slope(QPointF a, QPointF b, double from, double to);
 
     QBrush brush(double gloss) const;
 
 private:
-    enum class Kind { Flat, Dome, Tube, Slope } kind_ = Kind::Flat;
+    enum class Kind { Flat, Dome, Tube, Torus, Slope } kind_ = Kind::Flat;
     QPointF a_, b_;
-    double radius_ = 0, low_ = 0, high_ = 0;
+    double radius_ = 0, inner_ = 0, low_ = 0, high_ = 0;
 };
 
 struct Lighting {
@@ -82,6 +84,7 @@ private:
     void begin(QPainter& p, QImage& image) const;
 
     Frame frame_;
+    int oversample_;
     double scale_;
     QTransform transform_;
     QImage colour_;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "effects_kit.h"
 #include "families.h"
@@ -109,8 +112,21 @@ void scatterDetail(QPainter& p, Random& random, int count, bool inBorder, int va
     }
 }
 
-// The planet's grass at the relief's working size, with its tufts and pebbles.
+QImage paintGrass(QSize size, int variant);
+
+// The planet's grass at the relief's working size, with its tufts and pebbles. Many
+// grounds lie on the same grass, so each variant is painted once.
 QImage grassImage(QSize size, int variant)
+{
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, QImage> painted;
+    const std::lock_guard<std::mutex> hold(lock);
+    QImage& image = painted[{size.width(), variant}];
+    if (image.isNull()) image = paintGrass(size, variant);
+    return image;
+}
+
+QImage paintGrass(QSize size, int variant)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y) {
@@ -146,7 +162,8 @@ QImage grass(const Frame& frame, int variant)
 // before the border, so big features never leave a seam against the neighbour.
 QImage fadeIntoBorder(const QImage& picture, const Frame& frame)
 {
-    const QImage plain = grass(frame, 0);
+    // Every cell picture has the same size, so the plain grass is rendered once.
+    static const QImage plain = grass(frame, 0);
     QImage out = picture;
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
