@@ -24,6 +24,9 @@ Lighting airborne()
 // serves every facing.
 void scoutParts(Relief& r)
 {
+    // The fans make a triangle; lowering it a little centres its outline in the cell.
+    const QTransform placement = r.transform();
+    r.setTransform(QTransform::fromTranslate(0, 6) * placement);
     for (int i = 0; i < 3; ++i) {
         const double a = qDegreesToRadians(120.0 * i + 30);
         const QPointF fan(26 * std::cos(a), 26 * std::sin(a));
@@ -43,13 +46,14 @@ void scoutParts(Relief& r)
         r.part(circlePath(QPointF(14 * std::cos(a), 14 * std::sin(a)), 2.0), Steel,
                Rise::dome(QPointF(14 * std::cos(a), 14 * std::sin(a)), 2.0, 0.9, 1.0));
     }
+    r.setTransform(placement);
 }
 
 void scoutLights(QPainter& p)
 {
     for (int i = 0; i < 3; ++i) {
         const double a = qDegreesToRadians(120.0 * i + 30);
-        lamp(p, QPointF(37 * std::cos(a), 37 * std::sin(a)), 1.0, i == 0 ? SignalRed : SignalGreen);
+        lamp(p, QPointF(37 * std::cos(a), 37 * std::sin(a) + 6), 1.0, i == 0 ? SignalRed : SignalGreen);
     }
 }
 
@@ -95,7 +99,7 @@ QImage drawScoutFiring(const Frame& frame, int facing)
     return machinePicture(frame, 0, scoutParts, [facing](QPainter& p) {
         scoutLights(p);
         p.rotate(facingDegrees(facing));
-        muzzleFlash(p, QPointF(0, -20), 14, 0, QColor(255, 220, 120));
+        muzzleFlash(p, QPointF(0, -22), 14, 0, QColor(255, 220, 120));
     }, airborne());
 }
 

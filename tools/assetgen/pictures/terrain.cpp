@@ -456,10 +456,17 @@ QImage wallTexture(QSize size)
     return image;
 }
 
-QRectF wallBox(const Joins& j, double inset)
+// The wall's outline at an inset from the open sides: a band along each axis that has a
+// joined side, so a corner meets a straight run with exactly the run's width.
+QPainterPath wallShape(const Joins& j, double inset)
 {
-    return QRectF(QPointF(j.left ? -10 : inset, j.top ? -10 : inset), QPointF(j.right ? 110 : 100 - inset,
-                                                                              j.bottom ? 110 : 100 - inset));
+    const double low = inset, high = 100 - inset;
+    QPainterPath shape;
+    if (j.left || j.right)
+        shape.addRoundedRect(QRectF(QPointF(j.left ? -10 : low, low), QPointF(j.right ? 110 : high, high)), 1.5, 1.5);
+    if (j.top || j.bottom)
+        shape.addRoundedRect(QRectF(QPointF(low, j.top ? -10 : low), QPointF(high, j.bottom ? 110 : high)), 1.5, 1.5);
+    return shape.simplified();
 }
 
 QImage wall(const Frame& frame, int code)
@@ -471,12 +478,12 @@ QImage wall(const Frame& frame, int code)
     constexpr int Steps = 10;
     for (int i = 0; i < Steps; ++i) {
         const double t = (i + 1.0) / Steps;
-        r.part(rectPath(wallBox(j, 2.0 + 8.0 * t), 1.5), Material{WallTop, 0.3}, Rise::flat(0.2 + std::sin(t * M_PI / 2)));
+        r.part(wallShape(j, 2.0 + 8.0 * t), Material{WallTop, 0.3}, Rise::flat(0.2 + std::sin(t * M_PI / 2)));
     }
     QImage texture = wallTexture(r.workSize());
     QBrush surface(texture);
     surface.setTransform(QTransform::fromScale(100.0 / texture.width(), 100.0 / texture.height()));
-    r.paint(rectPath(wallBox(j, 2.5)), surface);
+    r.paint(wallShape(j, 2.5), surface);
 
     // An armoured ridge along the wall, from each joined side to the middle or to the end.
     const bool horizontal = j.left || j.right, vertical = j.top || j.bottom;

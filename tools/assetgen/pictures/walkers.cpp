@@ -60,13 +60,16 @@ const Material Helmet{QColor(74, 80, 58), 0.35};
 const Material Skin{QColor(200, 160, 124), 0.1};
 const Material Boot{QColor(40, 36, 32), 0.2};
 
-// A soldier seen from above, rifle forward. `stride` puts one foot forward, the other back.
+// A soldier seen from above, rifle forward. `stride` puts one foot forward and the other
+// back, and the shoulders turn with the step.
 void humanParts(Relief& r, int stride)
 {
     for (int side : {-1, 1}) {
-        const double y = -2 + side * stride * 8.0;
-        r.part(ellipsePath(QPointF(side * 5, y), 3, 5.5), Boot, Rise::dome(QPointF(side * 5, y), 5.5, 0.05, 0.2));
+        const double y = -1 - side * stride * 11.0;
+        r.part(ellipsePath(QPointF(side * 5.5, y), 3.4, 6), Boot, Rise::dome(QPointF(side * 5.5, y), 6, 0.05, 0.25));
     }
+    const QTransform hips = r.transform();
+    r.setTransform(QTransform().rotate(stride * 9.0) * hips);
     r.part(rectPath(QRectF(-8, 3, 16, 9), 2.5), Material{QColor(70, 66, 50), 0.1}, Rise::flat(0.62));
     r.part(ellipsePath(QPointF(0, 0), 15, 7), Uniform, Rise::dome(QPointF(0, 0), 15, 0.5, 0.78));
     // Arms reach forward to the rifle held in front.
@@ -77,13 +80,14 @@ void humanParts(Relief& r, int stride)
     r.part(circlePath(QPointF(-4, -12), 2.6), Skin, Rise::dome(QPointF(-4, -12), 2.6, 0.66, 0.76));
     r.part(circlePath(QPointF(4, -18), 2.6), Skin, Rise::dome(QPointF(4, -18), 2.6, 0.66, 0.76));
     r.part(circlePath(QPointF(0, -1), 6.5), Helmet, Rise::dome(QPointF(0, -1), 6.5, 0.8, 1.05));
+    r.setTransform(hips);
 }
 
 QImage human(const Frame& frame, int facing, int stride)
 {
     return machinePicture(frame, facingDegrees(facing), [stride](Relief& r) {
         QTransform larger = r.transform();
-        r.setTransform(QTransform::fromScale(1.25, 1.25) * QTransform::fromTranslate(0, 4) * larger);
+        r.setTransform(QTransform::fromScale(1.55, 1.55) * QTransform::fromTranslate(0, 5) * larger);
         humanParts(r, stride);
     });
 }
