@@ -59,7 +59,7 @@ QImage spark(const Frame& frame, int stage, const SparkStyle& style, std::uint64
         glow(p, c, 10, style.core, 0.8);
         break;
     default: {
-        const double fade = stage == 2 ? 0.7 : 0.35;
+        const double fade = stage == 2 ? 0.9 : 0.45;
         glow(p, c, 40, style.body, 0.25 * fade);
         sparkTrails(p, c, random, 10, 30, 48, withAlpha(style.body, fade), 1.8);
         for (int i = 0; i < 8; ++i) {

@@ -84,25 +84,26 @@ void flames(QPainter& p, QPointF centre, double size, Random& random, double hea
 {
     p.save();
     p.setPen(Qt::NoPen);
-    glow(p, centre, size * 1.4, palette::Fire, 0.45 * heat);
-    for (int i = 0; i < 6; ++i) {
-        const QPointF base = centre + QPointF(random.uniform(-0.5, 0.5) * size, random.uniform(-0.3, 0.3) * size);
-        const double h = size * random.uniform(0.6, 1.1), w = size * random.uniform(0.18, 0.3);
-        // Seen from above, flames lean with the wind, away from the light.
-        const QPointF tipPoint = base + QPointF(h * 0.55, h * 0.35);
-        QPainterPath tongue;
-        tongue.moveTo(base + QPointF(-w, 0));
-        tongue.quadTo(base + QPointF(-w * 0.2, -w * 0.8), tipPoint);
-        tongue.quadTo(base + QPointF(w * 1.2, w * 0.4), base + QPointF(w, 0));
-        tongue.quadTo(base + QPointF(0, w * 0.6), base + QPointF(-w, 0));
-        QRadialGradient g(base, h);
-        g.setColorAt(0, QColor(255, 240, 170));
-        g.setColorAt(0.4, palette::Fire);
-        g.setColorAt(1, withAlpha(palette::Ember, 0.2));
+    p.setOpacity(heat);
+    glow(p, centre, size * 1.6, palette::Fire, 0.5);
+    // Seen from above, the flames are tongues blown to the lower-right, hottest at the root.
+    for (int i = 0; i < 5; ++i) {
+        const QPointF root = centre + QPointF(random.uniform(-0.45, 0.45) * size, random.uniform(-0.45, 0.45) * size);
+        const double length = size * random.uniform(0.7, 1.1), width = size * random.uniform(0.3, 0.45);
+        QPainterPath tongue(root + QPointF(-width, 0));
+        tongue.cubicTo(root + QPointF(-width, -width), root + QPointF(length * 0.3, -width * 0.6),
+                       root + QPointF(length * 0.75, length * 0.45));
+        tongue.cubicTo(root + QPointF(length * 0.2, width * 0.9), root + QPointF(-width * 0.3, width),
+                       root + QPointF(-width, 0));
+        QRadialGradient g(root, length);
+        g.setColorAt(0, QColor(255, 248, 200));
+        g.setColorAt(0.3, QColor(255, 196, 70));
+        g.setColorAt(0.7, withAlpha(palette::Fire, 0.85));
+        g.setColorAt(1, withAlpha(palette::Ember, 0.0));
         p.setBrush(g);
-        p.setOpacity(heat);
         p.drawPath(tongue);
     }
+    glow(p, centre, size * 0.5, QColor(255, 250, 220), 0.7);
     p.restore();
 }
 

@@ -155,7 +155,7 @@ QImage drawSlot(const Frame& frame, int element)
     QImage image = slotPlate(frame);
     if (element == 0) return image;
     QPainter p(&image);
-    p.drawImage(0, 0, item(frame, element - 1, 0.82));
+    p.drawImage(0, 0, item(frame, element - 1, 0.95));
     return image;
 }
 

@@ -462,6 +462,7 @@ QPainterPath wallShape(const Joins& j, double inset)
 {
     const double low = inset, high = 100 - inset;
     QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);  // the bands of a corner overlap
     if (j.left || j.right)
         shape.addRoundedRect(QRectF(QPointF(j.left ? -10 : low, low), QPointF(j.right ? 110 : high, high)), 1.5, 1.5);
     if (j.top || j.bottom)

@@ -166,16 +166,24 @@ QImage drawTankFiring(const Frame& frame, int facing) { return tank(frame, facin
 
 QImage drawTankWreck(const Frame& frame, int stage)
 {
-    // Burning worse with each stage: scorched paint, the turret knocked askew, fire and smoke.
-    const Material burnt{mix(Hull.colour, Char, 0.35 + 0.25 * stage), 0.15};
+    // Burning worse with each stage: scorched paint, the turret knocked askew, fire and
+    // smoke growing until only a black hull is left smouldering.
+    const Material burnt{mix(Hull.colour, Char, 0.4 + 0.25 * stage), 0.15};
     Random random(500 + stage);
     return machinePicture(
-        frame, 35, [&](Relief& r) { tankParts(r, 0, burnt, 14.0 * (stage + 1)); },
+        frame, 20,
+        [&](Relief& r) {
+            r.setTransform(QTransform::fromScale(0.92, 0.92) * r.transform());
+            tankParts(r, 0, burnt, 16.0 * (stage + 1));
+            r.paint(blobPath(QPointF(0, 6), 16 + 4 * stage, 20 + 4 * stage, 0.4, random), withAlpha(Char, 0.5 + 0.2 * stage));
+        },
         [&](QPainter& p) {
-            smokeCloud(p, QPointF(8, 6), 22 + 6 * stage, random, 0.35 + 0.12 * stage);
-            flames(p, QPointF(0, 4), 10 + 3 * stage, random, 0.7 + 0.1 * stage);
-            if (stage >= 1) flames(p, QPointF(-10, 22), 8, random, 0.8);
-            if (stage >= 2) flames(p, QPointF(12, -16), 9, random, 0.9);
+            smokeCloud(p, QPointF(10, 8), 20 + 8 * stage, random, 0.45 + 0.15 * stage, 6 + 2 * stage);
+            flames(p, QPointF(-2, 2), 12 + 4 * stage, random, 1.0);
+            if (stage >= 1) flames(p, QPointF(-8, 22), 10, random, 1.0);
+            if (stage >= 2) flames(p, QPointF(8, -18), 11, random, 1.0);
+            for (int i = 0; i < 4 + 3 * stage; ++i)
+                glow(p, QPointF(random.uniform(-16, 16), random.uniform(-24, 24)), 2.5, Ember, 0.9);
         });
 }
 
