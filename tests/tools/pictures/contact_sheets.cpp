@@ -114,24 +114,16 @@ struct Board {
         painter.begin(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    void put(int column, int row, std::string_view holder, int element)
-    {
-        const QImage image = picture(holder, element);
-        if (image.isNull()) return;
-        const pics::Holder& h = pics::Holders[std::size_t(pics::holderIndex(holder))];
-        const double s = double(cell) / pics::storedPixels(pics::Cell);
-        painter.drawImage(QRectF(column * cell, row * cell, image.width() * s, image.height() * s), image);
-        (void)h;
-    }
-    // Centred in the cell, as the battle draws ground items.
-    void putCentred(int column, int row, std::string_view holder, int element)
+    // A picture at its screen size with its top-left at the cell's, as the battle draws
+    // terrain and units; `centred` puts it in the middle of the cell, as ground items are.
+    void put(int column, int row, std::string_view holder, int element, bool centred = false)
     {
         const QImage image = picture(holder, element);
         if (image.isNull()) return;
         const double s = double(cell) / pics::storedPixels(pics::Cell);
         const QSizeF size(image.width() * s, image.height() * s);
-        painter.drawImage(QRectF(QPointF(column * cell + (cell - size.width()) / 2, row * cell + (cell - size.height()) / 2), size),
-                          image);
+        const QPointF shift = centred ? QPointF((cell - size.width()) / 2, (cell - size.height()) / 2) : QPointF();
+        painter.drawImage(QRectF(QPointF(column * cell, row * cell) + shift, size), image);
     }
     void grass(Random& random)
     {
@@ -200,7 +192,7 @@ void unitsOnGrass(const std::filesystem::path& out, double scale)
     const int last = int(rows.size()) + 2;
     const char* singles[] = {"trvr", "trvrdie", "tankvz1", "tankvz2", "tankvz3", "vzriv1", "vzriv2", "vzriv3"};
     for (int i = 0; i < 8; ++i) board.put(i, last, singles[i], 0);
-    for (int i = 0; i < 6; ++i) board.putCentred(8, 2 + i, "puski", i);
+    for (int i = 0; i < 6; ++i) board.put(8, 2 + i, "puski", i, true);
     for (int i = 0; i < 3; ++i) board.put(8, 8 + i, "UFOimg", i);
     for (int i = 0; i < 3; ++i) board.put(8, 11 + i, "Ufopriz", i);
     board.put(8, 14, "cheltrup", 0);
@@ -219,7 +211,7 @@ void buildingsAndFog(const std::filesystem::path& out, double scale)
     for (int i = 0; i < 23; ++i) board.put(1 + (i % 5) * 3 + (i % 5 > 0 ? i % 5 : 0) / 2, 1 + (i / 5) * 3, "zdpic", i);
     board.put(16, 1, "risVIDILZD", 0);
     for (int x = 0; x < 18; ++x)
-        for (int f = 0; f < 5; ++f) board.put(x, 15, "zonavid", x * 5 / 18 == f ? f : -1);
+        board.put(x, 15, "zonavid", x * 5 / 18);
     save(board.image, out / "mosaic-buildings.png");
 }
 

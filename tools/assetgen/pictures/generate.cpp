@@ -31,6 +31,11 @@ const std::unordered_map<std::string, Drawer>& drawers()
         auto single = [&t](const std::string& name, std::function<QImage(const Frame&)> draw) {
             t[name] = [draw](const Frame& f, int) { return draw(f); };
         };
+        // Animations kept as numbered one-picture holders: name1, name2, ...
+        auto numbered = [&single](const std::string& name, int count, std::function<QImage(const Frame&, int)> draw) {
+            for (int stage = 0; stage < count; ++stage)
+                single(name + std::to_string(stage + 1), [draw, stage](const Frame& f) { return draw(f, stage); });
+        };
         t["Trava"] = drawTerrain;
         t["zonavid"] = drawFog;
 
@@ -41,8 +46,7 @@ const std::unordered_map<std::string, Drawer>& drawers()
             single(resting[facing], [facing](const Frame& f) { return drawTank(f, facing); });
             single(firing[facing], [facing](const Frame& f) { return drawTankFiring(f, facing); });
         }
-        for (int stage = 0; stage < 3; ++stage)
-            single("tankvz" + std::to_string(stage + 1), [stage](const Frame& f) { return drawTankWreck(f, stage); });
+        numbered("tankvz", 3, drawTankWreck);
         t["MEGATANK"] = drawMegatank;
         t["Megatankstr"] = drawMegatankFiring;
         t["Raketon"] = drawRocketLauncher;
@@ -68,8 +72,7 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("Raketavv", [](const Frame& f) { return drawMissile(f, true); });
         single("Raketavn", [](const Frame& f) { return drawMissile(f, false); });
 
-        for (int stage = 0; stage < 4; ++stage)
-            single("vzriv" + std::to_string(stage + 1), [stage](const Frame& f) { return drawExplosion(f, stage); });
+        numbered("vzriv", 4, drawExplosion);
         t["iskra1ris"] = drawCannonSpark;
         t["iskra2ris"] = drawBeamSpark;
         t["iskra3ris"] = drawDeathSpark;

@@ -138,10 +138,9 @@ QImage titleLetters(const Frame& frame)
     face.setColorAt(0.52, QColor(120, 124, 122));
     face.setColorAt(1.0, QColor(168, 150, 120));
     relief.paint(letters, face);
-    Lighting lighting;
-    lighting.bevel = 1.2;
+    Lighting lighting = Lighting::flat(0.9, 1.2);
+    lighting.groundShadow = true;
     lighting.shadowLength = 0.25;
-    lighting.outline = 0.9;
     return relief.render(lighting);
 }
 
@@ -205,15 +204,10 @@ QImage drawPanelRadar(const Frame& frame, int blink)
     bezel.part(rectPath(QRectF(0, 0, 400, 300), 10), Material{QColor(70, 74, 74), 0.45}, Rise::flat(0.3));
     bezel.part(circlePath(QPointF(150, 150), 128), Material{QColor(40, 42, 42), 0.5}, Rise::dome(QPointF(150, 150), 128, 0.5, 0.35));
     bezel.part(rectPath(QRectF(296, 20, 88, 260), 6), Material{QColor(40, 42, 42), 0.3}, Rise::flat(0.15));
-    for (const QPointF& at : {QPointF(12, 12), QPointF(388, 12), QPointF(12, 288), QPointF(388, 288)})
-        bezel.part(circlePath(at, 4), Steel, Rise::dome(at, 4, 0.3, 0.45));
-    Lighting l;
-    l.groundShadow = false;
-    l.outline = 0;
-    l.bevel = 1.5;
+    cornerScrews(bezel, QRectF(0, 0, 400, 300), 12, 4, 0.3);
     p.save();
     p.resetTransform();
-    p.drawImage(0, 0, bezel.render(l));
+    p.drawImage(0, 0, bezel.render(Lighting::flat(0, 1.5)));
     p.restore();
     radarScreen(p, QPointF(150, 150), 116, blink ? 35 : 215, blink != 0);
     // Signal bars and a lamp that blinks with the frames.

@@ -129,12 +129,8 @@ QImage slotPlate(const Frame& frame)
     Relief r(Frame{frame.pixels, QSizeF(100, 100)});
     r.part(rectPath(QRectF(1, 1, 98, 98), 8), Material{QColor(64, 68, 70), 0.5}, Rise::flat(0.5));
     r.part(rectPath(QRectF(7, 7, 86, 86), 5), Material{QColor(30, 34, 36), 0.2}, Rise::flat(0.2));
-    for (const QPointF& at : {QPointF(4.5, 4.5), QPointF(95.5, 4.5), QPointF(4.5, 95.5), QPointF(95.5, 95.5)})
-        r.part(circlePath(at, 1.6), Steel, Rise::dome(at, 1.6, 0.5, 0.6));
-    Lighting l;
-    l.groundShadow = false;
-    l.outline = 0.3;
-    QImage image = r.render(l);
+    cornerScrews(r, QRectF(0, 0, 100, 100), 4.5, 1.6, 0.5);
+    QImage image = r.render(Lighting::flat(0.3));
     QPainter p;
     beginUnits(p, image, QSizeF(100, 100));
     QPen faint(withAlpha(QColor(120, 200, 180), 0.35), 0.8, Qt::DashLine);

@@ -68,6 +68,13 @@ void hatch(Relief& r, QPointF centre, double radius, double base, const Material
     r.paint(circlePath(centre, radius * 0.55), withAlpha(QColor(0, 0, 0), 0.15));
 }
 
+void cornerScrews(Relief& r, const QRectF& plate, double inset, double radius, double base)
+{
+    const QRectF at = plate.adjusted(inset, inset, -inset, -inset);
+    for (const QPointF& c : {at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight()})
+        r.part(circlePath(c, radius), palette::Steel, Rise::dome(c, radius, base, base + radius * 0.06));
+}
+
 void lamp(QPainter& p, QPointF at, double size, const QColor& colour)
 {
     glow(p, at, size * 3, colour, 0.6);

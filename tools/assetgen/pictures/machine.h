@@ -29,6 +29,8 @@ void barrel(Relief& r, QPointF breech, QPointF muzzle, double width, double heig
 void hatch(Relief& r, QPointF centre, double radius, double base, const Material& material);
 // The big guided missile lying nose-up with its tip at `nose`.
 void guidedMissile(Relief& r, QPointF nose, double length, double width, double height);
+// Four screw heads just inside the corners of a plate.
+void cornerScrews(Relief& r, const QRectF& plate, double inset, double radius, double base);
 // Small unlit signal lamp.
 void lamp(QPainter& p, QPointF at, double size, const QColor& colour);
 

@@ -156,57 +156,29 @@ QImage shrink(const QImage& big, int factor)
 
 }  // namespace
 
-Rise Rise::flat(double h)
-{
-    Rise r;
-    r.kind_ = Kind::Flat;
-    r.high_ = h;
-    return r;
-}
+Rise Rise::flat(double h) { return Rise(Kind::Flat, {}, {}, 0, 0, h, h); }
 
 Rise Rise::dome(QPointF centre, double radius, double rim, double top)
 {
-    Rise r;
-    r.kind_ = Kind::Dome;
-    r.a_ = centre;
-    r.radius_ = radius;
-    r.low_ = rim;
-    r.high_ = top;
-    return r;
+    return Rise(Kind::Dome, centre, {}, radius, 0, rim, top);
 }
 
-Rise Rise::tube(QPointF a, QPointF b, double rim, double top)
-{
-    Rise r;
-    r.kind_ = Kind::Tube;
-    r.a_ = a;
-    r.b_ = b;
-    r.low_ = rim;
-    r.high_ = top;
-    return r;
-}
+Rise Rise::tube(QPointF a, QPointF b, double rim, double top) { return Rise(Kind::Tube, a, b, 0, 0, rim, top); }
 
 Rise Rise::torus(QPointF centre, double inner, double outer, double rim, double top)
 {
-    Rise r;
-    r.kind_ = Kind::Torus;
-    r.a_ = centre;
-    r.inner_ = inner;
-    r.radius_ = outer;
-    r.low_ = rim;
-    r.high_ = top;
-    return r;
+    return Rise(Kind::Torus, centre, {}, outer, inner, rim, top);
 }
 
-Rise Rise::slope(QPointF a, QPointF b, double from, double to)
+Rise Rise::slope(QPointF a, QPointF b, double from, double to) { return Rise(Kind::Slope, a, b, 0, 0, from, to); }
+
+Lighting Lighting::flat(double outline, double bevel)
 {
-    Rise r;
-    r.kind_ = Kind::Slope;
-    r.a_ = a;
-    r.b_ = b;
-    r.low_ = from;
-    r.high_ = to;
-    return r;
+    Lighting l;
+    l.groundShadow = false;
+    l.outline = outline;
+    l.bevel = bevel;
+    return l;
 }
 
 QBrush Rise::brush(double gloss) const
@@ -260,27 +232,26 @@ void Relief::begin(QPainter& p, QImage& image) const
     p.setPen(Qt::NoPen);
 }
 
-void Relief::part(const QPainterPath& path, const Material& material, const Rise& rise)
+void Relief::lay(const QPainterPath& path, const Material& material, const Rise& rise, QPainter::CompositionMode heights)
 {
     QPainter c, h;
     begin(c, colour_);
     c.setBrush(material.colour);
     c.drawPath(path);
     begin(h, height_);
+    h.setCompositionMode(heights);
     h.setBrush(rise.brush(material.gloss));
     h.drawPath(path);
 }
 
+void Relief::part(const QPainterPath& path, const Material& material, const Rise& rise)
+{
+    lay(path, material, rise, QPainter::CompositionMode_SourceOver);
+}
+
 void Relief::mound(const QPainterPath& path, const Material& material, const Rise& rise)
 {
-    QPainter c, h;
-    begin(c, colour_);
-    c.setBrush(material.colour);
-    c.drawPath(path);
-    begin(h, height_);
-    h.setCompositionMode(QPainter::CompositionMode_Lighten);
-    h.setBrush(rise.brush(material.gloss));
-    h.drawPath(path);
+    lay(path, material, rise, QPainter::CompositionMode_Lighten);
 }
 
 void Relief::paint(const QPainterPath& path, const QBrush& brush)

@@ -38,9 +38,14 @@ public:
     QBrush brush(double gloss) const;
 
 private:
-    enum class Kind { Flat, Dome, Tube, Torus, Slope } kind_ = Kind::Flat;
+    enum class Kind { Flat, Dome, Tube, Torus, Slope };
+    Rise(Kind kind, QPointF a, QPointF b, double radius, double inner, double low, double high)
+        : kind_(kind), a_(a), b_(b), radius_(radius), inner_(inner), low_(low), high_(high)
+    {
+    }
+    Kind kind_;
     QPointF a_, b_;
-    double radius_ = 0, inner_ = 0, low_ = 0, high_ = 0;
+    double radius_, inner_, low_, high_;
 };
 
 struct Lighting {
@@ -48,6 +53,9 @@ struct Lighting {
     double outline = 0.55;       // strength of the dark rim around the silhouette
     double shadowLength = 0.33;  // drawing units of shadow per unit of height
     double bevel = 0.45;         // drawing units over which sharp steps are rounded
+
+    // For pictures that fill their frame (ground, panels): nothing to cast a shadow on.
+    static Lighting flat(double outline = 0, double bevel = 0.45);
 };
 
 class Relief {
@@ -82,6 +90,7 @@ public:
 
 private:
     void begin(QPainter& p, QImage& image) const;
+    void lay(const QPainterPath& path, const Material& material, const Rise& rise, QPainter::CompositionMode heights);
 
     Frame frame_;
     int oversample_;

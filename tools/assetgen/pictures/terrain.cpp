@@ -143,19 +143,11 @@ QImage paintGrass(QSize size, int variant)
     return image;
 }
 
-Lighting groundLighting()
-{
-    Lighting l;
-    l.groundShadow = false;
-    l.outline = 0;
-    return l;
-}
-
 QImage grass(const Frame& frame, int variant)
 {
     Relief relief(frame);
     relief.underlay(grassImage(relief.workSize(), variant), Ground);
-    return relief.render(groundLighting());
+    return relief.render(Lighting::flat());
 }
 
 // Whatever lies on a natural ground fades into the shared grass in the last few pixels
@@ -218,7 +210,7 @@ QImage scorched(const Frame& frame, int variant)
         const QPointF at(random.uniform(20 + radius, 80 - radius), random.uniform(20 + radius, 80 - radius));
         crater(relief, at, radius, random);
     }
-    return fadeIntoBorder(relief.render(groundLighting()), frame);
+    return fadeIntoBorder(relief.render(Lighting::flat()), frame);
 }
 
 QPointF around(Random& random, QPointF centre, double spread)
@@ -235,7 +227,7 @@ QImage deposit(const Frame& frame, int variant, const std::function<void(Relief&
     Random random(1900 + variant);
     stain(relief, QPointF(50, 50), 44, Soil, 0.9);
     pieces(relief, random);
-    QImage image = fadeIntoBorder(relief.render(groundLighting()), frame);
+    QImage image = fadeIntoBorder(relief.render(Lighting::flat()), frame);
     if (light) {
         QPainter p;
         beginOverlay(p, image, frame);
@@ -346,7 +338,7 @@ QImage rocks(const Frame& frame, int variant)
     } else {
         rockPile(relief, random, QPointF(50, 52), 7, 24, 17, 0.6);
     }
-    Lighting l = groundLighting();
+    Lighting l = Lighting::flat();
     l.shadowLength = 0.45;
     return fadeIntoBorder(relief.render(l), frame);
 }
@@ -393,7 +385,7 @@ QImage corpse(const Frame& frame)
         horn.quadTo(skull + QPointF(8, side * 13), skull + QPointF(1, side * 17));
         r.part(strokePath(horn, 2.2), Material{QColor(190, 170, 140), 0.4}, Rise::flat(Ground + 0.45));
     }
-    return fadeIntoBorder(r.render(groundLighting()), frame);
+    return fadeIntoBorder(r.render(Lighting::flat()), frame);
 }
 
 // Deck plates, two by two in a cell; the gap at the border is half a gap, so a floor
@@ -417,7 +409,7 @@ QImage floorPlates(const Frame& frame)
                                           plate.bottomLeft() + QPointF(3, -3), plate.bottomRight() + QPointF(-3, -3)})
                 r.part(circlePath(corner, 1.3), Steel, Rise::dome(corner, 1.3, 0.2, 0.27));
         }
-    return r.render(groundLighting());
+    return r.render(Lighting::flat());
 }
 
 struct Joins {
@@ -509,7 +501,7 @@ QImage wall(const Frame& frame, int code)
         r.paint(rectPath(QRectF(40, 70, 20, 9)), withAlpha(Hazard.colour, 0.8));
         for (double x = 42; x < 60; x += 5) r.paint(polygonPath({{x, 79}, {x + 2.5, 79}, {x + 5.5, 70}, {x + 3, 70}}), QColor(30, 30, 28));
     }
-    return r.render(groundLighting());
+    return r.render(Lighting::flat());
 }
 
 }  // namespace
