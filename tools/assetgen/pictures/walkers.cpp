@@ -55,8 +55,8 @@ void spiderEyes(QPainter& p)
     }
 }
 
-const Material Uniform{QColor(92, 98, 70), 0.05};
-const Material Helmet{QColor(74, 80, 58), 0.35};
+const Material Uniform{QColor(156, 134, 96), 0.05};
+const Material Helmet{QColor(104, 96, 72), 0.35};
 const Material Skin{QColor(200, 160, 124), 0.1};
 const Material Boot{QColor(40, 36, 32), 0.2};
 
