@@ -147,7 +147,7 @@ TEST(PictureFiles, DrawingIsRepeatable)
     }
 }
 
-TEST(Ground, NaturalGroundsMeetEveryOtherWithoutSeams)
+TEST(PictureGround, NaturalGroundsMeetEveryOtherWithoutSeams)
 {
     std::vector<int> natural = {0, 1, 2, 3, 4, 5};
     for (int code = 14; code <= 26; ++code) natural.push_back(code);
@@ -160,28 +160,28 @@ TEST(Ground, NaturalGroundsMeetEveryOtherWithoutSeams)
             }
 }
 
-TEST(Ground, GrassVariantsDifferButStayQuiet)
+TEST(PictureGround, GrassVariantsDifferButStayQuiet)
 {
     for (int a = 0; a < 6; ++a)
         for (int b = a + 1; b < 6; ++b) EXPECT_NE(picture("Trava", a), picture("Trava", b)) << a << " and " << b;
     // Grass covers most of the screen: no saturated or glaring colour in it.
     for (int v = 0; v < 6; ++v) {
-        double lum = 0;
         const QImage& g = picture("Trava", v);
+        double lum = 0;
+        int garish = 0;
         for (int y = 0; y < g.height(); ++y)
             for (int x = 0; x < g.width(); ++x) {
-                const QColor c = QColor::fromRgb(g.pixel(x, y));
-                EXPECT_LT(c.hsvSaturation(), 200) << v;
+                garish += QColor::fromRgb(g.pixel(x, y)).hsvSaturation() >= 200;
                 lum += luminance(g.pixel(x, y));
-                if (c.hsvSaturation() >= 200) return;
             }
         lum /= g.width() * g.height();
+        EXPECT_EQ(garish, 0) << v;
         EXPECT_GT(lum, 50) << v;
         EXPECT_LT(lum, 140) << v;
     }
 }
 
-TEST(Ground, JoinedWallSidesContinueIntoTheirNeighbours)
+TEST(PictureGround, JoinedWallSidesContinueIntoTheirNeighbours)
 {
     struct Join {
         int first, second;
@@ -201,7 +201,7 @@ TEST(Ground, JoinedWallSidesContinueIntoTheirNeighbours)
     EXPECT_GT(open.across, 1.5 * open.inside + 2.0);
 }
 
-TEST(Ground, FogThickensStepByStepAndStaysFlat)
+TEST(PictureGround, FogThickensStepByStepAndStaysFlat)
 {
     int previous = 0;
     for (int e = 0; e < 5; ++e) {
@@ -215,7 +215,7 @@ TEST(Ground, FogThickensStepByStepAndStaysFlat)
     EXPECT_GT(previous, 220) << "never-seen ground is nearly black";
 }
 
-TEST(Units, MachinesSitCentredAndFillTheirCell)
+TEST(PictureUnits, MachinesSitCentredAndFillTheirCell)
 {
     const char* machines[] = {"Image1", "Image4", "MEGATANK", "herot", "Raketon", "Nosit",
                               "Transp", "Pauk",   "UFOimg",   "trvr",  "pauk1",   "Ufopriz"};
@@ -237,7 +237,7 @@ TEST(Units, MachinesSitCentredAndFillTheirCell)
     }
 }
 
-TEST(Units, FacingsTurnTheMachineClockwise)
+TEST(PictureUnits, FacingsTurnTheMachineClockwise)
 {
     // A kind is a holder per facing, or one holder with an element per facing.
     auto facingPicture = [](const std::vector<std::string>& holders, int facing) -> const QImage& {
@@ -265,7 +265,7 @@ TEST(Units, FacingsTurnTheMachineClockwise)
     for (const char* nine : {"Pauk", "Paukf"}) EXPECT_EQ(picture(nine, 8), picture(nine, 0)) << nine;
 }
 
-TEST(Units, LightComesFromTheTopLeftInEveryFacing)
+TEST(PictureUnits, LightComesFromTheTopLeftInEveryFacing)
 {
     // Edge pixels facing up-left must be brighter than those facing down-right, whatever
     // way the machine points: the shading must not turn with it.
@@ -296,7 +296,7 @@ TEST(Units, LightComesFromTheTopLeftInEveryFacing)
     }
 }
 
-TEST(Units, WalkingFramesStepWithAlternateLegs)
+TEST(PictureUnits, WalkingFramesStepWithAlternateLegs)
 {
     for (int f = 0; f < 8; ++f) {
         SCOPED_TRACE(f);
@@ -311,7 +311,7 @@ TEST(Units, WalkingFramesStepWithAlternateLegs)
     }
 }
 
-TEST(Units, FiringFlashesOnTheFacingSide)
+TEST(PictureUnits, FiringFlashesOnTheFacingSide)
 {
     std::vector<std::pair<std::function<const QImage&(int)>, std::function<const QImage&(int)>>> kinds = {
         {[](int f) -> const QImage& { return picture(TankAtRest[f]); }, [](int f) -> const QImage& { return picture(TankFiring[f]); }},
@@ -342,7 +342,7 @@ TEST(Units, FiringFlashesOnTheFacingSide)
         }
 }
 
-TEST(Effects, SparksAndExplosionsAnimateAndKeepTheirColours)
+TEST(PictureEffects, SparksAndExplosionsAnimateAndKeepTheirColours)
 {
     auto energy = [](const QImage& image) {
         double sum = 0;
@@ -390,7 +390,7 @@ TEST(Effects, SparksAndExplosionsAnimateAndKeepTheirColours)
     for (int i = 0; i < 2; ++i) EXPECT_NE(picture(wrecks[i]), picture(wrecks[i + 1]));
 }
 
-TEST(Interface, FramesMarkersAndPanels)
+TEST(PictureInterface, FramesMarkersAndPanels)
 {
     // Selection frames: clear inside, corner brackets in their health colour.
     struct Band {
