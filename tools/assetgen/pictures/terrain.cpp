@@ -202,7 +202,7 @@ QImage scorched(const Frame& frame, int variant)
     // Burnt patches first, then the craters that made them.
     for (int i = 0; i < 4; ++i) {
         const QPointF at(random.uniform(35, 65), random.uniform(35, 65));
-        stain(relief, at, random.uniform(26, 36), mix(Ash, Soil, random.uniform(0, 0.4)), 0.75);
+        stain(relief, at, random.uniform(30, 40), mix(Ash, Soil, random.uniform(0, 0.3)), 0.95);
     }
     const int craters = 1 + variant % 3;
     for (int i = 0; i < craters; ++i) {
