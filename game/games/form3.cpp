@@ -145,10 +145,12 @@ void Form3::layOutSidePanels()
     KARTA.scaleWidth = KARTA.scaleHeight = 2525;  // 25 units a cell
     KARTA.canvas = std::make_unique<forms::Canvas>(2525, 2525, 2525.0 / 404);
 
-    Status.move(0, MinimapSize, LeftColumnWidth, 9 * SlotHeight + 60);
+    Status.move(0, MinimapSize, LeftColumnWidth, 9 * SlotHeight + 300);
     Status.backColor = forms::colors::Black;
     Status.font = PanelFont;
     Status.canvas = std::make_unique<forms::Canvas>(Status.width, Status.height, UnitsPerPixel / 2.0);
+    Status.canvas->homeX = 30;
+    Status.canvas->homeY = 9 * SlotHeight + 40;  // the hint stands under the nine rows
     Status.canvas->clear(forms::colors::Black);
     for (int k = 0; k < 9; ++k) {
         label(nameuv[k], Status, 30, SlotHeight * k + 10, 3200, 190, std::string(18, ' '), SmallFont);
@@ -346,6 +348,21 @@ void Form3::layOut()
 
 void Form3::wireHandlers()
 {
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    for (int i = 0; i < 2; ++i) sleepcmd[i].onClick = [this, i] { sleepcmd_Click(i); };
+    sleept.onChange = [this] { sleept_Change(); };
+    Command7.onClick = [this] { Command7_Click(); };
+    ATAKA.onClick = [this] { ATAKA_Click(); };
+    fraket.onClick = [this] { fraket_Click(); };
+    onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    VLEVO.onClick = [this] { VLEVO_Click(); };
+    VPRAVO.onClick = [this] { VPRAVO_Click(); };
+    VVERH.onClick = [this] { VVERH_Click(); };
+    Vniz.onClick = [this] { Vniz_Click(); };
+    Status.onPaint = [this] {
+        // The hint is printed once after every clearing of the panel.
+        if (Status.canvas->printed().empty()) Status.canvas->print("\"F1\" - помощь.", forms::colors::White);
+    };
     Command1.onClick = [this] { Command1_Click(); };
     Yes.onClick = [this] { Yes_Click(); };
     No.onClick = [this] { No_Click(); };

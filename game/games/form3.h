@@ -151,6 +151,17 @@ public:
     std::array<std::unique_ptr<SoundPlayer>, 16> strelba, vzrivaetca;
 
     // Handlers.
+    void Timer1_Timer();
+    void sleepcmd_Click(int index);
+    void sleept_Change();
+    void Command7_Click();
+    void ATAKA_Click();
+    void fraket_Click();
+    void Form_KeyDown(int key, int shift);
+    void VLEVO_Click();
+    void VPRAVO_Click();
+    void VVERH_Click();
+    void Vniz_Click();
     void Command1_Click();
     void Yes_Click();
     void No_Click();
@@ -186,6 +197,7 @@ public:
     void showEndPanel(const std::string& caption) override;
     void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
     void movewindow() override;
+    void reportUnexpectedError() override;
 
     Program& program() const;
 

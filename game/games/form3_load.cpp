@@ -228,6 +228,8 @@ void Form3::movewindow()
     }
 }
 
+void Form3::reportUnexpectedError() { program().showDialog(DialogError, UnexpectedErrorText); }
+
 void Form3::Command1_Click() { Exitp.visible = true; }
 
 void Form3::Yes_Click()

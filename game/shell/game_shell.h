@@ -10,8 +10,9 @@ namespace zorgant {
 
 class GameShell {
 public:
-    // The program's screens get the size of the primary screen.
-    explicit GameShell(Program& program);
+    // The program's screens get the size of the primary screen, unless the program
+    // already has the size it wants (the simulator's screenshots).
+    explicit GameShell(Program& program, bool adoptScreenSize = true);
 
     Program& program;
     qtview::PictureStore pictures;

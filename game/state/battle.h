@@ -110,7 +110,7 @@ struct Battle : MapLayers {
     // The cell of a world position: each coordinate divided by the cell size and
     // rounded, halves to even.
     static int cellOf(double world) { return static_cast<int>(roundHalfEven(world / CellSize)); }
-    static bool onCell(double x, double y);
+    static bool onCell(long long x, long long y) { return x % CellSize == 0 && y % CellSize == 0; }
     static bool isPlayerRow(int row) { return row <= LastPlayerRow; }
 };
 

@@ -48,6 +48,9 @@ public:
     virtual void setPanelPicture(forms::PictureId picture) = 0;
     // Places the pop-up panels (movewindow).
     virtual void movewindow() = 0;
+    // The error dialog with "При работе программы произошла ошибка." as an error the
+    // player may ignore.
+    virtual void reportUnexpectedError() = 0;
 };
 
 }  // namespace zorgant

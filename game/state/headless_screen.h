@@ -22,13 +22,16 @@ public:
     bool filePanelShown() const override { return filePanel; }
     void showEndPanel(const std::string& caption) override { endPanel = caption; }
     void setPanelPicture(forms::PictureId picture) override { panelPicture = picture; }
-    void movewindow() override {}
+    void movewindow() override { ++panelPlacements; }
+    void reportUnexpectedError() override { ++errors; }
 
     struct Sound {
         Player which;
         int index;
     };
     bool timer = true;
+    int panelPlacements = 0;
+    int errors = 0;
     bool filePanel = false;
     std::vector<std::string> messages;
     std::vector<Sound> sounds;

@@ -16,8 +16,99 @@ public:
     BattleScreen& screen;
     Random& random;
 
-    // Map layers: stamps every standing building onto the blocking, sight and fog layers.
-    void ob_pr_zd();
+    // The tick: one call advances the battle by one step.
+    void Timer1_Timer();
+
+    // Map layers.
+    void ob_pr_zd();  // stamps every standing building onto the blocking, sight and fog layers
+    void ageFog();
+
+    // Per tick, for the unit row CurUnit.
+    void unitStep();
+    bool sightTurn(int row) const;
+    void searchEnemies();
+    void wreck();
+    // For the building row CurUnit.
+    void buildingStep();
+    void vivid_unita_iz_zd();
+    void endOfBattle();
+
+    // Movement of the unit row CurUnit.
+    void holdCellAtRest();   // M1
+    void chooseDirection();  // M2, M3
+    void takeStep();         // M4
+    void shag();             // M5
+    void turn();             // M6
+    void obhod();            // M7
+    static int facing(long long dir);  // a facing 0..7, or the game's run-time error
+    static int stepX(int dir);
+    static int stepY(int dir);
+    bool closed(long long x, long long y) const;
+    struct Follower {
+        int x, y, hx, hy;
+    };
+    struct DetourHeadings {
+        Follower a, b;
+    };
+    DetourHeadings detourHeadings(int ux, int uy, int ex, int ey) const;
+    void followLeft(Follower& f) const;
+    void followRight(Follower& f) const;
+
+    // Fire (the shooter is CurUnit).
+    struct FireLine {
+        bool open;        // the walk ends on a cell that does not stop shots
+        double distance;  // world units
+    };
+    FireLine lineOfFire(int target) const;
+    bool fireTestPasses(int target) const;
+    void targetBookkeeping();
+    void playerFireCheck();
+    void enemyFireCheck();
+    void fire1();
+    void fire();
+    int soundDistance(double x, double y) const;  // cells to the sound reference point
+    // The battle sound pool: a shot or an explosion is heard at the next tick, at the
+    // loudness of the nearest of its sort.
+    void flagExplosion(double x, double y);
+    void startPendingSounds();
+
+    // Sparks, missiles, UFOs, special units, death.
+    void obrabotka_iskr();
+    void pererabotka_iskr();
+    void raketa_upravlen();
+    void explodeMissile(MissileRow& m);
+    void startMissile(int launcher, double fromX, double fromY, double aimX, double aimY);
+    void pusk_raket();
+    void fraket_Click();
+    void launchMissiles();
+    void destroyBuilding(int row);
+    void Ufolocated();
+    void UFO_RIS(int frame, int sprite);
+    void ufo();
+    void Ufoataka();
+    void megatankobr();
+    void chelovek();
+    void smert_unita();
+
+    // Drawing.
+    int takeSprite();  // the next general sprite, or 0 when the pool is used up
+    void placeSprite(int element, double worldX, double worldY, forms::PictureId picture);
+    bool unitInView(const UnitRow& u) const;
+    void trava_ris();
+    void kartaobr();
+    void drawViewFrame();
+    void drawUnit();
+    void drawBuilding();
+    void vidimost();
+    void layFogOverlays();
+
+    // Status panels.
+    void status_risuet();
+    void neset();
+    void selectedUnitBars();
+    void zd_status_ris();
+    void constructionBar();
+
     // Walls: joins the wall on (WallX, WallY) with its neighbours; re-joins the walls
     // around cell (x, y) after something other than a wall (tool code) was laid there.
     void stena_build();

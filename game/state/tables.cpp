@@ -56,9 +56,4 @@ float& MissileRow::column(int c)
     return this->*columns[c];
 }
 
-bool Battle::onCell(double x, double y)
-{
-    return std::fmod(x, CellSize) == 0 && std::fmod(y, CellSize) == 0;
-}
-
 }  // namespace zorgant

@@ -65,7 +65,8 @@ void Canvas::clear(Color background)
 {
     std::fill(pixels_.begin(), pixels_.end(), packRgb(background));
     printed_.clear();
-    currentX = currentY = 0;
+    currentX = homeX;
+    currentY = homeY;
     ++revision_;
 }
 

@@ -42,6 +42,7 @@ public:
 
     double lineHeightUnits = 195;  // one line of the default font
     double currentX = 0, currentY = 0;
+    double homeX = 0, homeY = 0;   // where printing starts after a clearing
 
 private:
     int toPixel(double units) const;

@@ -397,8 +397,11 @@ QWidget* FormWindow::create(Control& c)
 
 void FormWindow::stackWidgets()
 {
-    // Images lie below labels, and both below the windowed controls, in creation order.
-    const auto rank = [](ControlKind k) { return k == ControlKind::Image ? 0 : k == ControlKind::Label ? 1 : 2; };
+    // Images (and the screens' own drawing areas, which stand for arrays of images) lie
+    // below labels, and both below the windowed controls, in creation order.
+    const auto rank = [](ControlKind k) {
+        return k == ControlKind::Image || k == ControlKind::Custom ? 0 : k == ControlKind::Label ? 1 : 2;
+    };
     for (int level = 0; level < 3; ++level) {
         for (const Binding& b : bindings_) {
             if (rank(b.control->kind()) == level) b.widget->raise();
@@ -456,7 +459,10 @@ void FormWindow::syncWindow()
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
     const QRect r = pixelRect(0, 0, f.width, f.height);
     if (f.fillsScreen) {
-        if (geometry() != screen) setGeometry(screen);
+        // The screen that fills the display is as large as its model says (the display's
+        // size when it loaded), from the display's top-left corner.
+        const QRect full(screen.topLeft(), r.size());
+        if (geometry() != full) setGeometry(full);
     } else if (size() != r.size()) {
         setFixedSize(r.size());
     }
@@ -623,7 +629,12 @@ ScreenViews::ScreenViews(forms::Application& app, PictureStore& pictures) : app_
 {
     app_.onFormLoaded = [this](forms::Form& f) { formLoaded(f); };
     app_.onFormUnloaded = [this](forms::Form& f) { formUnloaded(f); };
+}
+
+void ScreenViews::showLoadedScreens()
+{
     for (forms::Form* f : app_.loadedForms()) formLoaded(*f);
+    syncAll();
 }
 
 ScreenViews::~ScreenViews()

@@ -35,6 +35,8 @@ public:
     // escapes the handler goes to onUnhandledError instead of ending the program.
     void dispatch(const std::function<void()>& handler);
     void syncAll();
+    // Builds the windows of screens that were loaded before the views existed.
+    void showLoadedScreens();
 
     std::function<void(const std::exception&)> onUnhandledError;
     void addWidgetFactory(WidgetFactory factory, WidgetSync sync);

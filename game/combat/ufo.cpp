@@ -1,0 +1,79 @@
+// UFOs: in single games with UFOs switched on, one may land at fixed moments on a free
+// patch of plain grass, descend, and then fight on the opponent's side.
+#include "../render/battle_pictures.h"
+#include "../state/rules.h"
+
+namespace zorgant {
+
+void Rules::Ufolocated()
+{
+    random.seedFromClock();
+    if (b.TickCount % 10000 != 0) return;
+    int row = -1;
+    for (int r = 190; r <= LastUnitRow && row < 0; ++r) {
+        if (b.UnitTable[r].HP <= 0) row = r;
+    }
+    if (row < 0) return;
+    const int x = 5 + roundToInt(random.next() * 90);
+    const int y = 5 + roundToInt(random.next() * 90);
+    if (b.BlockGrid(x, y) != 0 || b.TerrainGrid(x, y) != 0) return;
+    UnitRow& u = b.UnitTable[row];
+    u.HP = 600;
+    u.X = x * CellSize;
+    u.Y = y * CellSize;
+    u.DestX = u.X;
+    u.DestY = u.Y;
+    b.BlockGrid(x, y) = 1;
+    u.Kind = KindUfo;
+    u.Number = row + 1;
+    b.UnitGear[row].WeaponCharge = 255;
+    b.UnitGear[row].WeaponKind = WeaponBuiltIn;
+    screen.message("Опасность. Зафиксирована посадка НЛО.");
+}
+
+void Rules::UFO_RIS(int frame, int sprite)
+{
+    UnitRow& u = b.UnitTable[b.CurUnit];
+    const double altitude = u.HP - 500.0;
+    u.HP -= 1;
+    placeSprite(sprite, u.X, u.Y - altitude * altitude, picture("Ufopriz", frame));
+}
+
+void Rules::ufo()
+{
+    const int sprite = b.SpriteCount;
+    const UnitRow& u = b.UnitTable[b.CurUnit];
+    auto explosionBands = [&] {
+        const char* band = u.HP >= 140000 ? "vzriv4" : u.HP >= 135000 ? "vzriv3" : u.HP >= 130000 ? "vzriv2" : nullptr;
+        // The blast stands where the UFO fell.
+        if (band) placeSprite(sprite, u.X, u.Y, picture(band, 0));
+    };
+    if (u.Reload != 1) {
+        const int frame = b.CycleTick % 3;
+        if (u.HP <= 500) placeSprite(sprite, u.X, u.Y, picture("UFOimg", frame));
+        if (u.HP >= 501 && u.HP <= 1999) UFO_RIS(frame, sprite);
+        explosionBands();
+    } else if (u.WantDir == u.Dir) {
+        if (sprite) b.ta[sprite].picture = picture("Ufostr", u.Dir);
+        explosionBands();
+    }
+}
+
+void Rules::Ufoataka()
+{
+    UnitRow& u = b.UnitTable[b.CurUnit];
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        const UnitRow& target = b.UnitTable[r];
+        if (target.HP < 1) continue;
+        u.DestX = target.X;
+        u.DestY = target.Y;
+        return;
+    }
+    const UnitRow& first = b.UnitTable[FirstEnemyRow];
+    if (first.HP >= 1) {
+        u.DestX = first.X;
+        u.DestY = first.Y;
+    }
+}
+
+}  // namespace zorgant

@@ -1,0 +1,120 @@
+// The running battle on its screen: the timer, the wait panel, the end panel, the
+// stance label, the view's arrows and the hot keys.
+#include "../frontend/form1.h"
+#include "../frontend/program.h"
+#include "../../platform/base/binary_record.h"
+#include "form3.h"
+
+namespace zorgant {
+
+void Form3::Timer1_Timer() { rules.Timer1_Timer(); }
+
+void Form3::sleept_Change() { timelbl.caption = std::to_string(sleept.value()); }
+
+void Form3::sleepcmd_Click(int index)
+{
+    if (index == 0) {
+        const int n = sleept.value();
+        forms::Canvas& strip = *statust.canvas;
+        const int step = roundToInt(statust.width / n);
+        battle.DrawEnabled = 0;
+        for (int i = 1; i <= n; ++i) {
+            rules.Timer1_Timer();
+            strip.fillBox(0, 0, double(i) * step, statust.height, forms::colors::Green);
+        }
+    }
+    sleep.visible = false;
+    vkl();
+    Timer1.enabled = true;
+    battle.DrawEnabled = 1;
+}
+
+void Form3::Command7_Click()
+{
+    Timer1.enabled = false;
+    if (battle.SoundOff == 0) {
+        haltSound(Player::Complete);
+        haltSound(Player::Failed);
+    }
+    BinaryRecord end = BinaryRecord::open("konec.bin");
+    end.putInt16(1, battle.SoundOff);
+    end.putInt16(3, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0));
+    end.save();
+    // The screens that close a battle follow it here; until they exist the player goes
+    // back to the main menu.
+    program().screen<Form1>().show();
+    unload();
+}
+
+void Form3::ATAKA_Click()
+{
+    if (!Timer1.enabled) return;
+    const bool toMove = battle.AttackMode == -1;
+    battle.AttackMode = toMove ? 0 : -1;
+    ATAKA.caption = toMove ? "ПЕРЕМЕЩЕНИЕ" : "АТАКА";
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = battle.UnitTable[r];
+        if (u.SelSlot >= 0) u.Stance = toMove ? StanceMove : StanceAttack;
+    }
+}
+
+void Form3::fraket_Click() { rules.fraket_Click(); }
+
+void Form3::VLEVO_Click()
+{
+    if (battle.ViewX > -2.0 * CellSize) battle.ViewX -= CellSize;
+    rules.sdvig();
+}
+
+void Form3::VPRAVO_Click()
+{
+    if (battle.ViewX + width < 100.0 * CellSize) battle.ViewX += CellSize;
+    rules.sdvig();
+}
+
+void Form3::VVERH_Click()
+{
+    if (battle.ViewY > CellSize) battle.ViewY -= CellSize;
+    rules.sdvig();
+}
+
+void Form3::Vniz_Click()
+{
+    if (battle.ViewY < 91.0 * CellSize) battle.ViewY += CellSize;
+    rules.sdvig();
+}
+
+void Form3::Form_KeyDown(int key, int shift)
+{
+    enum Key { Left = 37, Up = 38, Right = 39, Down = 40, Escape = 27, F2 = 113, F3 = 114, F4 = 115 };
+    const auto usable = [](const forms::Control& c) { return c.isShown() && c.enabled; };
+    if (battle.ConsoleOn == 0) {
+        switch (key) {
+        case 'P': fraket_Click(); break;
+        case 'W': VVERH_Click(); break;
+        case 'A': VLEVO_Click(); break;
+        case 'S': Vniz_Click(); break;
+        case 'D': VPRAVO_Click(); break;
+        case 'T':
+            Timer1.enabled = false;
+            otkl();
+            sleep.visible = true;
+            break;
+        default: break;
+        }
+    }
+    switch (key) {
+    case Left: VLEVO_Click(); break;
+    case Right: VPRAVO_Click(); break;
+    case Up: VVERH_Click(); break;
+    case Down: Vniz_Click(); break;
+    default: break;
+    }
+    if (key == Escape && Command1.enabled) Command1_Click();
+    if (key == F2 && usable(Command8)) Command8_Click();
+    if (key == F3 && usable(Command9)) Command9_Click();
+    if (key == F4 && usable(Command10)) Command10_Click();
+    (void)shift;
+}
+
+}  // namespace zorgant

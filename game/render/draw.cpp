@@ -1,0 +1,208 @@
+// Drawing the battle: every tick hands out the pool's elements in drawing order, the
+// terrain of the drawn window first, then units, buildings, missiles, and over them the
+// fog overlays; the minimap paints one column in ten per tick.
+#include "../state/rules.h"
+#include "battle_pictures.h"
+
+namespace zorgant {
+
+int Rules::takeSprite()
+{
+    if (b.SpriteCount >= LastGeneralSprite) return 0;  // the pool is used up: not shown
+    b.SpriteCount += 1;
+    return b.SpriteCount;
+}
+
+void Rules::placeSprite(int element, double worldX, double worldY, forms::PictureId picture)
+{
+    if (element <= 0) return;
+    Sprite& sprite = b.ta[element];
+    sprite.x = worldX - b.ViewX;
+    sprite.y = worldY - b.ViewY;
+    sprite.picture = picture;
+    sprite.visible = true;
+}
+
+bool Rules::unitInView(const UnitRow& u) const
+{
+    return b.ViewX <= u.X && u.X <= b.ViewX + (b.ViewCols + 1.0) * CellSize && b.ViewY - CellSize <= u.Y &&
+           u.Y <= b.ViewY + (b.ViewRows + 1.0) * CellSize && b.FogGrid(Battle::cellOf(u.X), Battle::cellOf(u.Y)) <= 4;
+}
+
+namespace {
+
+// The cells of the drawn window, left to right and top to bottom, within the map.
+template <typename Visit>
+void forDrawnWindow(const Battle& b, Visit visit)
+{
+    for (int c = b.MapViewLeft / 25; c <= b.MapViewRight / 25; ++c) {
+        if (c < 0 || c > LastCell) continue;
+        for (int r = b.MapViewTop / 25; r <= b.MapViewBottom / 25; ++r) {
+            if (r < 0 || r > LastCell) continue;
+            visit(c, r);
+        }
+    }
+}
+
+}  // namespace
+
+void Rules::trava_ris()
+{
+    forDrawnWindow(b, [this](int c, int r) {
+        if (b.FogGrid(c, r) >= FogHidden) return;
+        placeSprite(takeSprite(), double(CellSize) * c, double(CellSize) * r, picture("Trava", b.TerrainGrid(c, r)));
+        const int item = b.GroundItemGrid[ItemCode](c, r);
+        // The UFO's own gun has no picture of its own on the ground.
+        if (item == 0 || item == WeaponBuiltIn) return;
+        placeSprite(takeSprite(), double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, picture("puski", item - 1));
+    });
+}
+
+void Rules::layFogOverlays()
+{
+    b.FogSpriteCount = LastGeneralSprite;
+    forDrawnWindow(b, [this](int c, int r) {
+        if (b.FogSpriteCount >= LastFogSprite) return;  // more cells than overlays: none
+        b.FogSpriteCount += 1;
+        Sprite& overlay = b.ta[b.FogSpriteCount];
+        const int fog = b.FogGrid(c, r);
+        if (fog == 0) {
+            overlay.visible = false;
+            return;
+        }
+        placeSprite(b.FogSpriteCount, double(CellSize) * c, double(CellSize) * r, picture("zonavid", fog - 1));
+    });
+}
+
+void Rules::kartaobr()
+{
+    forms::Canvas& map = screen.minimap();
+    for (int x = b.CycleTick % 10; x <= LastCell; x += 10) {
+        for (int y = 0; y <= LastCell; ++y) {
+            if (b.FogGrid(x, y) > 4) continue;
+            const auto paint = [&](forms::Color colour) { map.fillBox(25.0 * x, 25.0 * y, 25.0 * x + 25, 25.0 * y + 25, colour); };
+            if (b.BlockGrid(x, y) == 1) {
+                paint(forms::colors::Green);
+                if (b.CycleTick <= 20) continue;
+            }
+            const int terrain = b.TerrainGrid(x, y);
+            if (terrain < TerrainAluminium || terrain > TerrainEnergy) continue;
+            if (b.MinedGrid(x, y) > DepositExhausted) continue;
+            paint(terrain == TerrainAluminium ? forms::colors::Grey : terrain == TerrainX11 ? forms::colors::Yellow : forms::colors::Cyan);
+        }
+    }
+    for (int e = b.SpriteCount + 1; e <= LastGeneralSprite; ++e) b.ta[e].visible = false;
+    for (int e = b.FogSpriteCount + 1; e <= LastFogSprite; ++e) b.ta[e].visible = false;
+}
+
+void Rules::drawViewFrame()
+{
+    const int cx = (b.MapViewLeft + b.MapViewRight) / 2, cy = (b.MapViewTop + b.MapViewBottom) / 2;
+    screen.minimap().circle(cx, cy, 30, forms::colors::White);
+}
+
+void Rules::drawUnit()
+{
+    UnitRow& u = b.UnitTable[b.CurUnit];
+    if (!unitInView(u)) return;
+    const int element = takeSprite();
+    if (element == 0) return;
+    Sprite& sprite = b.ta[element];
+    sprite.visible = true;
+    if (u.Kind != KindUfo) {
+        sprite.x = u.X - b.ViewX;
+        sprite.y = u.Y - b.ViewY;
+    }
+    const int w = u.HP, dir = u.Dir;
+    const bool intact = w <= 2000, firing = u.WantDir == u.Dir && u.Reload == 1;
+    auto show = [&](std::string_view holder, long long index = 0) { sprite.picture = picture(holder, index); };
+    // The wreck bands of kinds 2 to 5 and 10.
+    auto lateBands = [&] {
+        if (w >= 130000 && w <= 135000) show("vzriv2");
+        if (w >= 135000 && w <= 140000) show("vzriv3");
+        if (w > 139999) show("vzriv4");
+    };
+    switch (static_cast<int>(u.Kind)) {
+    case KindTank: {
+        static constexpr std::string_view rest[8] = {"Image1", "Image6", "Image4", "Image7", "Image2", "Image8", "Image3", "Image5"};
+        static constexpr std::string_view shooting[8] = {"up1", "rtup1", "rt1", "rtdn1", "dn1", "ltdn1", "lt1", "ltup1"};
+        if (intact && u.Reload != 1) show(rest[facing(dir)]);
+        if (firing) show(shooting[facing(dir)]);
+        if (w >= 10000 && w <= 110000) {
+            show("tankvz1");
+            flagExplosion(u.X, u.Y);
+        }
+        if (w > 110000 && w < 115000) show("tankvz1");  // the short band between the first two frames
+        if (w >= 115000 && w <= 120000) show("tankvz2");
+        if (w >= 120000 && w <= 125000) show("tankvz3");
+        if (w >= 125000 && w <= 130000) show("vzriv1");
+        lateBands();
+        break;
+    }
+    case KindScout:
+        if (intact && u.Reload != 1) show("trvr");
+        if (u.Reload == 1) show("trvrfire", dir);
+        if (u.Reload != 1) {
+            if (w > 99999) show("trvrdie");
+            if (w > 109999) show("vzriv1");
+            if (w > 114999) show("vzriv2");
+            if (w > 119999) show("vzriv3");
+            if (w > 124999) show("vzriv4");
+            if (w == WreckHP && b.SoundOff == 0) flagExplosion(u.X, u.Y);
+        }
+        break;
+    case KindBlackDeath:
+        if (intact) {
+            if (b.CycleTick % 3 == 0) show("Pauk", dir);
+            if (!Battle::onCell(u.X, u.Y) && u.Reload != 1) {
+                if (b.CycleTick % 3 == 1) show("pauk1", dir);
+                if (b.CycleTick % 3 == 2) show("pauk2", dir);
+            }
+        }
+        if (firing) show("Paukf", dir);
+        lateBands();
+        break;
+    case KindLeader:
+        show("herot", dir);
+        lateBands();
+        break;
+    case KindLauncher:
+        show("Raketon", dir);
+        lateBands();
+        break;
+    case KindWorker:
+        show("Transp", facing(dir) % 4);
+        lateBands();
+        break;
+    case KindMegatank: megatankobr(); break;
+    case KindUfo: ufo(); break;
+    case KindHuman: chelovek(); break;
+    case KindLauncherEmpty:
+        if (w > 20000 && w < 130000) u.HP = 130000;
+        show("Nosit", facing(dir) % 4);
+        if (u.HP >= 130000 && u.HP <= 135000) show("vzriv2");
+        if (u.HP >= 135000 && u.HP <= 140000) show("vzriv3");
+        if (u.HP > 139999) show("vzriv4");
+        break;
+    default: break;
+    }
+}
+
+void Rules::drawBuilding()
+{
+    const BuildingRow& building = b.BuildingTable[b.CurUnit];
+    if (building.Kind <= 0) return;
+    const double x = double(CellSize) * building.X, y = double(CellSize) * building.Y;
+    if (!(b.ViewX <= x && x <= b.ViewX + (b.ViewCols + 1.0) * CellSize && b.ViewY - CellSize <= y && y <= b.ViewY + (b.ViewRows + 1.0) * CellSize)) return;
+    bool seen = false;
+    for (int dx = 0; dx <= 2; ++dx) {
+        for (int dy = 0; dy <= 1; ++dy) {
+            const long long cx = building.X + dx, cy = building.Y + dy;
+            if (b.FogGrid(cx, cy) < FogHidden) seen = true;
+        }
+    }
+    if (!seen) return;
+    placeSprite(takeSprite(), x, y, picture("zdpic", building.BuildTimer == 0 ? static_cast<int>(building.Kind) : 0));
+}
+
+}  // namespace zorgant

@@ -1,0 +1,90 @@
+// The bars of the selection panel (health, charge, load, production, construction) and
+// the coloured frames that mark the selected units and buildings on the map.
+#include "../state/rules.h"
+#include "battle_pictures.h"
+
+namespace zorgant {
+
+namespace {
+
+constexpr double RowHeight = 720;
+const forms::Color BandColours[4] = {forms::colors::Green, forms::colors::Yellow, forms::colors::Red, forms::colors::DarkRed};
+constexpr std::string_view UnitFrames[4] = {"RISVIDIL", "risvidilshelt", "RISvidilkras", "risvidilkrov"};
+constexpr std::string_view BuildingFrames[4] = {"risVIDILZD", "risvidilzdshelt", "risvidilzdkras", "risvidilzdkrov"};
+
+// A bar from x = 30 to its end, then black from the end to the erase edge.
+void bar(forms::Canvas& c, double top, double end, double eraseTo, forms::Color colour)
+{
+    c.fillBox(30, top, end, top + 50, colour);
+    c.fillBox(eraseTo, top, end, top + 50, forms::colors::Black);
+}
+
+int fullHitPoints(int kind)
+{
+    switch (kind) {
+    case KindMegatank: return 1100;
+    case KindLauncher:
+    case KindLauncherEmpty: return 401;
+    case KindScout: return 250;
+    default: return 800;
+    }
+}
+
+}  // namespace
+
+void Rules::status_risuet()
+{
+    const UnitRow& u = b.UnitTable[b.CurUnit];
+    const int slot = u.SelSlot;
+    const double p = static_cast<double>(u.HP) / fullHitPoints(u.Kind) * 100;
+    const int band = p < 25 ? 3 : p < 50 ? 2 : p < 75 ? 1 : 0;
+    const double top = RowHeight * slot;
+    bar(screen.statusPanel(), top + 500, 30.0 + u.HP, 2000, BandColours[band]);
+    placeSprite(FirstSelectionFrame + slot, u.X, u.Y, picture(UnitFrames[band], 0));
+}
+
+void Rules::neset()
+{
+    const UnitRow& u = b.UnitTable[b.CurUnit];
+    forms::Canvas& c = screen.statusPanel();
+    const double top = RowHeight * u.SelSlot + 200, end = u.Cargo / 5.0 + 30;
+    const int kind = u.CargoKind;
+    if (u.Cargo > 0 && kind >= ResourceAluminium && kind <= ResourceEnergy) {
+        const forms::Color colour = kind == ResourceAluminium ? forms::colors::Grey : kind == ResourceX11 ? forms::colors::Yellow : forms::colors::Cyan;
+        bar(c, top, end, 2001, colour);
+    } else {
+        c.fillBox(end, top, 2001, top + 50, forms::colors::Black);
+    }
+}
+
+void Rules::selectedUnitBars()
+{
+    const UnitRow& u = b.UnitTable[b.CurUnit];
+    if (u.Kind == KindWorker) neset();
+    status_risuet();
+    const int charge = b.UnitGear[b.CurUnit].WeaponCharge;
+    bar(screen.statusPanel(), RowHeight * u.SelSlot + 400, 30.0 + 5 * charge, 3000, forms::colors::Blue);
+}
+
+void Rules::zd_status_ris()
+{
+    const BuildingRow& building = b.BuildingTable[b.CurUnit];
+    const int slot = building.SelSlot;
+    const double p = building.HP / 2000.0 * 100;
+    const int band = p <= 25 ? 3 : p <= 50 ? 2 : p <= 75 ? 1 : 0;
+    const double top = RowHeight * slot;
+    forms::Canvas& c = screen.statusPanel();
+    bar(c, top + 500, 30.0 + building.HP, 2031, BandColours[band]);
+    const double production = 30.0 + 2 * building.WorkTimer;
+    c.fillBox(30, top + 400, production, top + 450, forms::colors::Red);
+    c.fillBox(production, top + 400, 5001, top + 450, forms::colors::Black);
+    placeSprite(FirstSelectionFrame + slot, double(CellSize) * building.X, double(CellSize) * building.Y, picture(BuildingFrames[band], 0));
+}
+
+void Rules::constructionBar()
+{
+    const BuildingRow& building = b.BuildingTable[b.CurUnit];
+    bar(screen.statusPanel(), RowHeight * building.SelSlot + 300, 30.0 + 2 * building.BuildTimer, 3030, forms::colors::Red);
+}
+
+}  // namespace zorgant

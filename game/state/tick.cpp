@@ -1,0 +1,158 @@
+// The tick: every phase of one step of the battle, in its order.
+#include "../render/picture_catalogue.h"
+#include "rules.h"
+
+namespace zorgant {
+
+namespace {
+
+// Where the tick is when a run-time error ends it: it decides what the error costs.
+enum class Stage { BeforeUnits, Units, Buildings, AfterBuildings };
+
+}  // namespace
+
+void Rules::Timer1_Timer()
+{
+    Stage stage = Stage::BeforeUnits;
+    try {
+        // 1-3
+        if (b.Mission == 255 && b.UfosEnabled == 1 && b.EditorMode == 0) Ufolocated();
+        b.CycleTick += 1;
+        b.PlayerZOAlive = 0;
+        b.EnemyZOAlive = 0;
+        b.PatrolOrdinal = 1;
+        const int ticksBefore = b.TickCount;
+        b.TickCount += 1;
+        if (ticksBefore == 0) screen.movewindow();
+        if (b.TickCount == 32000) b.TickCount = 0;
+        // 4-6
+        b.kur.visible = false;
+        b.SpriteCount = 0;
+        if (b.TickCount % 100 == 0) erasekart();
+        if (b.DrawEnabled == 1) trava_ris();
+        // 7-9
+        if (b.CycleTick == 42) b.CycleTick = 0;
+        if (b.CycleTick == 19) {
+            screen.setPanelPicture(pictures::holderBase("Plan1"));
+            for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
+        }
+        if (b.CycleTick == 38) screen.setPanelPicture(pictures::holderBase("Plan2"));
+        if (b.DrawEnabled == 1 && b.CycleTick == 0) {
+            ageFog();
+            ob_pr_zd();
+        }
+        // 10-11
+        b.EnemyWorkersAlive = 0;
+        b.EnemyUnitsAlive = 0;
+        stage = Stage::Units;
+        for (b.CurUnit = 0; b.CurUnit <= LastUnitRow; b.CurUnit += 1) unitStep();
+        // 12-13
+        stage = Stage::Buildings;
+        for (b.CurUnit = 1; b.CurUnit <= 100; b.CurUnit += 1) buildingStep();
+        raketa_upravlen();
+        // 14-15
+        stage = Stage::AfterBuildings;
+        layFogOverlays();
+        if (b.DrawEnabled == 1) kartaobr();
+        drawViewFrame();
+        // 16-17
+        endOfBattle();
+        if (b.LevelPassed == -1) b.LevelPassed = 0;  // the campaign's next mission comes with the missions
+    } catch (const GameError&) {
+        // The unit being worked on disappears at once; the next tick runs as usual.
+        if (stage == Stage::Units && b.CurUnit >= 0 && b.CurUnit <= LastUnitRow) b.UnitTable[b.CurUnit].HP = 0;
+        screen.reportUnexpectedError();
+    }
+}
+
+void Rules::ageFog()
+{
+    const bool lightAll = b.EditorMode != 0 || b.SeeAll == -1;
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) {
+            Byte& fog = b.FogGrid(x, y);
+            if (lightAll) {
+                fog = 1;
+                continue;
+            }
+            if (fog < 4) fog += 1;
+            if (fog > 3) fog = FogHidden;
+        }
+    }
+}
+
+void Rules::buildingStep()
+{
+    BuildingRow& building = b.BuildingTable[b.CurUnit];
+    // 1
+    if (building.BuildTimer > 0) building.BuildTimer -= 1;
+    if (building.BuildTimer == 0) {
+        // 2
+        if (building.Kind == BuildingSolarBattery && building.HP > 0) {
+            b.TerrainGrid(building.X, building.Y - 1) = TerrainEnergy;
+            b.MinedGrid(building.X, building.Y - 1) = 0;
+        }
+        // 3
+        if (building.WorkTimer > 0) building.WorkTimer -= 2;
+        // 4
+        if (building.Kind == BuildingMachineFactory && building.HP > 0 && building.WorkTimer == 2) {
+            b.BlockGrid(building.X + 1, building.Y - 1) = 0;
+            vivid_unita_iz_zd();
+        }
+        // 5
+        if (building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 2 && building.Product > 0) {
+            Byte& item = b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1);
+            Byte& charge = b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1);
+            if (item != 0 && charge != 0) {
+                building.WorkTimer += 1;
+            } else if (item == 0 && charge == 0) {
+                item = building.Product;
+                charge = b.WeaponTable[building.Product].NewCharge;
+                building.Product = 0;
+            }
+        }
+        // 6: the opponent's weapons factory orders by itself; its machine factories and
+        // construction centres decide with the opponent's economy.
+        if (building.Side == SideEnemy && building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 0 &&
+            building.Energy >= 43 && building.Aluminium >= 97 && building.X11 >= 234 && b.CycleTick == 36 &&
+            b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1) == 0 &&
+            b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1) == 0) {
+            building.Aluminium -= 997;
+            building.Energy -= 1053;
+            building.X11 -= 3912;
+            building.WorkTimer = 500;
+            building.Product = WeaponPR1;
+        }
+    }
+    // 7
+    if (building.Side == SidePlayer && building.SelSlot >= 0 && building.HP > 0 && building.Kind > 0) {
+        zd_status_ris();
+        constructionBar();
+    }
+    // 8
+    drawBuilding();
+}
+
+void Rules::endOfBattle()
+{
+    const bool passive = b.EditorMode == -1 || screen.filePanelShown();
+    if (b.PlayerZOAlive == 1 || passive) {
+        if (b.EnemyZOAlive == 0 && !passive) {
+            if (b.SoundOff == 0) {
+                screen.haltSound(Player::Music);
+                screen.startSound(Player::Complete);
+            }
+            screen.showEndPanel("Победа");
+            screen.setTimerEnabled(false);
+        }
+        return;
+    }
+    screen.showEndPanel("Поражение");
+    screen.setTimerEnabled(false);
+    if (b.SoundOff == 0) {
+        screen.haltSound(Player::Music);
+        screen.startSound(Player::Failed);
+    }
+}
+
+}  // namespace zorgant

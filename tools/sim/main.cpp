@@ -1,0 +1,30 @@
+// zorgant-sim: runs the battle's rules without a window (see simulator.h).
+#include <fstream>
+#include <iostream>
+
+#include "simulator.h"
+
+int main(int argc, char** argv)
+{
+    using namespace zorgant::sim;
+    try {
+        const Options options = parseOptions(argc, argv);
+        Simulator simulator(options);
+        if (!options.script.empty()) {
+            std::ifstream script(options.script);
+            if (!script) throw UsageError("cannot read the script " + options.script);
+            simulator.runScript(script);
+        }
+        simulator.tick(options.ticks);
+        if (!options.save.empty()) simulator.save(options.save);
+        if (options.dump) simulator.dumpJson(std::cout);
+        if (!options.screenshot.empty()) return screenshot(simulator, options);
+    } catch (const UsageError& e) {
+        std::cerr << "zorgant-sim: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "zorgant-sim: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,283 @@
+#include "simulator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "../../game/frontend/launch_record.h"
+#include "../../game/frontend/program.h"
+#include "../../game/games/battlefield_file.h"
+#include "../../game/games/form3.h"
+#include "../../platform/base/binary_record.h"
+
+namespace zorgant::sim {
+
+namespace {
+
+long long number(const std::string& text, const char* what)
+{
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size()) throw std::invalid_argument(text);
+        return v;
+    } catch (const std::exception&) {
+        throw UsageError(std::string("not a number for ") + what + ": " + text);
+    }
+}
+
+// Keys by the names a script gives them: letters, F1..F12, arrows, Esc, Enter, Space,
+// with "Shift+", "Ctrl+" and "Alt+" in front.
+std::pair<int, int> keyCode(std::string name)
+{
+    int shift = 0;
+    const std::pair<const char*, int> modifiers[] = {{"Shift+", 1}, {"Ctrl+", 2}, {"Alt+", 4}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, bit] : modifiers) {
+            if (name.rfind(prefix, 0) == 0) {
+                name = name.substr(std::string(prefix).size());
+                shift |= bit;
+                found = true;
+            }
+        }
+    }
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return {name[0], shift};
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return {name[0] - 'a' + 'A', shift};
+    if (name.size() >= 2 && name[0] == 'F') {
+        const long long f = number(name.substr(1), "a function key");
+        if (f >= 1 && f <= 12) return {111 + static_cast<int>(f), shift};
+    }
+    static const std::map<std::string, int> named = {{"Left", 37}, {"Up", 38}, {"Right", 39}, {"Down", 40},
+                                                     {"Esc", 27},  {"Enter", 13}, {"Space", 32}};
+    auto it = named.find(name);
+    if (it == named.end()) throw UsageError("unknown key: " + name);
+    return {it->second, shift};
+}
+
+// The launch record and name file hold the player's settings in a game folder: the
+// simulator writes its own for the start and puts back what was there.
+class LaunchFiles {
+public:
+    LaunchFiles() : record_(saved(LaunchRecordFile)), name_(saved(PlayerNameFile)) {}
+    ~LaunchFiles()
+    {
+        restore(LaunchRecordFile, record_);
+        restore(PlayerNameFile, name_);
+    }
+
+private:
+    using Saved = std::pair<bool, std::vector<std::uint8_t>>;
+    static Saved saved(const std::filesystem::path& file)
+    {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) return {false, {}};
+        return {true, readWholeFile(file)};
+    }
+    static void restore(const std::filesystem::path& file, const Saved& was)
+    {
+        std::error_code ec;
+        if (!was.first) {
+            std::filesystem::remove(file, ec);
+            return;
+        }
+        replaceFileAtomically(file, was.second);
+    }
+    Saved record_, name_;
+};
+
+}  // namespace
+
+Options parseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--load") {
+            o.load = value();
+        } else if (arg == "--faction") {
+            o.faction = static_cast<int>(number(value(), "--faction"));
+            if (o.faction != 0 && o.faction != 1) throw UsageError("--faction is 0 or 1");
+        } else if (arg == "--ufo") {
+            o.ufo = static_cast<int>(number(value(), "--ufo"));
+            if (o.ufo != 0 && o.ufo != 1) throw UsageError("--ufo is 0 or 1");
+        } else if (arg == "--seed") {
+            o.seed = static_cast<unsigned long long>(number(value(), "--seed"));
+        } else if (arg == "--script") {
+            o.script = value();
+        } else if (arg == "--ticks") {
+            o.ticks = number(value(), "--ticks");
+        } else if (arg == "--save") {
+            o.save = value();
+        } else if (arg == "--dump") {
+            o.dump = true;
+        } else if (arg == "--screenshot") {
+            o.screenshot = value();
+        } else if (arg == "--size") {
+            const std::string size = value();
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos) throw UsageError("--size is WxH");
+            o.width = static_cast<int>(number(size.substr(0, x), "--size"));
+            o.height = static_cast<int>(number(size.substr(x + 1), "--size"));
+            if (o.width < 320 || o.height < 240 || o.width > 8192 || o.height > 8192) throw UsageError("--size is 320x240 to 8192x8192");
+        } else {
+            throw UsageError("unknown option: " + arg);
+        }
+    }
+    if (o.load.empty()) throw UsageError("--load FILE is required");
+    if (std::filesystem::path(o.load).has_parent_path()) {
+        throw UsageError("--load names a file of the current directory, as the game's file panel does: " + o.load);
+    }
+    return o;
+}
+
+struct Simulator::Impl {
+    SilentSoundSystem sound{false};
+    Random random;
+    Program program{sound, random};
+    Form3* form = nullptr;
+};
+
+Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
+{
+    Impl& m = *impl_;
+    m.random.fixSeed(options.seed);
+    m.program.terminate = [] {};
+    m.program.screenWidth = options.width * 15.0;
+    m.program.screenHeight = options.height * 15.0;
+    {
+        const LaunchFiles keep;
+        LaunchRecord r = withMenuDefaults({});
+        r.Mode = ModeSingleGame;
+        r.Faction = static_cast<std::int16_t>(options.faction);
+        r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
+        r.SoundOff = 1;
+        writeLaunchRecord(r);
+        writePlayerName("ЗОТ - 1.1");
+        m.form = &m.program.screen<Form3>();
+        m.form->show();
+    }
+    Form3& f = *m.form;
+    if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
+    const bool savedGame = options.load.size() > 4 && options.load.compare(options.load.size() - 4, 4, ".sav") == 0;
+    if (savedGame) {
+        f.Command14_Click();
+        f.Command9_Click();
+    }
+    f.filenam.setText(options.load);
+    f.Load_Click();
+    if (f.Sandl.visible) throw UsageError("the file panel could not load " + options.load);
+}
+
+Simulator::~Simulator() = default;
+
+Form3& Simulator::screen() { return *impl_->form; }
+
+long long Simulator::tick(long long n)
+{
+    Form3& f = screen();
+    long long done = 0;
+    for (; done < n && f.Timer1.enabled; ++done) f.Timer1_Timer();
+    return done;
+}
+
+void Simulator::runLine(const std::string& text)
+{
+    std::istringstream in(text.substr(0, text.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) return;
+    const std::string& verb = words[0];
+    Form3& f = screen();
+    auto need = [&](std::size_t n) {
+        if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
+    };
+    if (verb == "tick") {
+        need(2);
+        tick(number(words[1], "tick"));
+    } else if (verb == "click") {
+        if (words.size() != 2 && words.size() != 3) throw UsageError("\"click\" takes NAME [INDEX]: " + text);
+        const int index = words.size() == 3 ? static_cast<int>(number(words[2], "click")) : -1;
+        forms::Control* control = f.find(words[1], index);
+        if (!control) throw UsageError("no control " + words[1] + (index >= 0 ? "(" + words[2] + ")" : std::string()) + " on the battle screen");
+        if (auto* button = dynamic_cast<forms::CommandButton*>(control)) {
+            button->click();
+        } else if (auto* label = dynamic_cast<forms::Label*>(control); label && label->onClick) {
+            label->onClick();
+        } else if (auto* box = dynamic_cast<forms::CheckBox*>(control)) {
+            box->setValue(box->value() ? 0 : 1);
+        } else {
+            throw UsageError("cannot click " + words[1]);
+        }
+    } else if (verb == "key") {
+        need(2);
+        const auto [code, shift] = keyCode(words[1]);
+        if (f.keyPreview) f.Form_KeyDown(code, shift);
+    } else if (verb == "save") {
+        need(2);
+        save(words[1]);
+    } else {
+        throw UsageError("unknown script line: " + text);
+    }
+}
+
+void Simulator::runScript(std::istream& script)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            runLine(line);
+        } catch (const UsageError& e) {
+            throw UsageError("script line " + std::to_string(number) + ": " + e.what());
+        }
+    }
+}
+
+void Simulator::save(const std::string& file)
+{
+    BinaryRecord image = BinaryRecord::open(file);
+    writeBattlefield(screen().battle, image, BattlefieldVariant::SavedGame);
+    image.save();
+}
+
+void Simulator::dumpJson(std::ostream& out) const
+{
+    const Form3& f = *impl_->form;
+    const Battle& b = f.battle;
+    out << "{\n  \"tickCount\": " << b.TickCount << ",\n  \"cycleTick\": " << b.CycleTick << ",\n  \"timer\": "
+        << (f.Timer1.enabled ? "true" : "false") << ",\n  \"endPanel\": \"" << (f.Picture5.visible ? f.Label4.caption : std::string())
+        << "\",\n  \"units\": [";
+    bool first = true;
+    for (int r = 0; r <= LastUnitRow; ++r) {
+        const UnitRow& u = b.UnitTable[r];
+        if (u.HP <= 0) continue;
+        const GearRow& g = b.UnitGear[r];
+        out << (first ? "\n" : ",\n") << "    {\"row\": " << r << ", \"side\": \"" << (r <= LastPlayerRow ? "player" : "enemy")
+            << "\", \"kind\": " << u.Kind << ", \"hp\": " << u.HP << ", \"x\": " << u.X << ", \"y\": " << u.Y << ", \"cell\": ["
+            << Battle::cellOf(u.X) << ", " << Battle::cellOf(u.Y) << "], \"dest\": [" << u.DestX << ", " << u.DestY << "], \"dir\": " << u.Dir
+            << ", \"stance\": " << u.Stance << ", \"target\": " << u.Target << ", \"weapon\": [" << int(g.WeaponKind) << ", "
+            << int(g.WeaponCharge) << "], \"selected\": " << u.SelSlot << "}";
+        first = false;
+    }
+    out << "\n  ],\n  \"buildings\": [";
+    first = true;
+    for (int r = 1; r <= 100; ++r) {
+        const BuildingRow& bl = b.BuildingTable[r];
+        if (!bl.standing()) continue;
+        out << (first ? "\n" : ",\n") << "    {\"row\": " << r << ", \"kind\": " << bl.Kind << ", \"side\": " << bl.Side << ", \"hp\": " << bl.HP
+            << ", \"cell\": [" << bl.X << ", " << bl.Y << "], \"stock\": [" << bl.Aluminium << ", " << bl.Energy << ", " << bl.X11
+            << "], \"workTimer\": " << bl.WorkTimer << ", \"buildTimer\": " << bl.BuildTimer << "}";
+        first = false;
+    }
+    out << "\n  ]\n}\n";
+}
+
+}  // namespace zorgant::sim

@@ -1,0 +1,67 @@
+#pragma once
+// The headless simulator: the battle screen started as a single game with the launch
+// record's defaults, a map or saved game loaded as the file panel loads it, and the
+// battle run by the game's own handlers, from a script or for a number of ticks.
+//
+//   zorgant-sim --load FILE.map|FILE.sav [--faction 0|1] [--ufo 0|1] [--seed N]
+//               [--script FILE] [--ticks N] [--save OUT.sav] [--dump]
+//               [--screenshot FILE.png [--size WxH]]
+//
+// Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
+// "click NAME [INDEX]", "key NAME", "save FILE"; "#" starts a comment.
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace zorgant {
+class Form3;
+}
+
+namespace zorgant::sim {
+
+// A script line or an option the simulator does not understand (exit code 2).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string load;
+    int faction = 0;
+    int ufo = 0;
+    unsigned long long seed = 1;
+    std::string script;
+    long long ticks = 0;
+    std::string save;
+    bool dump = false;
+    std::string screenshot;
+    int width = 1280, height = 1024;
+};
+
+Options parseOptions(int argc, char** argv);
+
+class Simulator {
+public:
+    explicit Simulator(const Options& options);
+    ~Simulator();
+
+    // Ticks while the battle's timer would run; returns the ticks run.
+    long long tick(long long n);
+    // Runs one script line (raises UsageError for a line it does not understand).
+    void runLine(const std::string& line);
+    void runScript(std::istream& script);
+    void save(const std::string& file);
+    void dumpJson(std::ostream& out) const;
+
+    Form3& screen();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Paints the battle screen at the options' size into options.screenshot (a PNG file).
+int screenshot(Simulator& simulator, const Options& options);
+
+}  // namespace zorgant::sim
