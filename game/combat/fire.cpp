@@ -26,13 +26,36 @@ Rules::FireLine Rules::lineOfFire(int target) const
     return {open, d};
 }
 
+// The walk of a line of fire samples cells between the two units; when both stand well
+// inside the map it cannot leave it, so skipping a walk whose outcome cannot matter then
+// changes nothing (outside, the walk runs as always and may end in a run-time error).
+bool Rules::walkStaysInside(int target) const
+{
+    // A position lies on cells 1..99 when 513 <= X <= 101987 (no half can occur: 1025 is odd).
+    const UnitRow& t = b.UnitTable[target];
+    const auto inside = [](long long world) { return world >= 513 && world <= 101987; };
+    const auto insideCell = [](long long c) { return c >= 1 && c <= 99; };
+    return insideCell(b.CurCellX) && insideCell(b.CurCellY) && inside(t.X) && inside(t.Y);
+}
+
+bool Rules::withinRange(int target, int rangeCells) const
+{
+    const UnitRow& s = b.UnitTable[b.CurUnit];
+    const UnitRow& t = b.UnitTable[target];
+    const long long dx = static_cast<long long>(t.X) - s.X, dy = static_cast<long long>(t.Y) - s.Y;
+    const long long range = static_cast<long long>(rangeCells) * CellSize;
+    return dx * dx + dy * dy <= range * range;  // the same as comparing the square root
+}
+
 bool Rules::fireTestPasses(int target) const
 {
     const int row = b.CurUnit;
     const UnitRow& s = b.UnitTable[row];
+    const int range = b.WeaponTable[b.UnitGear[row].WeaponKind].Range;
+    const bool readyShooter = s.Reload == 0 && Battle::onCell(s.X, s.Y) && b.UnitTable[target].HP > 0;
+    if (walkStaysInside(target)) return readyShooter && withinRange(target, range) && lineOfFire(target).open;
     const FireLine line = lineOfFire(target);
-    return line.open && line.distance <= b.WeaponTable[b.UnitGear[row].WeaponKind].Range * double(CellSize) && s.Reload == 0 &&
-           Battle::onCell(s.X, s.Y) && b.UnitTable[target].HP > 0;
+    return line.open && line.distance <= range * double(CellSize) && readyShooter;
 }
 
 void Rules::targetBookkeeping()
@@ -80,7 +103,9 @@ void Rules::enemyFireCheck()
     if (u.Reload != 0) return;
     for (int t = 0; t <= LastPlayerRow; ++t) {
         if (b.UnitTable[t].HP <= 0) continue;
-        if (fireTestPasses(t) && u.WantDir == u.Dir) {
+        // A turning unit does not fire; when the test cannot fail it is not made.
+        const bool passes = walkStaysInside(t) ? u.WantDir == u.Dir && fireTestPasses(t) : fireTestPasses(t) && u.WantDir == u.Dir;
+        if (passes) {
             u.Stance = StanceEngaged;
             b.OtherRow = t;
             fire();

@@ -322,6 +322,7 @@ void Form3::layOutPopups()
 
     panel(buildzd, 8400, 4000);
     panel(Panelred, 9000, 3000);
+    button(VOVEMOUS, Panelred, 300, 300, 2400, 450, "Перемещение");
 
     // Where the panels stand until the first tick places them.
     BUILDOR.move(3000, 2000);
@@ -359,6 +360,32 @@ void Form3::wireHandlers()
     VPRAVO.onClick = [this] { VPRAVO_Click(); };
     VVERH.onClick = [this] { VVERH_Click(); };
     Vniz.onClick = [this] { Vniz_Click(); };
+    KARTA.onMouseDown = [this](forms::MouseButton b, int shift, double x, double y) { KARTA_MouseDown(b, shift, x, y); };
+    for (int k = 0; k < 9; ++k) {
+        nameuv[k].onMouseDown = [this, k](forms::MouseButton b, int, double, double) { nameuv_MouseDown(k, b); };
+        nameuv[k].onMouseMove = [this, k](forms::MouseButton, int, double, double) { nameuv_MouseMove(k); };
+    }
+    prokrst.onChange = [this] { prokrst_Change(); };
+    onActivate = [this] { Form_Activate(); };
+    Konfig.onClick = [this] { Konfig_Click(); };
+    for (int s = 0; s < 3; ++s) {
+        picture1[s].onMouseDown = [this, s](forms::MouseButton, int, double, double) { picture1_MouseDown(s); };
+        picture1[s].onDragDrop = [this, s](forms::Control&, double, double) { picture1_DragDrop(s); };
+    }
+    Command2.onClick = [this] { Command2_Click(); };
+    for (int i = 0; i < 3; ++i) Command16[i].onClick = [this, i] { Command16_Click(i); };
+    kolresurs.onChange = [this] { kolresurs_Change(); };
+    for (int i = 0; i < 2; ++i) Command17[i].onClick = [this, i] { Command17_Click(i); };
+    Command4.onClick = [this] { Command4_Click(); };
+    VOVEMOUS.onClick = [this] { VOVEMOUS_Click(); };
+    Check1.onClick = [this] { Check1_Click(); };
+    Command11.onClick = [this] { Command11_Click(); };
+    Hspeed.onChange = [this] { Hspeed_Change(); };
+    gromkostmusic.onChange = [this] { gromkostmusic_Change(); };
+    gromkostzvukov.onChange = [this] { gromkostzvukov_Change(); };
+    Kofpogl.onChange = [this] { Kofpogl_Change(); };
+    for (int i = 0; i < 2; ++i) ZVUKov[i].onClick = [this, i] { ZVUKov_Click(i); };
+    vizzv.onClick = [this] { vizzv_Click(); };
     Status.onPaint = [this] {
         // The hint is printed once after every clearing of the panel.
         if (Status.canvas->printed().empty()) Status.canvas->print("\"F1\" - помощь.", forms::colors::White);

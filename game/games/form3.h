@@ -145,6 +145,7 @@ public:
 
     // The editor panel.
     forms::PictureBox Panelred{*this, "Panelred"};
+    forms::CommandButton VOVEMOUS{*this, "VOVEMOUS"};
 
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;
@@ -158,6 +159,31 @@ public:
     void ATAKA_Click();
     void fraket_Click();
     void Form_KeyDown(int key, int shift);
+    void ta_MouseDown(int index, forms::MouseButton button, int shift, double x, double y);
+    void ta_MouseUp(int index, forms::MouseButton button, int shift, double x, double y);
+    void ta_DragDrop(int index);
+    void KARTA_MouseDown(forms::MouseButton button, int shift, double x, double y);
+    void nameuv_MouseDown(int index, forms::MouseButton button);
+    void nameuv_MouseMove(int index);
+    void prokrst_Change();
+    void Form_Activate();
+    void Konfig_Click();
+    void picture1_MouseDown(int index);
+    void picture1_DragDrop(int index);
+    void Command2_Click();
+    void Command16_Click(int index);
+    void kolresurs_Change();
+    void Command17_Click(int index);
+    void Command4_Click();
+    void VOVEMOUS_Click();
+    void Check1_Click();
+    void Command11_Click();
+    void Hspeed_Change();
+    void gromkostmusic_Change();
+    void gromkostzvukov_Change();
+    void Kofpogl_Change();
+    void ZVUKov_Click(int index);
+    void vizzv_Click();
     void VLEVO_Click();
     void VPRAVO_Click();
     void VVERH_Click();
@@ -178,6 +204,9 @@ public:
     void Command14_Click();
 
     // Procedures of the screen.
+    void nazvanie();
+    void nadpiszdanii();
+    void clearSelectionPanel();
     void otkl();
     void vkl();
     void pisatelceniunitov();
@@ -201,12 +230,17 @@ public:
 
     Program& program() const;
 
+    // The pool element where a selection drag began (0: no drag under way).
+    int dragElement = 0;
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
 
 private:
     void createPlayers();
+    void setReleaseFrom(int index);
+    void showSlot(int slot);
     void switchCommands(bool on);
     void layOut();
     void layOutSidePanels();

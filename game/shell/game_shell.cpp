@@ -11,14 +11,6 @@
 
 namespace zorgant {
 
-qtview::PictureSpec pictureSpec(forms::PictureId id)
-{
-    const pictures::PictureInfo info = pictures::describe(id);
-    if (!info.holder) return {};
-    return {QString::fromStdString(pictures::fileName(*info.holder, info.element)), static_cast<double>(info.holder->widthUnits),
-            static_cast<double>(info.holder->heightUnits)};
-}
-
 GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program), pictures(pictureSpec), views(program, pictures)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && adoptScreenSize) {
@@ -27,11 +19,11 @@ GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program),
     }
     views.onUnhandledError = [&program](const std::exception&) { program.showDialog(DialogError, UnexpectedErrorText); };
     views.addWidgetFactory(
-        [](forms::Control& c, QWidget* parent, qtview::PictureStore& store) -> QWidget* {
+        [this](forms::Control& c, QWidget* parent, qtview::PictureStore&) -> QWidget* {
             auto* custom = dynamic_cast<forms::CustomControl*>(&c);
             auto* battleScreen = dynamic_cast<Form3*>(&c.form());
             if (!custom || custom->type != "MapView" || !battleScreen) return nullptr;
-            return new MapView(battleScreen->battle, store, parent);
+            return new MapView(*battleScreen, views, parent);
         },
         [](forms::Control&, QWidget* w) { w->update(); });
     program.beep = [] { QApplication::beep(); };

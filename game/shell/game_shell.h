@@ -5,6 +5,7 @@
 
 #include "../../platform/qt/form_view.h"
 #include "../frontend/program.h"
+#include "game_shell_pictures.h"
 
 namespace zorgant {
 
@@ -19,6 +20,5 @@ public:
     qtview::ScreenViews views;
 };
 
-qtview::PictureSpec pictureSpec(forms::PictureId id);
 
 }  // namespace zorgant

@@ -1,56 +1,83 @@
 #include "map_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "../../platform/base/screen_units.h"
+#include "../games/form3.h"
+#include "../input/map_mouse.h"
 
 #include "../../platform/qt/form_view.h"
 
 namespace zorgant {
 
-MapView::MapView(const Battle& battle, qtview::PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), battle_(battle), pictures_(pictures)
+MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
+    : QWidget(parent), screen_(screen), battle_(screen.battle), views_(views), painter_(views.pictures())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-namespace {
-
-// A picture at the size it covers on the screen, scaled once and kept.
-const QPixmap& scaledPicture(forms::PictureId id, QSize size, qtview::PictureStore& pictures, QHash<quint64, QPixmap>& cache, qreal ratio)
+int MapView::elementUnder(QPointF pixel) const
 {
-    const quint64 key = (quint64{id} << 32) | (quint64(size.width()) << 16) | quint64(size.height());
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
-    QPixmap pm = pictures.pixmap(id);
-    if (!pm.isNull()) {
-        pm = pm.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pm.setDevicePixelRatio(ratio);
+    return elementAt(battle_, pixel.x() * UnitsPerPixel, pixel.y() * UnitsPerPixel);
+}
+
+void MapView::mousePressEvent(QMouseEvent* e)
+{
+    const int index = elementUnder(e->position());
+    if (index == 0) return;
+    pressed_ = index;
+    const forms::MouseButton button = e->button() == Qt::RightButton ? forms::MouseButton::Right
+                                    : e->button() == Qt::MiddleButton ? forms::MouseButton::Middle
+                                                                      : forms::MouseButton::Left;
+    const int shift = qtview::gameShiftState(e->modifiers());
+    views_.dispatch([this, index, button, shift] { screen_.ta_MouseDown(index, button, shift, 0, 0); });
+    if (screen_.dragElement != 0) {
+        dragging_ = true;
+        dragFrom_ = dragTo_ = e->position().toPoint();
     }
-    return *cache.insert(key, pm);
 }
 
-void paintSprite(QPainter& p, const Sprite& s, qtview::PictureStore& pictures, QHash<quint64, QPixmap>& cache, qreal ratio)
+void MapView::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!s.visible || s.picture == forms::NoPicture) return;
-    const QSizeF units = pictures.sizeUnits(s.picture);
-    const QRect r = qtview::pixelRect(s.x, s.y, units.width(), units.height());
-    if (!p.viewport().intersects(r) && !p.window().intersects(r)) return;
-    const QPixmap& pm = scaledPicture(s.picture, r.size(), pictures, cache, ratio);
-    if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
+    if (!dragging_) return;
+    dragTo_ = e->position().toPoint();
+    update();
 }
 
-}  // namespace
-
-void MapView::paintBattle(QPainter& p, const Battle& b, qtview::PictureStore& pictures, QHash<quint64, QPixmap>& scaled, qreal ratio)
+void MapView::mouseReleaseEvent(QMouseEvent* e)
 {
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], pictures, scaled, ratio);
-    paintSprite(p, b.kur, pictures, scaled, ratio);
+    if (dragging_ && e->button() == Qt::LeftButton) {
+        dragging_ = false;
+        update();
+        // The drop lands on the map only where no panel or button covers it.
+        const QPoint inWindow = mapTo(window(), e->position().toPoint());
+        const int index = window()->childAt(inWindow) == this ? elementUnder(e->position()) : 0;
+        if (index != 0) {
+            views_.dispatch([this, index] { screen_.ta_DragDrop(index); });
+        } else {
+            screen_.dragElement = 0;
+        }
+        return;
+    }
+    if (e->button() == Qt::RightButton && pressed_ != 0) {
+        const int index = pressed_;
+        const int shift = qtview::gameShiftState(e->modifiers());
+        views_.dispatch([this, index, shift] { screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0); });
+    }
 }
 
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    paintBattle(p, battle_, pictures_, scaled_, devicePixelRatioF());
+    painter_.paint(p, battle_, devicePixelRatioF());
+    if (dragging_) {
+        // The rubber band of a selection drag.
+        p.setPen(QPen(QColor(140, 255, 140), 1, Qt::DashLine));
+        p.setBrush(QColor(140, 255, 140, 28));
+        p.drawRect(QRect(dragFrom_, dragTo_).normalized());
+    }
 }
 
 }  // namespace zorgant

@@ -2,30 +2,36 @@
 // The battle's map view: paints the sprite pool of a battle in index order (a higher
 // element over a lower one) and the marker of the last order, under every panel and
 // button of the battle screen.
-#include <QHash>
-#include <QPixmap>
 #include <QWidget>
 
-#include "../../platform/qt/picture_store.h"
+#include "../../platform/qt/form_view.h"
 #include "../state/battle.h"
+#include "battle_painter.h"
 
 namespace zorgant {
 
+class Form3;
+
 class MapView : public QWidget {
 public:
-    MapView(const Battle& battle, qtview::PictureStore& pictures, QWidget* parent);
-
-    // Paints the view into any painter (the widget, a screenshot, a benchmark).
-    static void paintBattle(QPainter& painter, const Battle& battle, qtview::PictureStore& pictures, QHash<quint64, QPixmap>& scaled,
-                            qreal devicePixelRatio);
+    MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    int elementUnder(QPointF pixel) const;
+
+    Form3& screen_;
     const Battle& battle_;
-    qtview::PictureStore& pictures_;
-    QHash<quint64, QPixmap> scaled_;  // pictures scaled to the sizes they are drawn at
+    qtview::ScreenViews& views_;
+    BattlePainter painter_;
+    int pressed_ = 0;                 // the element the last press landed on
+    bool dragging_ = false;           // a selection drag follows the mouse
+    QPoint dragFrom_, dragTo_;
 };
 
 }  // namespace zorgant

@@ -26,6 +26,10 @@ public:
         return cells_[static_cast<std::size_t>(y * MapSize + x)];
     }
     static bool inside(long long x, long long y) { return x >= 0 && y >= 0 && x < MapSize && y < MapSize; }
+    // The cells in storage order (y * 101 + x), for the few loops hot enough to check
+    // their bounds themselves.
+    T* cells() { return cells_.data(); }
+    const T* cells() const { return cells_.data(); }
     void fill(long long value)
     {
         for (T& c : cells_) c = value;

@@ -2,15 +2,22 @@
 // The procedures of the battle, by the names the game gives them. Like the game's own
 // procedures they take no arguments: they work on the battle's tables and shared fields
 // (above all CurUnit, the row being worked on) and touch the screen through BattleScreen.
+#include <memory>
+
 #include "../../platform/base/random.h"
 #include "battle.h"
 #include "battle_screen.h"
 
 namespace zorgant {
 
+struct SightRays;
+
 class Rules {
 public:
-    Rules(Battle& battle, BattleScreen& screen, Random& random) : b(battle), screen(screen), random(random) {}
+    Rules(Battle& battle, BattleScreen& screen, Random& random);
+    ~Rules();
+    Rules(const Rules&) = delete;
+    Rules& operator=(const Rules&) = delete;
 
     Battle& b;
     BattleScreen& screen;
@@ -61,6 +68,8 @@ public:
     };
     FireLine lineOfFire(int target) const;
     bool fireTestPasses(int target) const;
+    bool walkStaysInside(int target) const;
+    bool withinRange(int target, int rangeCells) const;
     void targetBookkeeping();
     void playerFireCheck();
     void enemyFireCheck();
@@ -119,6 +128,9 @@ public:
     // View: the minimap rectangle of the view after ViewX or ViewY changed.
     void sdvig();
     void erasekart();
+
+private:
+    std::unique_ptr<SightRays> sightRays_;  // the sight rays' cells, worked out once
 };
 
 }  // namespace zorgant

@@ -82,11 +82,16 @@ void Rules::searchEnemies()
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
     if (row > LastPlayerRow || u.Stance != StanceAttack || b.AtCellCentre != -1 || b.SolidGrid(b.CurCellX, b.CurCellY) != 0) return;
-    const double range = b.WeaponTable[b.UnitGear[row].WeaponKind].Range * double(CellSize);
+    const int range = b.WeaponTable[b.UnitGear[row].WeaponKind].Range;
     for (int t = FirstEnemyRow; t <= LastUnitRow; ++t) {
         if (b.UnitTable[t].HP <= 0) continue;
+        if (walkStaysInside(t)) {
+            // Once engaged, no further candidate changes the outcome.
+            if (u.Stance != StanceEngaged && withinRange(t, range) && lineOfFire(t).open) u.Stance = StanceEngaged;
+            continue;
+        }
         const FireLine line = lineOfFire(t);
-        if (line.open && line.distance <= range) u.Stance = StanceEngaged;
+        if (line.open && line.distance <= range * double(CellSize)) u.Stance = StanceEngaged;
     }
 }
 

@@ -8,15 +8,9 @@
 
 namespace zorgant {
 
-// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-inline double roundHalfEven(double v)
-{
-    const double below = std::floor(v);
-    const double fraction = v - below;
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
+// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). This is what
+// the processor does in its default rounding mode, which the program never changes.
+inline double roundHalfEven(double v) { return std::nearbyint(v); }
 
 // Rounded to a whole number that must fit a 32-bit field.
 inline std::int32_t roundToInt(double v)

@@ -26,18 +26,17 @@ void Canvas::setPixel(int x, int y, std::uint32_t rgb)
 void Canvas::fillBox(double x1, double y1, double x2, double y2, Color color)
 {
     // Both corners are part of the box, as in the toolkit this game was drawn with.
-    int left = toPixel(std::min(x1, x2)), right = toPixel(std::max(x1, x2));
-    int top = toPixel(std::min(y1, y2)), bottom = toPixel(std::max(y1, y2));
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, width_ - 1);
-    bottom = std::min(bottom, height_ - 1);
+    const double x0 = std::min(x1, x2), x3 = std::max(x1, x2), y0 = std::min(y1, y2), y3 = std::max(y1, y2);
+    const int left = std::max(toPixel(x0), 0), right = std::min(toPixel(x3), width_ - 1);
+    const int top = std::max(toPixel(y0), 0), bottom = std::min(toPixel(y3), height_ - 1);
     if (left > right || top > bottom) return;
-    const std::uint32_t rgb = packRgb(color);
-    for (int y = top; y <= bottom; ++y) {
-        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::fill(row + left, row + right + 1, rgb);
+    // Text lies on the picture: a box painted over the start of a line covers it.
+    if (!printed_.empty()) {
+        std::erase_if(printed_, [&](const PrintedLine& l) { return l.x >= x0 && l.x <= x3 && l.y >= y0 && l.y <= y3; });
     }
+    const std::uint32_t rgb = packRgb(color);
+    std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(top) * width_;
+    for (int y = top; y <= bottom; ++y, row += width_) std::fill(row + left, row + right + 1, rgb);
     ++revision_;
 }
 

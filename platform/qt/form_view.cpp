@@ -1,5 +1,6 @@
 #include "form_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,12 +25,6 @@ using forms::Control;
 using forms::ControlKind;
 
 QColor qtColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
-
-QRect pixelRect(double left, double top, double width, double height)
-{
-    const int x0 = unitsToPixels(left), y0 = unitsToPixels(top);
-    return QRect(x0, y0, unitsToPixels(left + width) - x0, unitsToPixels(top + height) - y0);
-}
 
 QFont qtFont(const forms::Font& font)
 {
@@ -201,6 +196,19 @@ protected:
         const double sy = m->scaleHeight > 0 ? m->scaleHeight / height() : UnitsPerPixel;
         const auto pos = e->position();
         views_.dispatch([m, e, pos, sx, sy] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * sx, pos.y() * sy); });
+        if (model_ && model_->dragging) setCursor(Qt::ClosedHandCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        // A drag begun by a handler ends on the box under the mouse.
+        if (!model_ || !model_->dragging) return;
+        model_->dragging = false;
+        unsetCursor();
+        auto* target = dynamic_cast<PictureBoxWidget*>(QApplication::widgetAt(e->globalPosition().toPoint()));
+        if (!target || !target->model_ || !target->model_->onDragDrop) return;
+        forms::PictureBox* source = model_;
+        forms::PictureBox* drop = target->model_;
+        views_.dispatch([source, drop] { drop->onDragDrop(*source, 0, 0); });
     }
 
 private:
@@ -248,6 +256,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -421,6 +430,15 @@ void FormWindow::detach()
     bindings_.clear();
     byControl_.clear();
     hide();
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && form_ && form_->onActivate) {
+        forms::Form* f = form_;
+        views_.dispatch([f] { f->onActivate(); });
+    }
+    return QWidget::event(e);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)

@@ -60,8 +60,6 @@ private:
 // The widget fonts of the game: the faces the screens name, mapped to faces Debian has.
 QFont qtFont(const forms::Font& font);
 QColor qtColor(forms::Color color);
-// The pixel rectangle of a control, by the one rounding rule of screen units.
-QRect pixelRect(double left, double top, double width, double height);
 // The game's key code of a key event (the letters by their Latin key whatever the
 // layout), and its shift state (1 Shift, 2 Ctrl, 4 Alt).
 int gameKeyCode(const QKeyEvent& event);

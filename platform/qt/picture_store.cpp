@@ -1,6 +1,14 @@
 #include "picture_store.h"
 
+#include "../base/screen_units.h"
+
 namespace zorgant::qtview {
+
+QRect pixelRect(double left, double top, double width, double height)
+{
+    const int x0 = unitsToPixels(left), y0 = unitsToPixels(top);
+    return QRect(x0, y0, unitsToPixels(left + width) - x0, unitsToPixels(top + height) - y0);
+}
 
 const QPixmap& PictureStore::pixmap(forms::PictureId id)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the game folder, loaded once and shared by every screen.
 #include <QPixmap>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 
@@ -16,6 +17,10 @@ struct PictureSpec {
     double widthUnits = 0;
     double heightUnits = 0;
 };
+
+// The pixel rectangle of a thing in screen units, by the one rounding rule: both edges
+// are rounded, never the size, so neighbours meet without seams or gaps.
+QRect pixelRect(double left, double top, double width, double height);
 
 using PictureResolver = std::function<PictureSpec(forms::PictureId)>;
 

@@ -53,9 +53,17 @@ TEST_F(Menu, NewGameWritesSeventeenBytesWithTheGapsZero)
     const std::vector<unsigned char> bytes = fileBytes("file.bin");
     const std::vector<unsigned char> expected{2, 0, 50, 0, 0, 0, 0, 0, 0xA8, 0xFD, 0xA8, 0xFD, 30, 0, 0, 0, 0};
     EXPECT_EQ(bytes, expected);
-    EXPECT_EQ(fileBytes("name.txt"), (std::vector<unsigned char>{0xC7, 0xCE, 0xD2, ' ', '-', ' ', '1', '.', '1', '\r', '\n'}));
     EXPECT_FALSE(menu().visible);
     EXPECT_TRUE(t.program.screen<Form3>().visible);
+    EXPECT_EQ(t.program.screen<Form3>().battle.PlayerName, "ЗОТ - 1.1");  // handed over in name.txt
+}
+
+TEST(PlayerNameFile, IsOneLineInTheCyrillicCodePage)
+{
+    TempFolder folder;
+    writePlayerName("ЗОТ - 1.1");
+    EXPECT_EQ(fileBytes("name.txt"), (std::vector<unsigned char>{0xC7, 0xCE, 0xD2, ' ', '-', ' ', '1', '.', '1', '\r', '\n'}));
+    EXPECT_EQ(readPlayerName(), "ЗОТ - 1.1");
 }
 
 TEST_F(Menu, EachLaunchButtonWritesItsMode)
@@ -94,8 +102,7 @@ TEST_F(Menu, FactionReplacesTheNameButANameTypedAfterwardsStays)
     menu().Text1.setText("Петя, сын Васи");
     menu().Onegame.click();
     EXPECT_EQ(readLaunchRecord().Faction, 1);
-    EXPECT_EQ(readTextLines("name.txt"), std::vector<std::string>{"Петя, сын Васи"});
-    EXPECT_EQ(readPlayerName(), "Петя");  // what the battle screen will read
+    EXPECT_EQ(t.program.screen<Form3>().battle.PlayerName, "Петя");  // up to the comma
 }
 
 TEST_F(Menu, LoudestVolumeAndNoAbsorptionAreWrittenAsZeroAndComeBackAsDefaults)

@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "../../game/frontend/program.h"
 #include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
+#include "../../game/input/map_mouse.h"
 #include "../../platform/base/binary_record.h"
 
 namespace zorgant::sim {
@@ -201,6 +204,21 @@ void Simulator::runLine(const std::string& text)
     if (verb == "tick") {
         need(2);
         tick(number(words[1], "tick"));
+    } else if (verb == "select") {
+        need(5);
+        const int x1 = static_cast<int>(number(words[1], "select")), y1 = static_cast<int>(number(words[2], "select"));
+        const int x2 = static_cast<int>(number(words[3], "select")), y2 = static_cast<int>(number(words[4], "select"));
+        showCells(x1, y1, x2, y2);
+        const int from = elementOfCell(x1, y1), to = elementOfCell(x2, y2);
+        f.ta_MouseDown(from, forms::MouseButton::Left, 0, 0, 0);
+        if (f.dragElement != 0) f.ta_DragDrop(to);
+    } else if (verb == "order") {
+        need(3);
+        const int x = static_cast<int>(number(words[1], "order")), y = static_cast<int>(number(words[2], "order"));
+        showCells(x, y, x, y);
+        const int element = elementOfCell(x, y);
+        f.ta_MouseDown(element, forms::MouseButton::Right, 0, 0, 0);
+        f.ta_MouseUp(element, forms::MouseButton::Right, 0, 0, 0);
     } else if (verb == "click") {
         if (words.size() != 2 && words.size() != 3) throw UsageError("\"click\" takes NAME [INDEX]: " + text);
         const int index = words.size() == 3 ? static_cast<int>(number(words[2], "click")) : -1;
@@ -225,6 +243,39 @@ void Simulator::runLine(const std::string& text)
     } else {
         throw UsageError("unknown script line: " + text);
     }
+}
+
+bool Simulator::cellShown(int x, int y) const
+{
+    const Battle& b = impl_->form->battle;
+    return x >= b.MapViewLeft / 25 && x <= b.MapViewRight / 25 && y >= b.MapViewTop / 25 && y <= b.MapViewBottom / 25;
+}
+
+// Moves the view, as the player would, so that both cells are on the screen; the screen
+// shows the new place after the next tick, which then runs.
+void Simulator::showCells(int x1, int y1, int x2, int y2)
+{
+    for (int v : {x1, y1, x2, y2}) {
+        if (v < 0 || v > LastCell) throw UsageError("cell " + std::to_string(v) + " is outside the map");
+    }
+    if (cellShown(x1, y1) && cellShown(x2, y2)) return;
+    Form3& f = screen();
+    Battle& b = f.battle;
+    const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
+    const double rightmost = std::ceil((100.0 * CellSize - f.width) / CellSize) * CellSize;
+    b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, std::max(rightmost, -2.0 * CellSize));
+    b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
+    f.rules.sdvig();
+    if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw UsageError("the two cells do not fit on one screen");
+    tick(1);
+}
+
+int Simulator::elementOfCell(int x, int y) const
+{
+    const Battle& b = impl_->form->battle;
+    const int element = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
+    if (element == 0) throw UsageError("nothing is drawn on cell " + std::to_string(x) + ", " + std::to_string(y));
+    return element;
 }
 
 void Simulator::runScript(std::istream& script)

@@ -57,6 +57,10 @@ public:
     Form3& screen();
 
 private:
+    bool cellShown(int x, int y) const;
+    void showCells(int x1, int y1, int x2, int y2);
+    int elementOfCell(int x, int y) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

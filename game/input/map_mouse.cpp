@@ -1,0 +1,158 @@
+// The mouse on the map view: a left press begins a selection drag (or launches missiles
+// while aiming), its drop selects what stands in the dragged rectangle, and a right
+// release gives orders: move in formation, attack an enemy on the clicked cell, deliver
+// to a building.
+#include "../frontend/program.h"
+#include "../games/form3.h"
+#include "../render/picture_catalogue.h"
+#include "map_mouse.h"
+
+namespace zorgant {
+
+namespace {
+
+// The n-th unit that gets a move order goes to this offset from the clicked cell.
+constexpr int Formation[10][2] = {{0, 0}, {0, 0}, {-1, 0}, {-1, 1}, {1, 1}, {1, 0}, {0, 1}, {-1, -1}, {0, -1}, {1, -1}};
+
+}  // namespace
+
+int elementAt(const Battle& b, double x, double y)
+{
+    for (int i = PoolSize - 3; i >= 1; --i) {
+        const Sprite& s = b.ta[i];
+        if (!s.visible || s.picture == forms::NoPicture) continue;
+        const pictures::PictureInfo info = pictures::describe(s.picture);
+        if (!info.holder) continue;
+        if (x >= s.x && x < s.x + info.holder->widthUnits && y >= s.y && y < s.y + info.holder->heightUnits) return i;
+    }
+    return 0;
+}
+
+void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, double)
+{
+    Battle& b = battle;
+    if (!Timer1.enabled) return;
+    const bool editor = b.EditorMode == -1;
+    if (editor) Timer1.enabled = false;
+    const Sprite& element = b.ta[index];
+    b.PressX = roundToInt(element.x);
+    b.PressY = roundToInt(element.y);
+    for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
+    b.ClickFlag = button == forms::MouseButton::Left ? -1 : 0;
+    if (button == forms::MouseButton::Left) {
+        if (b.MissileAiming == 0) {
+            SOOBSHlbl.caption = "Начало выделения юнитов>";
+            dragElement = index;
+        } else {
+            b.MissileAiming = 0;
+            rules.launchMissiles();
+        }
+    }
+    // A construction site (PlaceCode 251..254) and the editor's tools are laid here by
+    // the construction and the editor.
+    if (editor) Timer1.enabled = true;
+}
+
+void Form3::setReleaseFrom(int index)
+{
+    const Sprite& element = battle.ta[index];
+    battle.ReleaseX = roundToInt(roundHalfEven((element.x + CellSize) / CellSize) * CellSize);
+    battle.ReleaseY = roundToInt(roundHalfEven((element.y + CellSize) / CellSize) * CellSize);
+}
+
+void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double)
+{
+    Battle& b = battle;
+    if (!Timer1.enabled || button != forms::MouseButton::Right) return;
+    setReleaseFrom(index);
+    const double cx = b.ViewX + b.ReleaseX - CellSize, cy = b.ViewY + b.ReleaseY - CellSize;
+    b.ClickFlag = 0;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        const bool selected = u.SelSlot >= 0;
+        const bool idleWorker = u.Kind == KindWorker && u.Cargo == 0 && u.CargoKind == 0;
+        if (idleWorker || selected) {
+            for (int e = FirstEnemyRow; e <= LastUnitRow; ++e) {
+                const UnitRow& enemy = b.UnitTable[e];
+                if (enemy.X == cx && enemy.Y == cy && enemy.HP > 0) {
+                    b.ClickFlag = -1;
+                    u.Target = e;
+                }
+            }
+        }
+        if (selected) {
+            if (b.ClickFlag == 0) {
+                b.OrderOrdinal += 1;
+                const int n = b.OrderOrdinal;
+                u.DestX = roundToInt(cx + Formation[n][0] * CellSize);
+                u.DestY = roundToInt(cy + Formation[n][1] * CellSize);
+                if (u.DestX / CellSize > 99 || u.DestX / CellSize < 1 || u.DestY / CellSize > 99 || u.DestY / CellSize < 1) {
+                    u.DestX = u.X;
+                    u.DestY = u.Y;
+                }
+                u.Target = 0;
+                u.Stance = b.AttackMode == -1 ? StanceAttack : StanceMove;
+                SOOBSHlbl.caption = "Команда принята.";
+            }
+            b.kur.x = b.ReleaseX - CellSize;
+            b.kur.y = b.ReleaseY - CellSize;
+            b.kur.picture = pictures::holderBase("kur");
+            b.kur.visible = true;
+        }
+        if (selected && u.Kind == KindWorker && u.Cargo > 0) {
+            for (int h = 1; h <= 100; ++h) {
+                const BuildingRow& home = b.BuildingTable[h];
+                if (home.Kind >= 1 && home.Kind < 4 && home.HP > 0 && home.Side == SidePlayer &&
+                    static_cast<long long>(cx) / CellSize == home.X && static_cast<long long>(cy) / CellSize == home.Y - 1) {
+                    u.HomeBuilding = h;
+                }
+            }
+        }
+    }
+    b.OrderOrdinal = 0;
+}
+
+void Form3::ta_DragDrop(int index)
+{
+    Battle& b = battle;
+    dragElement = 0;
+    if (!Timer1.enabled) return;
+    for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
+    prokrst.setValue(0);
+    prokrst_Change();
+    SOOBSHlbl.caption = "<Конец выделения юнитов";
+    setReleaseFrom(index);
+    if (b.ReleaseX < b.PressX) std::swap(b.ReleaseX, b.PressX);
+    if (b.ReleaseY < b.PressY) std::swap(b.ReleaseY, b.PressY);
+    if (b.ClickFlag == -1) {
+        clearSelectionPanel();
+        b.SelCount = 0;
+        const auto inside = [&b](double x, double y) { return b.PressX < x && x < b.ReleaseX && b.PressY < y && y < b.ReleaseY; };
+        for (int r = 0; r <= LastPlayerRow; ++r) {
+            UnitRow& u = b.UnitTable[r];
+            if (u.SelSlot >= 0) u.SelSlot = -1;
+            if (u.HP > 0 && b.SelCount <= 8 && inside(u.X + 500.0 - b.ViewX, u.Y + 500.0 - b.ViewY)) {
+                u.SelSlot = b.SelCount;
+                if (b.SoundOff == 0) startSound(Player::UnitChosen);
+                b.CurUnit = r;
+                nazvanie();
+                b.SelCount += 1;
+            }
+        }
+        for (int r = 0; r <= 100; ++r) {
+            BuildingRow& building = b.BuildingTable[r];
+            building.SelSlot = -1;
+            if (b.SelCount < 9 && building.HP > 0 && building.Side == SidePlayer &&
+                inside(double(building.X) * CellSize - b.ViewX + 500, double(building.Y) * CellSize - b.ViewY + 500)) {
+                building.SelSlot = b.SelCount;
+                if (b.SoundOff == 0) startSound(Player::BuildingChosen);
+                b.CurUnit = r;
+                nadpiszdanii();
+            }
+        }
+    }
+    if (b.SelCount != 0) SOOBSHlbl.caption = "Выделено юнитов: " + std::to_string(static_cast<int>(b.SelCount));
+    b.OrderOrdinal = 0;
+}
+
+}  // namespace zorgant

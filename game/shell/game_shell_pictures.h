@@ -1,0 +1,9 @@
+#pragma once
+#include "../../platform/qt/picture_store.h"
+
+namespace zorgant {
+
+// The file and size of a picture of the catalogue.
+qtview::PictureSpec pictureSpec(forms::PictureId id);
+
+}  // namespace zorgant
