@@ -140,6 +140,7 @@ void Form3::layOutSidePanels()
 {
     ta.move(0, 0, 0, 0);
 
+    LeftPult.backColor = PanelBack;
     KARTA.move(0, 0, MinimapSize, MinimapSize);
     KARTA.backColor = forms::colors::Black;
     KARTA.scaleWidth = KARTA.scaleHeight = 2525;  // 25 units a cell
@@ -340,6 +341,7 @@ void Form3::layOutPopups()
 void Form3::layOut()
 {
     ta.move(0, 0, width, height);
+    LeftPult.move(0, 0, LeftColumnWidth, height);
     Pult.move(width - ConsoleWidth, 0, ConsoleWidth, 2700 + 14 * 405);
     SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - ConsoleWidth, MessageHeight);
     prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);

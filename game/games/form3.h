@@ -25,7 +25,8 @@ public:
     // The map view: draws the sprite pool ta and the order marker kur of the battle.
     forms::CustomControl ta{*this, "ta", "MapView"};
 
-    // Left: minimap and the selection panel.
+    // Left: the console that holds the minimap and the selection panel.
+    forms::PictureBox LeftPult{*this, "LeftPult"};
     forms::PictureBox KARTA{*this, "KARTA"};
     forms::PictureBox Status{*this, "Status"};
     forms::ControlArray<forms::Label, 9> nameuv{*this, "nameuv"};

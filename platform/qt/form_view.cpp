@@ -187,6 +187,16 @@ protected:
             }
             canvasRevision_ = c->revision();
         }
+        if (model_->border) {
+            // A thin bevel: dark below and right, light above and left.
+            const QRect r = rect().adjusted(0, 0, -1, -1);
+            p.setPen(QColor(0, 0, 0, 160));
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+            p.setPen(QColor(255, 255, 255, 60));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+        }
     }
     void mousePressEvent(QMouseEvent* e) override
     {

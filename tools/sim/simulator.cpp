@@ -258,16 +258,19 @@ void Simulator::showCells(int x1, int y1, int x2, int y2)
     for (int v : {x1, y1, x2, y2}) {
         if (v < 0 || v > LastCell) throw UsageError("cell " + std::to_string(v) + " is outside the map");
     }
-    if (cellShown(x1, y1) && cellShown(x2, y2)) return;
     Form3& f = screen();
     Battle& b = f.battle;
-    const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
-    const double rightmost = std::ceil((100.0 * CellSize - f.width) / CellSize) * CellSize;
-    b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, std::max(rightmost, -2.0 * CellSize));
-    b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
-    f.rules.sdvig();
-    if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw UsageError("the two cells do not fit on one screen");
-    tick(1);
+    if (!cellShown(x1, y1) || !cellShown(x2, y2)) {
+        const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
+        const double rightmost = std::ceil((100.0 * CellSize - f.width) / CellSize) * CellSize;
+        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, std::max(rightmost, -2.0 * CellSize));
+        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
+        f.rules.sdvig();
+        if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw UsageError("the two cells do not fit on one screen");
+        tick(1);
+    }
+    // Before the first tick nothing is drawn yet: the player sees the battle from then on.
+    if (b.TickCount == 0) tick(1);
 }
 
 int Simulator::elementOfCell(int x, int y) const

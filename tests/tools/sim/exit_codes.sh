@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# zorgant-sim exits 0 on success and 2 on what it does not understand, with a message.
+set -u
+sim=$1 mapc=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+printf 'unit player leader 5 5\nunit enemy leader 90 90\n' > m.txt
+"$mapc" m.txt m.map || exit 1
+"$sim" --load m.map --ticks 10 --dump > out.json || { echo "a plain run failed"; exit 1; }
+grep -q '"tickCount": 10' out.json || { echo "no tick count in the dump"; exit 1; }
+printf 'tick 3\nwhatever 1\n' > bad.txt
+"$sim" --load m.map --script bad.txt 2> err.txt
+rc=$?
+[ $rc -eq 2 ] || { echo "exit code $rc, not 2"; exit 1; }
+grep -q "script line 2" err.txt || { echo "no clear message"; cat err.txt; exit 1; }
+"$sim" --load nothing.map 2> /dev/null; [ $? -eq 2 ] || { echo "a missing map is not exit code 2"; exit 1; }
+echo "exit codes: passed"
