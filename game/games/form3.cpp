@@ -389,8 +389,12 @@ void Form3::wireHandlers()
     for (int i = 0; i < 2; ++i) ZVUKov[i].onClick = [this, i] { ZVUKov_Click(i); };
     vizzv.onClick = [this] { vizzv_Click(); };
     Status.onPaint = [this] {
-        // The hint is printed once after every clearing of the panel.
-        if (Status.canvas->printed().empty()) Status.canvas->print("\"F1\" - помощь.", forms::colors::White);
+        // The hint is printed once after every clearing of the panel, under the rows.
+        forms::Canvas& c = *Status.canvas;
+        if (!c.printed().empty()) return;
+        c.currentX = c.homeX;
+        c.currentY = c.homeY;
+        c.print("\"F1\" - помощь.", forms::colors::White);
     };
     Command1.onClick = [this] { Command1_Click(); };
     Yes.onClick = [this] { Yes_Click(); };

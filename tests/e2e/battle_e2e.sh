@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program: a single game on the shipped map, three tanks dragged into a
+# selection, sent across the map with the right button, photographed before and after;
+# the game saved with F2 shows (through the simulator's dump) that they arrived.
+. "$(dirname "$0")/lib.sh"
+
+start_game
+menu=$(wait_window 800x600)
+click_at "$menu" 399 276          # "Одиночная игра"
+battle=$(wait_window 1280x1024)
+click_at "$battle" 544 138        # the first map of the list
+click_at "$battle" 774 448        # "Загрузить"
+for _ in 1 2 3 4 5; do click_at "$battle" 1230 354; done  # "Вправо" five times: the view starts at column 5
+sleep 1
+shoot battle-start
+[ "$(colours_in battle-start 400x400+400+300)" -gt 200 ] || fail "the battlefield is not drawn"
+
+# A cell's corner on the screen (view at column 5, row 77; 1025 units a cell, 15 a pixel).
+px() { echo $(( ($1 - 5) * 1025 / 15 )); }
+py() { echo $(( ($1 - 77) * 1025 / 15 )); }
+read -r ox oy < <(window_origin "$battle")
+# Drag from inside cell (12, 84) to inside cell (15, 89): the three tanks.
+xdotool mousemove $((ox + $(px 12) + 20)) $((oy + $(py 84) + 20)) mousedown 1
+for step in 1 2 3 4 5 6; do
+  xdotool mousemove $((ox + $(px 12) + 20 + step * 35)) $((oy + $(py 84) + 20 + step * 57))
+  sleep 0.05
+done
+shoot dragging
+xdotool mousemove $((ox + $(px 15) + 40)) $((oy + $(py 89) + 40)) mouseup 1
+sleep 0.5
+shoot selected
+# Send them to cell (19, 80).
+xdotool mousemove $((ox + $(px 19) + 34)) $((oy + $(py 80) + 34)) click 3
+sleep 12
+shoot arrived
+
+# Save the game through the file panel and read it back.
+xdotool key F2
+sleep 0.5
+xdotool type --delay 50 e2e
+click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
+sleep 0.5
+[ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
+(cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/arrived.json" 2>/dev/null || fail "the saved game does not load"
+for row in 1 2 3; do
+  cell=$(grep "\"row\": $row," "$shots/arrived.json" | sed -n 's/.*"cell": \[\([0-9]*\), \([0-9]*\)\].*/\1 \2/p')
+  read -r cx cy <<< "$cell"
+  [ -n "$cx" ] && [ "$cx" -ge 18 ] && [ "$cx" -le 19 ] && [ "$cy" -ge 80 ] && [ "$cy" -le 81 ] || fail "tank $row is at ($cell), not at its destination"
+done
+echo "battle end-to-end: passed"
