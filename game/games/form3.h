@@ -240,6 +240,7 @@ protected:
 
 private:
     void createPlayers();
+    void hotKey(int key, int shift);
     void setReleaseFrom(int index);
     void showSlot(int slot);
     void switchCommands(bool on);

@@ -1,0 +1,138 @@
+// The battle screen as the player sees it: it fills the display, the map view paints the
+// battle, a mouse drag selects with a visible rubber band, the right button orders, the
+// configuration panel's slots swap by dragging, the minimap moves the view, keys work.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "game/games/form3.h"
+#include "game/games/world.h"
+#include "game/shell/game_shell.h"
+#include "tests/support/battle_screen.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorgant {
+namespace {
+
+struct BattleView : ::testing::Test {
+    testing::TempFolder folder;
+    testing::TestProgram t;
+    Form3* s = nullptr;
+    std::unique_ptr<GameShell> shell;
+
+    void SetUp() override
+    {
+        std::filesystem::copy(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "pictures", "pictures");
+        // The battle screen of a 1280 x 1024 display, whatever the offscreen display's size.
+        t.program.screenWidth = 1280 * 15;
+        t.program.screenHeight = 1024 * 15;
+        shell = std::make_unique<GameShell>(t.program, false);
+        shell->views.dispatch([this] { s = &testing::startBattleScreen(t, ModeSingleGame); });
+        shell->views.dispatch([this] {
+            s->Command14_Click();
+            placeUnit(s->battle, true, KindLeader, 3, 3);
+            placeUnit(s->battle, false, KindLeader, 97, 97);
+            for (int i = 0; i < 3; ++i) placeUnit(s->battle, true, KindTank, 12 + i, 12);
+            s->battle.FogGrid.fill(0);
+            s->Timer1.enabled = false;  // the test ticks by itself
+            s->battle.CycleTick = 1;
+            s->Timer1_Timer();
+            s->Timer1.enabled = true;
+        });
+    }
+    QWidget* widget(const forms::Control& c) { return shell->views.widget(c); }
+    // The centre of a cell on the map view, in pixels.
+    QPoint cell(int x, int y) const
+    {
+        return QPoint(static_cast<int>((x * 1025.0 + 512 - s->battle.ViewX) / 15), static_cast<int>((y * 1025.0 + 512 - s->battle.ViewY) / 15));
+    }
+};
+
+TEST_F(BattleView, TheScreenFillsTheDisplayAndTheMapViewPaintsTheBattle)
+{
+    QWidget* window = shell->views.window(*s);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(1280, 1024));
+    QWidget* map = widget(s->ta);
+    ASSERT_NE(map, nullptr);
+    const QImage painted = map->grab().toImage();
+    const QColor grass = painted.pixelColor(cell(20, 15));
+    EXPECT_GT(grass.green(), grass.blue());  // terrain, not the black background
+    EXPECT_NE(painted.pixelColor(cell(12, 12)), grass);  // a tank stands there
+    EXPECT_TRUE(widget(s->Pult)->isVisible());
+    EXPECT_EQ(qobject_cast<QPushButton*>(widget(s->Command3))->text(), QString("Построить"));
+}
+
+TEST_F(BattleView, DraggingSelectsWithARubberBandAndTheRightButtonOrders)
+{
+    QWidget* map = widget(s->ta);
+    QTest::mousePress(map, Qt::LeftButton, {}, cell(12, 12) - QPoint(20, 20));
+    QTest::mouseMove(map, cell(13, 12));
+    QTest::mouseMove(map, cell(14, 12) + QPoint(20, 20));
+    const QImage band = map->grab().toImage();
+    const QColor inside = band.pixelColor(cell(13, 12) + QPoint(0, 10));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, cell(14, 12) + QPoint(20, 20));
+    const QColor after = map->grab().toImage().pixelColor(cell(13, 12) + QPoint(0, 10));
+    EXPECT_NE(inside, after);  // the band tinted the selected area while dragging
+    int selected = 0;
+    for (int r = 0; r <= 100; ++r) selected += s->battle.UnitTable[r].SelSlot >= 0;
+    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s->SOOBSHlbl))->text(), QString("Выделено юнитов: 3"));
+    QTest::mouseClick(map, Qt::RightButton, {}, cell(18, 16));
+    EXPECT_EQ(s->battle.UnitTable[1].DestX, 18 * 1025);
+    EXPECT_EQ(s->battle.UnitTable[2].DestX, 17 * 1025);
+    EXPECT_EQ(s->battle.UnitTable[3].DestY, 17 * 1025);
+}
+
+TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
+{
+    shell->views.dispatch([this] {
+        s->battle.UnitGear[1].WeaponKind = WeaponCannon;
+        s->battle.UnitGear[1].WeaponCharge = 40;
+        s->battle.UnitTable[1].SelSlot = 0;
+        s->Konfig_Click();
+    });
+    ASSERT_TRUE(widget(s->Konf)->isVisible());
+    QWidget* weapon = widget(s->picture1[0]);
+    QWidget* store = widget(s->picture1[1]);
+    QTest::mousePress(weapon, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(weapon, Qt::LeftButton, {}, store->mapTo(weapon, QPoint(10, 10)));
+    EXPECT_EQ(s->battle.UnitGear[1].StoreKind, WeaponCannon);
+    EXPECT_EQ(s->battle.UnitGear[1].WeaponKind, 0);
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s->ppushk[1]))->text(), QString("40"));
+    QTest::mouseClick(widget(s->Command2), Qt::LeftButton);
+    EXPECT_FALSE(widget(s->Konf)->isVisible());
+    EXPECT_TRUE(s->Timer1.enabled);
+}
+
+TEST_F(BattleView, TheMinimapMovesTheViewAndKeysWork)
+{
+    QWidget* minimap = widget(s->KARTA);
+    QTest::mouseClick(minimap, Qt::LeftButton, {}, QPoint(minimap->width() / 2, minimap->height() / 2));
+    EXPECT_NEAR(s->battle.ViewX / 1025.0, 50 - 6, 1.0);
+    EXPECT_NEAR(s->battle.ViewY / 1025.0, 50 - 5, 1.0);
+    QWidget* window = shell->views.window(*s);
+    const double before = s->battle.ViewX;
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(s->battle.ViewX, before - 1025);
+    QTest::keyClick(window, Qt::Key_T);
+    EXPECT_TRUE(widget(s->sleep)->isVisible());
+    EXPECT_FALSE(widget(s->Command3)->isEnabled());  // the commands wait while a panel is open
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(s->battle.ViewX, before - 1025);  // and so do the keys
+    const int ticks = s->battle.TickCount;
+    shell->views.dispatch([this] { s->sleept.setValue(30); });
+    QTest::mouseClick(widget(s->sleepcmd[0]), Qt::LeftButton);
+    EXPECT_EQ(s->battle.TickCount, ticks + 30);
+    EXPECT_FALSE(widget(s->sleep)->isVisible());
+    EXPECT_TRUE(widget(s->Command3)->isEnabled());
+    EXPECT_EQ(s->battle.DrawEnabled, 1);
+    EXPECT_EQ(s->statust.canvas->pixelAtUnits(5300, 150), 0x00FF00u);  // the progress strip filled up
+}
+
+}  // namespace
+}  // namespace zorgant
