@@ -100,7 +100,7 @@ TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
     QWidget* weapon = widget(s->picture1[0]);
     QWidget* store = widget(s->picture1[1]);
     QTest::mousePress(weapon, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(weapon, Qt::LeftButton, {}, store->mapTo(weapon, QPoint(10, 10)));
+    QTest::mouseRelease(weapon, Qt::LeftButton, {}, weapon->mapFromGlobal(store->mapToGlobal(QPoint(10, 10))));
     EXPECT_EQ(s->battle.UnitGear[1].StoreKind, WeaponCannon);
     EXPECT_EQ(s->battle.UnitGear[1].WeaponKind, 0);
     EXPECT_EQ(qobject_cast<QLabel*>(widget(s->ppushk[1]))->text(), QString("40"));
