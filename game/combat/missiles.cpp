@@ -99,7 +99,7 @@ void Rules::raketa_upravlen()
         MissileRow& m = b.MissileTable[b.CurUnit];
         if (m.ClimbX > 0) {
             m.ClimbY -= 1000;
-            if (inWindow(b, m.ClimbX, m.ClimbY)) placeSprite(takeSprite(), m.ClimbX, m.ClimbY, picture("Raketavv", 0));
+            if (inWindow(b, m.ClimbX, m.ClimbY)) placeSprite(takeSprite(), m.ClimbX, m.ClimbY, holder("Raketavv")[0]);
             if (m.ClimbY <= m.ClimbReference - 100000) {
                 m.ClimbX = 0;
                 m.ClimbY = 0;
@@ -108,7 +108,7 @@ void Rules::raketa_upravlen()
         if (m.ClimbX == 0 && m.AimX > 0) {
             if (m.FallY < m.AimY) {
                 m.FallY += 1000;
-                if (m.FallY < m.AimY && inWindow(b, m.AimX, m.FallY)) placeSprite(takeSprite(), m.AimX, m.FallY, picture("Raketavn", 0));
+                if (m.FallY < m.AimY && inWindow(b, m.AimX, m.FallY)) placeSprite(takeSprite(), m.AimX, m.FallY, holder("Raketavn")[0]);
             }
             if (m.FallY >= m.AimY) explodeMissile(m);
         }
@@ -129,15 +129,15 @@ void Rules::explodeMissile(MissileRow& m)
     int stage = static_cast<int>(m.ClimbY);
     const int sprite = takeSprite();
     if (stage == 0) {
-        placeSprite(sprite, ax, ay, picture("vzriv1", 0));
+        placeSprite(sprite, ax, ay, holder("vzriv1")[0]);
         stage = 1;
         flagExplosion(ax, ay);
     }
     stage += 1;
-    if (stage == 3) placeSprite(sprite, ax, ay, picture("vzriv2", 0));
-    if (stage == 4 || stage == 5) placeSprite(sprite, ax, ay, picture("vzriv3", 0));
+    if (stage == 3) placeSprite(sprite, ax, ay, holder("vzriv2")[0]);
+    if (stage == 4 || stage == 5) placeSprite(sprite, ax, ay, holder("vzriv3")[0]);
     // The smoke of the last stages (the burnt-out fireball holds on to the end).
-    if (stage >= 6) placeSprite(sprite, ax, ay, picture("vzriv4", 0));
+    if (stage >= 6) placeSprite(sprite, ax, ay, holder("vzriv4")[0]);
     if (stage == 6 || stage == 7) {
         const long long cx = static_cast<long long>(ax) / CellSize, cy = static_cast<long long>(ay) / CellSize;
         b.GroundItemGrid[ItemCode](cx, cy) = 0;

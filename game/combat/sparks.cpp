@@ -20,7 +20,8 @@ int sparkKind(int weapon)
     }
 }
 
-constexpr std::string_view SparkSets[5] = {"", "iskra1ris", "iskra2ris", "iskra3ris", "raketaiskraris"};
+constexpr PictureHolder SparkSets[5] = {holder("iskra1ris"), holder("iskra1ris"), holder("iskra2ris"), holder("iskra3ris"),
+                                        holder("raketaiskraris")};
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void Rules::pererabotka_iskr()
     if (spark.X <= 0 || spark.Y <= 0) return;
     sprite.x = spark.X - b.ViewX;
     sprite.y = spark.Y - b.ViewY;
-    if (spark.Kind >= 1 && spark.Kind <= 4) sprite.picture = picture(SparkSets[spark.Kind], spark.Frame - 1);
+    if (spark.Kind >= 1 && spark.Kind <= 4) sprite.picture = SparkSets[spark.Kind][spark.Frame - 1];
     sprite.visible = true;
     spark.Frame += 1;
     if ((spark.Kind == 1 && spark.Frame == 4) || (spark.Kind >= 2 && spark.Kind <= 4 && spark.Frame == 5)) {

@@ -7,10 +7,11 @@ namespace zorgant {
 
 namespace {
 
-// The explosion bands shared by the megatank and the UFO: bounds included, later wins.
-const char* lateBlast(int hp)
+// The explosion bands of the megatank: bounds included, a later band wins.
+const PictureHolder* lateBlast(int hp)
 {
-    return hp >= 140000 ? "vzriv4" : hp >= 135000 ? "vzriv3" : hp >= 130000 ? "vzriv2" : nullptr;
+    static constexpr PictureHolder blasts[3] = {holder("vzriv2"), holder("vzriv3"), holder("vzriv4")};
+    return hp >= 140000 ? &blasts[2] : hp >= 135000 ? &blasts[1] : hp >= 130000 ? &blasts[0] : nullptr;
 }
 
 }  // namespace
@@ -21,10 +22,10 @@ void Rules::megatankobr()
     Sprite* sprite = b.SpriteCount > 0 ? &b.ta[b.SpriteCount] : nullptr;
     if (!sprite) return;
     const bool firing = u.WantDir == u.Dir && u.Reload == 1;
-    if (u.Reload != 1) sprite->picture = picture("MEGATANK", u.Dir);
-    if (firing) sprite->picture = picture("Megatankstr", u.Dir);
+    if (u.Reload != 1) sprite->picture = holder("MEGATANK")[u.Dir];
+    if (firing) sprite->picture = holder("Megatankstr")[u.Dir];
     if (u.Reload != 1 || firing) {
-        if (const char* band = lateBlast(u.HP)) sprite->picture = picture(band, 0);
+        if (const PictureHolder* band = lateBlast(u.HP)) sprite->picture = (*band)[0];
     }
 }
 
@@ -34,17 +35,17 @@ void Rules::chelovek()
     Sprite* sprite = b.SpriteCount > 0 ? &b.ta[b.SpriteCount] : nullptr;
     if (!sprite) return;
     if (u.HP <= 2000) {
-        static constexpr std::string_view frames[3] = {"rischel", "rischel2", "rischel3"};
-        const std::string_view frame = Battle::onCell(u.X, u.Y) ? frames[0] : frames[b.CycleTick % 3];
-        sprite->picture = picture(frame, u.Dir);
+        static constexpr PictureHolder frames[3] = {holder("rischel"), holder("rischel2"), holder("rischel3")};
+        const PictureHolder& frame = Battle::onCell(u.X, u.Y) ? frames[0] : frames[b.CycleTick % 3];
+        sprite->picture = frame[u.Dir];
         return;
     }
     const int hp = u.HP;
-    if (hp >= 115000 && hp <= 120000) sprite->picture = picture("cheltrup", 0);
-    if (hp >= 120000 && hp <= 125000) sprite->picture = picture("cheltrup", 1);
-    if (hp >= 125000 && hp <= 130000) sprite->picture = picture("vzriv1", 0);
-    if (hp >= 130000 && hp <= 135000) sprite->picture = picture("vzriv2", 0);
-    if (hp >= 135000 && hp <= 140000) sprite->picture = picture("vzriv3", 0);
+    if (hp >= 115000 && hp <= 120000) sprite->picture = holder("cheltrup")[0];
+    if (hp >= 120000 && hp <= 125000) sprite->picture = holder("cheltrup")[1];
+    if (hp >= 125000 && hp <= 130000) sprite->picture = holder("vzriv1")[0];
+    if (hp >= 130000 && hp <= 135000) sprite->picture = holder("vzriv2")[0];
+    if (hp >= 135000 && hp <= 140000) sprite->picture = holder("vzriv3")[0];
 }
 
 void Rules::smert_unita()

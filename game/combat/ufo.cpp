@@ -36,7 +36,7 @@ void Rules::UFO_RIS(int frame, int sprite)
     UnitRow& u = b.UnitTable[b.CurUnit];
     const double altitude = u.HP - 500.0;
     u.HP -= 1;
-    placeSprite(sprite, u.X, u.Y - altitude * altitude, picture("Ufopriz", frame));
+    placeSprite(sprite, u.X, u.Y - altitude * altitude, holder("Ufopriz")[frame]);
 }
 
 void Rules::ufo()
@@ -44,17 +44,18 @@ void Rules::ufo()
     const int sprite = b.SpriteCount;
     const UnitRow& u = b.UnitTable[b.CurUnit];
     auto explosionBands = [&] {
-        const char* band = u.HP >= 140000 ? "vzriv4" : u.HP >= 135000 ? "vzriv3" : u.HP >= 130000 ? "vzriv2" : nullptr;
+        static constexpr PictureHolder blasts[3] = {holder("vzriv2"), holder("vzriv3"), holder("vzriv4")};
+        const int band = u.HP >= 140000 ? 2 : u.HP >= 135000 ? 1 : u.HP >= 130000 ? 0 : -1;
         // The blast stands where the UFO fell.
-        if (band) placeSprite(sprite, u.X, u.Y, picture(band, 0));
+        if (band >= 0) placeSprite(sprite, u.X, u.Y, blasts[band][0]);
     };
     if (u.Reload != 1) {
         const int frame = b.CycleTick % 3;
-        if (u.HP <= 500) placeSprite(sprite, u.X, u.Y, picture("UFOimg", frame));
+        if (u.HP <= 500) placeSprite(sprite, u.X, u.Y, holder("UFOimg")[frame]);
         if (u.HP >= 501 && u.HP <= 1999) UFO_RIS(frame, sprite);
         explosionBands();
     } else if (u.WantDir == u.Dir) {
-        if (sprite) b.ta[sprite].picture = picture("Ufostr", u.Dir);
+        if (sprite) b.ta[sprite].picture = holder("Ufostr")[u.Dir];
         explosionBands();
     }
 }

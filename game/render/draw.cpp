@@ -50,11 +50,11 @@ void Rules::trava_ris()
 {
     forDrawnWindow(b, [this](int c, int r) {
         if (b.FogGrid(c, r) >= FogHidden) return;
-        placeSprite(takeSprite(), double(CellSize) * c, double(CellSize) * r, picture("Trava", b.TerrainGrid(c, r)));
+        placeSprite(takeSprite(), double(CellSize) * c, double(CellSize) * r, holder("Trava")[b.TerrainGrid(c, r)]);
         const int item = b.GroundItemGrid[ItemCode](c, r);
         // The UFO's own gun has no picture of its own on the ground.
         if (item == 0 || item == WeaponBuiltIn) return;
-        placeSprite(takeSprite(), double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, picture("puski", item - 1));
+        placeSprite(takeSprite(), double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, holder("puski")[item - 1]);
     });
 }
 
@@ -70,7 +70,7 @@ void Rules::layFogOverlays()
             overlay.visible = false;
             return;
         }
-        placeSprite(b.FogSpriteCount, double(CellSize) * c, double(CellSize) * r, picture("zonavid", fog - 1));
+        placeSprite(b.FogSpriteCount, double(CellSize) * c, double(CellSize) * r, holder("zonavid")[fog - 1]);
     });
 }
 
@@ -115,63 +115,65 @@ void Rules::drawUnit()
     }
     const int w = u.HP, dir = u.Dir;
     const bool intact = w <= 2000, firing = u.WantDir == u.Dir && u.Reload == 1;
-    auto show = [&](std::string_view holder, long long index = 0) { sprite.picture = picture(holder, index); };
+    auto show = [&](const PictureHolder& pictures, long long index = 0) { sprite.picture = pictures[index]; };
     // The wreck bands of kinds 2 to 5 and 10.
     auto lateBands = [&] {
-        if (w >= 130000 && w <= 135000) show("vzriv2");
-        if (w >= 135000 && w <= 140000) show("vzriv3");
-        if (w > 139999) show("vzriv4");
+        if (w >= 130000 && w <= 135000) show(holder("vzriv2"));
+        if (w >= 135000 && w <= 140000) show(holder("vzriv3"));
+        if (w > 139999) show(holder("vzriv4"));
     };
     switch (static_cast<int>(u.Kind)) {
     case KindTank: {
-        static constexpr std::string_view rest[8] = {"Image1", "Image6", "Image4", "Image7", "Image2", "Image8", "Image3", "Image5"};
-        static constexpr std::string_view shooting[8] = {"up1", "rtup1", "rt1", "rtdn1", "dn1", "ltdn1", "lt1", "ltup1"};
+        static constexpr PictureHolder rest[8] = {holder("Image1"), holder("Image6"), holder("Image4"), holder("Image7"),
+                                                  holder("Image2"), holder("Image8"), holder("Image3"), holder("Image5")};
+        static constexpr PictureHolder shooting[8] = {holder("up1"),   holder("rtup1"), holder("rt1"), holder("rtdn1"),
+                                                      holder("dn1"),   holder("ltdn1"), holder("lt1"), holder("ltup1")};
         if (intact && u.Reload != 1) show(rest[facing(dir)]);
         if (firing) show(shooting[facing(dir)]);
         if (w >= 10000 && w <= 110000) {
-            show("tankvz1");
+            show(holder("tankvz1"));
             flagExplosion(u.X, u.Y);
         }
-        if (w > 110000 && w < 115000) show("tankvz1");  // the short band between the first two frames
-        if (w >= 115000 && w <= 120000) show("tankvz2");
-        if (w >= 120000 && w <= 125000) show("tankvz3");
-        if (w >= 125000 && w <= 130000) show("vzriv1");
+        if (w > 110000 && w < 115000) show(holder("tankvz1"));  // the short band between the first two frames
+        if (w >= 115000 && w <= 120000) show(holder("tankvz2"));
+        if (w >= 120000 && w <= 125000) show(holder("tankvz3"));
+        if (w >= 125000 && w <= 130000) show(holder("vzriv1"));
         lateBands();
         break;
     }
     case KindScout:
-        if (intact && u.Reload != 1) show("trvr");
-        if (u.Reload == 1) show("trvrfire", dir);
+        if (intact && u.Reload != 1) show(holder("trvr"));
+        if (u.Reload == 1) show(holder("trvrfire"), dir);
         if (u.Reload != 1) {
-            if (w > 99999) show("trvrdie");
-            if (w > 109999) show("vzriv1");
-            if (w > 114999) show("vzriv2");
-            if (w > 119999) show("vzriv3");
-            if (w > 124999) show("vzriv4");
+            if (w > 99999) show(holder("trvrdie"));
+            if (w > 109999) show(holder("vzriv1"));
+            if (w > 114999) show(holder("vzriv2"));
+            if (w > 119999) show(holder("vzriv3"));
+            if (w > 124999) show(holder("vzriv4"));
             if (w == WreckHP && b.SoundOff == 0) flagExplosion(u.X, u.Y);
         }
         break;
     case KindBlackDeath:
         if (intact) {
-            if (b.CycleTick % 3 == 0) show("Pauk", dir);
+            if (b.CycleTick % 3 == 0) show(holder("Pauk"), dir);
             if (!Battle::onCell(u.X, u.Y) && u.Reload != 1) {
-                if (b.CycleTick % 3 == 1) show("pauk1", dir);
-                if (b.CycleTick % 3 == 2) show("pauk2", dir);
+                if (b.CycleTick % 3 == 1) show(holder("pauk1"), dir);
+                if (b.CycleTick % 3 == 2) show(holder("pauk2"), dir);
             }
         }
-        if (firing) show("Paukf", dir);
+        if (firing) show(holder("Paukf"), dir);
         lateBands();
         break;
     case KindLeader:
-        show("herot", dir);
+        show(holder("herot"), dir);
         lateBands();
         break;
     case KindLauncher:
-        show("Raketon", dir);
+        show(holder("Raketon"), dir);
         lateBands();
         break;
     case KindWorker:
-        show("Transp", facing(dir) % 4);
+        show(holder("Transp"), facing(dir) % 4);
         lateBands();
         break;
     case KindMegatank: megatankobr(); break;
@@ -179,10 +181,10 @@ void Rules::drawUnit()
     case KindHuman: chelovek(); break;
     case KindLauncherEmpty:
         if (w > 20000 && w < 130000) u.HP = 130000;
-        show("Nosit", facing(dir) % 4);
-        if (u.HP >= 130000 && u.HP <= 135000) show("vzriv2");
-        if (u.HP >= 135000 && u.HP <= 140000) show("vzriv3");
-        if (u.HP > 139999) show("vzriv4");
+        show(holder("Nosit"), facing(dir) % 4);
+        if (u.HP >= 130000 && u.HP <= 135000) show(holder("vzriv2"));
+        if (u.HP >= 135000 && u.HP <= 140000) show(holder("vzriv3"));
+        if (u.HP > 139999) show(holder("vzriv4"));
         break;
     default: break;
     }
@@ -202,7 +204,7 @@ void Rules::drawBuilding()
         }
     }
     if (!seen) return;
-    placeSprite(takeSprite(), x, y, picture("zdpic", building.BuildTimer == 0 ? static_cast<int>(building.Kind) : 0));
+    placeSprite(takeSprite(), x, y, holder("zdpic")[building.BuildTimer == 0 ? static_cast<int>(building.Kind) : 0]);
 }
 
 }  // namespace zorgant

@@ -9,8 +9,9 @@ namespace {
 
 constexpr double RowHeight = 720;
 const forms::Color BandColours[4] = {forms::colors::Green, forms::colors::Yellow, forms::colors::Red, forms::colors::DarkRed};
-constexpr std::string_view UnitFrames[4] = {"RISVIDIL", "risvidilshelt", "RISvidilkras", "risvidilkrov"};
-constexpr std::string_view BuildingFrames[4] = {"risVIDILZD", "risvidilzdshelt", "risvidilzdkras", "risvidilzdkrov"};
+constexpr PictureHolder UnitFrames[4] = {holder("RISVIDIL"), holder("risvidilshelt"), holder("RISvidilkras"), holder("risvidilkrov")};
+constexpr PictureHolder BuildingFrames[4] = {holder("risVIDILZD"), holder("risvidilzdshelt"), holder("risvidilzdkras"),
+                                             holder("risvidilzdkrov")};
 
 // A bar from x = 30 to its end, then black from the end to the erase edge.
 void bar(forms::Canvas& c, double top, double end, double eraseTo, forms::Color colour)
@@ -40,7 +41,7 @@ void Rules::status_risuet()
     const int band = p < 25 ? 3 : p < 50 ? 2 : p < 75 ? 1 : 0;
     const double top = RowHeight * slot;
     bar(screen.statusPanel(), top + 500, 30.0 + u.HP, 2000, BandColours[band]);
-    placeSprite(FirstSelectionFrame + slot, u.X, u.Y, picture(UnitFrames[band], 0));
+    placeSprite(FirstSelectionFrame + slot, u.X, u.Y, UnitFrames[band][0]);
 }
 
 void Rules::neset()
@@ -78,7 +79,7 @@ void Rules::zd_status_ris()
     const double production = 30.0 + 2 * building.WorkTimer;
     c.fillBox(30, top + 400, production, top + 450, forms::colors::Red);
     c.fillBox(production, top + 400, 5001, top + 450, forms::colors::Black);
-    placeSprite(FirstSelectionFrame + slot, double(CellSize) * building.X, double(CellSize) * building.Y, picture(BuildingFrames[band], 0));
+    placeSprite(FirstSelectionFrame + slot, double(CellSize) * building.X, double(CellSize) * building.Y, BuildingFrames[band][0]);
 }
 
 void Rules::constructionBar()

@@ -247,7 +247,7 @@ TEST_F(Combat, SparksOfTheFirstKindShowThreeFramesAboveTheFog)
         const Sprite& s = b.ta[FirstSparkSprite + shooter];
         if (s.visible) shown.push_back(s.picture);
     }
-    EXPECT_EQ(shown, (std::vector<forms::PictureId>{picture("iskra1ris", 0), picture("iskra1ris", 1), picture("iskra1ris", 2)}));
+    EXPECT_EQ(shown, (std::vector<forms::PictureId>{holder("iskra1ris")[0], holder("iskra1ris")[1], holder("iskra1ris")[2]}));
     EXPECT_GT(FirstSparkSprite, LastFogSprite);
     (void)enemy;
 }
@@ -428,14 +428,14 @@ TEST_F(Combat, TheMegatankFiringWhileTurningKeepsItsPictureAndTheHumanWalks)
     m.WantDir = 3;
     m.Reload = 1;
     b.SpriteCount = 0;
-    b.ta[1].picture = picture("kur", 0);
+    b.ta[1].picture = holder("kur")[0];
     b.CurUnit = mega;
     rules.drawUnit();
-    EXPECT_EQ(b.ta[1].picture, picture("kur", 0));
+    EXPECT_EQ(b.ta[1].picture, holder("kur")[0]);
     m.WantDir = 2;
     b.SpriteCount = 0;
     rules.drawUnit();
-    EXPECT_EQ(b.ta[1].picture, picture("Megatankstr", 2));
+    EXPECT_EQ(b.ta[1].picture, holder("Megatankstr")[2]);
 
     const int human = unit(true, KindHuman, 14, 14);
     UnitRow& h = b.UnitTable[human];
@@ -449,7 +449,7 @@ TEST_F(Combat, TheMegatankFiringWhileTurningKeepsItsPictureAndTheHumanWalks)
         rules.drawUnit();
         frames.push_back(b.ta[1].picture);
     }
-    EXPECT_EQ(frames, (std::vector<forms::PictureId>{picture("rischel", 4), picture("rischel2", 4), picture("rischel3", 4)}));
+    EXPECT_EQ(frames, (std::vector<forms::PictureId>{holder("rischel")[4], holder("rischel2")[4], holder("rischel3")[4]}));
 }
 
 TEST_F(Combat, ClearingASelectedWreckBlanksOnlyItsOwnLabels)

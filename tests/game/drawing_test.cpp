@@ -59,7 +59,7 @@ TEST_F(Drawing, TerrainThenItemsThenUnitsThenBuildingsAndFogAbove)
     EXPECT_NEAR(b.ta[item - names.begin() + 1].x, 4.0 * CellSize + CellSize / 3.0, 1e-6);
     EXPECT_EQ(names[names.size() - 2], "herot");
     EXPECT_EQ(names.back(), "zdpic");
-    EXPECT_EQ(pictureOf(unit), picture("herot", b.UnitTable[unit].Dir));
+    EXPECT_EQ(pictureOf(unit), holder("herot")[b.UnitTable[unit].Dir]);
     // Fog 0 everywhere: every overlay element is hidden.
     for (int e = FirstFogSprite; e <= b.FogSpriteCount; ++e) EXPECT_FALSE(b.ta[e].visible) << e;
 }
@@ -74,13 +74,13 @@ TEST_F(Drawing, AHiddenCellShowsNothingButItsOverlay)
     const int hidden = unit(false, KindTank, 16, 15);
     placeItem(b, WeaponCannon, 16, 15);
     ticks(1);
-    EXPECT_EQ(pictureOf(seen), picture("Image1", 0));  // an opponent's tank faces up
+    EXPECT_EQ(pictureOf(seen), holder("Image1")[0]);  // an opponent's tank faces up
     EXPECT_EQ(pictureOf(hidden), forms::NoPicture);
     EXPECT_EQ(handedOut(), (std::vector<std::string>{"Trava", "Image1"}));  // one cell's terrain and one tank
     int dark = 0, lighter = 0;
     for (int e = FirstFogSprite; e <= b.FogSpriteCount; ++e) {
         if (!b.ta[e].visible) continue;
-        (b.ta[e].picture == picture("zonavid", 4) ? dark : lighter) += 1;
+        (b.ta[e].picture == holder("zonavid")[4] ? dark : lighter) += 1;
     }
     EXPECT_EQ(lighter, 1);
     EXPECT_EQ(dark, b.FogSpriteCount - FirstFogSprite);
@@ -118,7 +118,7 @@ TEST_F(Drawing, WreckBandsByKind)
         {KindMegatank, 129000, 0, "MEGATANK"}, {KindMegatank, 130000, 0, "vzriv2"}, {KindHuman, 105000, 0, nullptr},
         {KindHuman, 118000, 0, "cheltrup"},  {KindHuman, 121000, 0, "cheltrup"}, {KindHuman, 141000, 0, nullptr},
     };
-    const forms::PictureId marker = picture("kur", 0);
+    const forms::PictureId marker = holder("kur")[0];
     for (const Case& c : cases) {
         testing::RulesFixture f;
         f.b.FogGrid.fill(0);
@@ -154,14 +154,14 @@ TEST_F(Drawing, ATankThatFiredWhileTurningKeepsItsPicture)
     u.Reload = 1;
     u.Dir = 2;
     u.WantDir = 3;
-    b.ta[1].picture = picture("kur", 0);
+    b.ta[1].picture = holder("kur")[0];
     b.CurUnit = row;
     rules.drawUnit();
-    EXPECT_EQ(b.ta[1].picture, picture("kur", 0));
+    EXPECT_EQ(b.ta[1].picture, holder("kur")[0]);
     u.WantDir = 2;
     b.SpriteCount = 0;
     rules.drawUnit();
-    EXPECT_EQ(b.ta[1].picture, picture("rt1", 0));
+    EXPECT_EQ(b.ta[1].picture, holder("rt1")[0]);
 }
 
 TEST_F(Drawing, TheMinimapPaintsOneColumnInTenWithItsColours)
