@@ -17,15 +17,8 @@ void Rules::Ufolocated()
     const int x = 5 + roundToInt(random.next() * 90);
     const int y = 5 + roundToInt(random.next() * 90);
     if (b.BlockGrid(x, y) != 0 || b.TerrainGrid(x, y) != 0) return;
-    UnitRow& u = b.UnitTable[row];
-    u.HP = 600;
-    u.X = x * CellSize;
-    u.Y = y * CellSize;
-    u.DestX = u.X;
-    u.DestY = u.Y;
-    b.BlockGrid(x, y) = 1;
-    u.Kind = KindUfo;
-    u.Number = row + 1;
+    b.standOnCell(row, KindUfo, 600, x, y);
+    b.UnitTable[row].Number = row + 1;
     b.UnitGear[row].WeaponCharge = 255;
     b.UnitGear[row].WeaponKind = WeaponBuiltIn;
     screen.message("Опасность. Зафиксирована посадка НЛО.");

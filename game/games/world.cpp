@@ -161,13 +161,7 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
     if (row < 0) return -1;
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
-    u.HP = 800;
-    u.X = x * CellSize;
-    u.Y = y * CellSize;
-    u.DestX = u.X;
-    u.DestY = u.Y;
-    b.BlockGrid(x, y) = 1;
-    u.Kind = kind;
+    b.standOnCell(row, kind, 800, x, y);
     if (player) {
         u.Number = row + 1;
         const int counter = unitCounter(kind);

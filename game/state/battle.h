@@ -107,6 +107,19 @@ struct Battle : MapLayers {
     std::string PlayerName;
     std::string CurrentFile;
 
+    // A new unit of a kind in a free row, standing at rest on cell (x, y), which it closes.
+    void standOnCell(int row, int kind, int hp, int x, int y)
+    {
+        UnitRow& u = UnitTable[row];
+        u.HP = hp;
+        u.X = x * CellSize;
+        u.Y = y * CellSize;
+        u.DestX = u.X;
+        u.DestY = u.Y;
+        BlockGrid(x, y) = 1;
+        u.Kind = kind;
+    }
+
     // The cell of a world position: each coordinate divided by the cell size and
     // rounded, halves to even.
     static int cellOf(double world) { return static_cast<int>(roundHalfEven(world / CellSize)); }

@@ -8,7 +8,20 @@
 namespace zorgant {
 namespace {
 
-struct Tick : ::testing::Test, testing::RulesFixture {};
+struct Tick : ::testing::Test, testing::RulesFixture {
+    // An opponent's finished weapons factory at (40, 40); its output cell is (42, 39).
+    BuildingRow& enemyWeaponsFactory(int stock)
+    {
+        BuildingRow& factory = b.BuildingTable[3];
+        factory.Kind = BuildingWeaponsFactory;
+        factory.HP = 2000;
+        factory.Side = SideEnemy;
+        factory.X = 40;
+        factory.Y = 40;
+        factory.Aluminium = factory.Energy = factory.X11 = stock;
+        return factory;
+    }
+};
 
 TEST_F(Tick, FogAgesOncePerCycleAndNotAtAllWhileTheWaitModeRuns)
 {
@@ -106,13 +119,7 @@ TEST_F(Tick, AnErrorInTheBuildingLoopRemovesNoUnit)
 
 TEST_F(Tick, AWeaponsFactoryWithItsOutputBlockedGoesTwoThreeOneMinusOne)
 {
-    BuildingRow& factory = b.BuildingTable[3];
-    factory.Kind = BuildingWeaponsFactory;
-    factory.HP = 2000;
-    factory.Side = SideEnemy;
-    factory.X = 40;
-    factory.Y = 40;
-    factory.Aluminium = factory.Energy = factory.X11 = 30000;
+    BuildingRow& factory = enemyWeaponsFactory(30000);
     factory.WorkTimer = 4;
     factory.Product = WeaponPR1;
     placeItem(b, WeaponCannon, 42, 39);
@@ -128,13 +135,7 @@ TEST_F(Tick, AWeaponsFactoryWithItsOutputBlockedGoesTwoThreeOneMinusOne)
 
 TEST_F(Tick, AnIdleOpponentWeaponsFactoryOrdersAPr1OnItsTick)
 {
-    BuildingRow& factory = b.BuildingTable[3];
-    factory.Kind = BuildingWeaponsFactory;
-    factory.HP = 2000;
-    factory.Side = SideEnemy;
-    factory.X = 40;
-    factory.Y = 40;
-    factory.Aluminium = factory.Energy = factory.X11 = 5000;
+    BuildingRow& factory = enemyWeaponsFactory(5000);
     b.CycleTick = 30;
     ticks(6);  // CycleTick 36
     EXPECT_EQ(factory.WorkTimer, 500);
