@@ -11,10 +11,10 @@ void clearBuildings(Battle& b)
 
 void fillWeaponTable(Battle& b)
 {
-    struct Spec {
+    struct WeaponValues {
         int charge, damage, range;
     };
-    static constexpr Spec weapons[8] = {
+    static constexpr WeaponValues weapons[8] = {
         {0, 0, 0}, {100, 30, 10}, {50, 76, 13}, {255, 30, 11}, {125, 50, 11}, {20, 100, 14}, {0, 0, 0}, {255, 30, 16},
     };
     for (int kind = 1; kind <= 7; ++kind) {

@@ -11,7 +11,7 @@
 
 namespace zorgant {
 
-GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program), pictures(pictureSpec), views(program, pictures)
+GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program), pictures(pictureSource), views(program, pictures)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && adoptScreenSize) {
         program.screenWidth = pixelsToUnits(screen->geometry().width());

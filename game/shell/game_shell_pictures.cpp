@@ -4,7 +4,7 @@
 
 namespace zorgant {
 
-qtview::PictureSpec pictureSpec(forms::PictureId id)
+qtview::PictureSource pictureSource(forms::PictureId id)
 {
     const pictures::PictureInfo info = pictures::describe(id);
     if (!info.holder) return {};

@@ -4,6 +4,6 @@
 namespace zorgant {
 
 // The file and size of a picture of the catalogue.
-qtview::PictureSpec pictureSpec(forms::PictureId id);
+qtview::PictureSource pictureSource(forms::PictureId id);
 
 }  // namespace zorgant

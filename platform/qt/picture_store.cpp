@@ -22,8 +22,8 @@ const QPixmap& PictureStore::pixmap(forms::PictureId id)
 QSizeF PictureStore::sizeUnits(forms::PictureId id) const
 {
     if (id == forms::NoPicture) return {};
-    const PictureSpec spec = resolver_(id);
-    return {spec.widthUnits, spec.heightUnits};
+    const PictureSource source = resolver_(id);
+    return {source.widthUnits, source.heightUnits};
 }
 
 }  // namespace zorgant::qtview

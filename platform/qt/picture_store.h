@@ -12,7 +12,7 @@
 
 namespace zorgant::qtview {
 
-struct PictureSpec {
+struct PictureSource {
     QString file;        // relative to the current directory (the game folder)
     double widthUnits = 0;
     double heightUnits = 0;
@@ -22,7 +22,7 @@ struct PictureSpec {
 // are rounded, never the size, so neighbours meet without seams or gaps.
 QRect pixelRect(double left, double top, double width, double height);
 
-using PictureResolver = std::function<PictureSpec(forms::PictureId)>;
+using PictureResolver = std::function<PictureSource(forms::PictureId)>;
 
 class PictureStore {
 public:

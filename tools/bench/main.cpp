@@ -53,7 +53,7 @@ void BM_PaintFrame(benchmark::State& state)
     FullBattle battle;
     battle.b.FogGrid.fill(2);  // everything seen, every overlay drawn
     for (int i = 0; i < 3; ++i) battle.rules.Timer1_Timer();
-    zorgant::qtview::PictureStore pictures(zorgant::pictureSpec);
+    zorgant::qtview::PictureStore pictures(zorgant::pictureSource);
     zorgant::BattlePainter painter(pictures);
     QImage frame(1920, 1080, QImage::Format_RGB32);
     {
