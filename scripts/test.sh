@@ -41,7 +41,8 @@ echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 plain=$?
 echo "== tests with sanitizers"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# The sanitizer build has no game folder of its own: its tests read the plain build's.
+ZORGANT_GAME_DIR="$PWD/build/Зоргант" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure --parallel "$jobs"
 sanitized=$?
 

@@ -24,11 +24,11 @@ battle=$(wait_window 1280x1024)
 [ "$(od -An -tu1 -N1 "$play_dir/file.bin" | tr -d ' ')" = 3 ] || fail "mode is not 3"
 [ ! -e "$play_dir/name.txt" ] || fail "name.txt was not taken"
 shoot file-panel
-# The file panel stands at (504, 120) and is 360 x 390 pixels.
-[ "$(pixel file-panel 504 300)" = "44,48,52" ] || fail "the file panel is not open"
+# The file panel stands at (504, 120) and is 360 x 390 pixels (a bevel at its edge).
+[ "$(pixel file-panel 508 300)" = "44,48,52" ] || fail "the file panel is not open"
 
 click_at "$battle" $((504 + 40)) $((120 + 18))   # the first file of the list
 click_at "$battle" $((504 + 270)) $((120 + 328)) # "Загрузить"
 shoot loaded
-[ "$(pixel loaded 504 300)" != "44,48,52" ] || fail "the map was not loaded (the panel is still open)"
+[ "$(pixel loaded 508 300)" != "44,48,52" ] || fail "the map was not loaded (the panel is still open)"
 echo "menu end-to-end: passed"

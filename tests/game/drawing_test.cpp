@@ -142,7 +142,9 @@ TEST_F(Drawing, WreckBandsByKind)
         } else {
             EXPECT_EQ(pictures::describe(shown).holder->name, c.holder) << c.kind << " " << c.hp;
         }
-        if (c.kind == KindLauncherEmpty) EXPECT_EQ(u.HP, 130000);
+        if (c.kind == KindLauncherEmpty) {
+            EXPECT_EQ(u.HP, 130000);
+        }
     }
 }
 

@@ -51,7 +51,9 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
             // The footprint of the cleared building rows, cells (0..2, 0..1), is opened.
             ASSERT_EQ(b.FogGrid(x, y), x <= 2 && y <= 1 ? 0 : FogHidden) << x << "," << y;
             ASSERT_LE(b.TerrainGrid(x, y), 5);
-            if (x == 100 || y == 100) ASSERT_EQ(b.TerrainGrid(x, y), 0);
+            if (x == 100 || y == 100) {
+                ASSERT_EQ(b.TerrainGrid(x, y), 0);
+            }
             sprinkled |= b.TerrainGrid(x, y) != 0;
         }
     }

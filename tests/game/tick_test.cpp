@@ -113,7 +113,9 @@ TEST_F(Tick, AnErrorInTheBuildingLoopRemovesNoUnit)
     EXPECT_EQ(screen.errors, 1);
     EXPECT_EQ(b.UnitTable[leader].HP, 800);
     for (int r = 0; r <= 200; ++r) {
-        if (r != leader) EXPECT_LE(b.UnitTable[r].HP, 0);
+        if (r != leader) {
+            EXPECT_LE(b.UnitTable[r].HP, 0);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 // A grass variant that depends only on the cell, so a map compiles the same every time.
 int grassVariant(int x, int y)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     h ^= h >> 13;
     h *= 0x5bd1e995;
     h ^= h >> 15;
