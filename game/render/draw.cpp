@@ -21,6 +21,7 @@ void Rules::placeSprite(int element, double worldX, double worldY, forms::Pictur
     sprite.y = worldY - b.ViewY;
     sprite.picture = picture;
     sprite.visible = true;
+    sprite.mark = Sprite::Mark::None;
 }
 
 bool Rules::unitInView(const UnitRow& u) const
@@ -109,6 +110,8 @@ void Rules::drawUnit()
     if (element == 0) return;
     Sprite& sprite = b.ta[element];
     sprite.visible = true;
+    // Intact machines carry their side's mark; wrecks and their fire do not.
+    sprite.mark = u.HP > 2000 ? Sprite::Mark::None : b.CurUnit <= LastPlayerRow ? Sprite::Mark::Player : Sprite::Mark::Opponent;
     if (u.Kind != KindUfo) {
         sprite.x = u.X - b.ViewX;
         sprite.y = u.Y - b.ViewY;

@@ -19,6 +19,7 @@ public:
 private:
     const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio);
     void paintSprite(QPainter& painter, const Sprite& sprite, qreal ratio);
+    static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
 
     qtview::PictureStore& pictures_;
     QHash<quint64, QPixmap> scaled_;

@@ -18,6 +18,9 @@ struct Sprite {
     bool visible = false;
     double x = 0, y = 0;
     forms::PictureId picture = forms::NoPicture;
+    // The side of the machine it shows, for the small side mark the view adds (the
+    // pictures are the same for both sides).
+    enum class Mark : std::uint8_t { None, Player, Opponent } mark = Mark::None;
 };
 
 inline constexpr int PoolSize = 1303;          // ta(0)..ta(1302)

@@ -148,6 +148,23 @@ TEST_F(Drawing, WreckBandsByKind)
     }
 }
 
+TEST_F(Drawing, IntactMachinesCarryTheirSidesMark)
+{
+    b.FogGrid.fill(0);
+    const int mine = unit(true, KindTank, 12, 12), theirs = unit(false, KindTank, 13, 12), wreck = unit(false, KindScout, 14, 12);
+    b.UnitTable[wreck].HP = WreckHP;
+    const std::pair<int, Sprite::Mark> cases[] = {
+        {mine, Sprite::Mark::Player}, {theirs, Sprite::Mark::Opponent}, {wreck, Sprite::Mark::None}};
+    for (const auto& [row, mark] : cases) {
+        b.SpriteCount = 0;
+        b.CurUnit = row;
+        rules.drawUnit();
+        EXPECT_EQ(b.ta[1].mark, mark) << row;
+    }
+    rules.placeSprite(1, 0, 0, holder("Trava")[0]);
+    EXPECT_EQ(b.ta[1].mark, Sprite::Mark::None);  // the element shows ground now
+}
+
 TEST_F(Drawing, ATankThatFiredWhileTurningKeepsItsPicture)
 {
     b.FogGrid.fill(0);
