@@ -230,6 +230,8 @@ public:
     void reportUnexpectedError() override;
 
     Program& program() const;
+    // The largest ViewX the arrow buttons reach (the minimap press stops there too).
+    double rightmostViewX() const;
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;

@@ -33,10 +33,16 @@ void Form3::KARTA_MouseDown(forms::MouseButton, int, double x, double y)
     if (b.ViewX < -2.0 * CellSize) b.ViewX = -2.0 * CellSize;
     if (b.ViewY < 0) b.ViewY = CellSize;
     // On the right and at the bottom the view stops where the arrow buttons stop it.
-    const double rightmost = std::ceil((100.0 * CellSize - width) / CellSize) * CellSize;
-    if (b.ViewX > rightmost) b.ViewX = std::max(rightmost, -2.0 * CellSize);
+    if (b.ViewX > rightmostViewX()) b.ViewX = rightmostViewX();
     if (b.ViewY > 91.0 * CellSize) b.ViewY = 91.0 * CellSize;
     rules.sdvig();
+}
+
+double Form3::rightmostViewX() const
+{
+    // "Вправо" moves on while the screen's right edge is short of column 100.
+    const double edge = std::ceil((100.0 * CellSize - width) / CellSize) * CellSize;
+    return std::max(edge, -2.0 * CellSize);
 }
 
 void Form3::nazvanie()
