@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "../../game/frontend/launch_record.h"
 #include "../../game/frontend/program.h"
 #include "../../game/games/battlefield_file.h"
@@ -58,6 +60,14 @@ std::pair<int, int> keyCode(std::string name)
     auto it = named.find(name);
     if (it == named.end()) throw UsageError("unknown key: " + name);
     return {it->second, shift};
+}
+
+forms::MouseButton mouseButton(const std::string& name)
+{
+    if (name == "left") return forms::MouseButton::Left;
+    if (name == "right") return forms::MouseButton::Right;
+    if (name == "middle") return forms::MouseButton::Middle;
+    throw UsageError("a mouse button is left, right or middle: " + name);
 }
 
 // The launch record and name file hold the player's settings in a game folder: the
@@ -219,6 +229,20 @@ void Simulator::runLine(const std::string& text)
         const int element = elementOfCell(x, y);
         f.ta_MouseDown(element, forms::MouseButton::Right, 0, 0, 0);
         f.ta_MouseUp(element, forms::MouseButton::Right, 0, 0, 0);
+    } else if (verb == "press") {
+        // A press and release of one mouse button on what is drawn on a cell: the left
+        // button's release is the drop of the drag its press began.
+        if (words.size() != 3 && words.size() != 4) throw UsageError("\"press\" takes X Y [left|right|middle]: " + text);
+        const int x = static_cast<int>(number(words[1], "press")), y = static_cast<int>(number(words[2], "press"));
+        const forms::MouseButton button = mouseButton(words.size() == 4 ? words[3] : "left");
+        showCells(x, y, x, y);
+        const int element = elementOfCell(x, y);
+        f.ta_MouseDown(element, button, 0, 0, 0);
+        if (f.dragElement != 0) {
+            f.ta_DragDrop(element);
+        } else {
+            f.ta_MouseUp(element, button, 0, 0, 0);
+        }
     } else if (verb == "click") {
         if (words.size() != 2 && words.size() != 3) throw UsageError("\"click\" takes NAME [INDEX]: " + text);
         const int index = words.size() == 3 ? static_cast<int>(number(words[2], "click")) : -1;
@@ -301,36 +325,96 @@ void Simulator::save(const std::string& file)
     image.save();
 }
 
-void Simulator::dumpJson(std::ostream& out) const
+// The dump: built as JSON values, printed with one unit, building or item to a line and
+// ", " / ": " between members, so that a line can be read (and grepped) by itself.
+namespace {
+
+void printJson(std::ostream& out, const nlohmann::ordered_json& v, int depth)
+{
+    if (v.is_object()) {
+        out << '{';
+        bool first = true;
+        for (const auto& [key, value] : v.items()) {
+            out << (first ? "" : ", ") << nlohmann::json(key).dump() << ": ";
+            printJson(out, value, depth + 1);
+            first = false;
+        }
+        out << '}';
+    } else if (v.is_array()) {
+        // The top level's lists (units, buildings, items) take a line an element.
+        const bool lines = depth == 1 && !v.empty() && v.front().is_object();
+        out << '[';
+        bool first = true;
+        for (const auto& value : v) {
+            out << (first ? "" : ",") << (lines ? "\n    " : first ? "" : " ");
+            printJson(out, value, depth + 1);
+            first = false;
+        }
+        out << (lines ? "\n  ]" : "]");
+    } else {
+        out << v.dump();
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json Simulator::dump() const
 {
     const Form3& f = *impl_->form;
     const Battle& b = f.battle;
-    out << "{\n  \"tickCount\": " << b.TickCount << ",\n  \"cycleTick\": " << b.CycleTick << ",\n  \"timer\": "
-        << (f.Timer1.enabled ? "true" : "false") << ",\n  \"endPanel\": \"" << (f.Picture5.visible ? f.Label4.caption : std::string())
-        << "\",\n  \"units\": [";
-    bool first = true;
+    nlohmann::ordered_json d;
+    d["tickCount"] = int(b.TickCount);
+    d["cycleTick"] = int(b.CycleTick);
+    d["timer"] = f.Timer1.enabled;
+    d["endPanel"] = f.Picture5.visible ? f.Label4.caption : std::string();
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (int r = 0; r <= LastUnitRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
         if (u.HP <= 0) continue;
         const GearRow& g = b.UnitGear[r];
-        out << (first ? "\n" : ",\n") << "    {\"row\": " << r << ", \"side\": \"" << (r <= LastPlayerRow ? "player" : "enemy")
-            << "\", \"kind\": " << u.Kind << ", \"hp\": " << u.HP << ", \"x\": " << u.X << ", \"y\": " << u.Y << ", \"cell\": ["
-            << Battle::cellOf(u.X) << ", " << Battle::cellOf(u.Y) << "], \"dest\": [" << u.DestX << ", " << u.DestY << "], \"dir\": " << u.Dir
-            << ", \"stance\": " << u.Stance << ", \"target\": " << u.Target << ", \"weapon\": [" << int(g.WeaponKind) << ", "
-            << int(g.WeaponCharge) << "], \"selected\": " << u.SelSlot << "}";
-        first = false;
+        units.push_back({{"row", r},
+                         {"side", r <= LastPlayerRow ? "player" : "enemy"},
+                         {"kind", int(u.Kind)},
+                         {"hp", int(u.HP)},
+                         {"x", int(u.X)},
+                         {"y", int(u.Y)},
+                         {"cell", {Battle::cellOf(u.X), Battle::cellOf(u.Y)}},
+                         {"dest", {int(u.DestX), int(u.DestY)}},
+                         {"dir", int(u.Dir)},
+                         {"stance", int(u.Stance)},
+                         {"target", int(u.Target)},
+                         {"weapon", {int(g.WeaponKind), int(g.WeaponCharge)}},
+                         {"selected", int(u.SelSlot)}});
     }
-    out << "\n  ],\n  \"buildings\": [";
-    first = true;
+    d["units"] = units;
+    nlohmann::ordered_json buildings = nlohmann::ordered_json::array();
     for (int r = 1; r <= 100; ++r) {
         const BuildingRow& bl = b.BuildingTable[r];
         if (!bl.standing()) continue;
-        out << (first ? "\n" : ",\n") << "    {\"row\": " << r << ", \"kind\": " << bl.Kind << ", \"side\": " << bl.Side << ", \"hp\": " << bl.HP
-            << ", \"cell\": [" << bl.X << ", " << bl.Y << "], \"stock\": [" << bl.Aluminium << ", " << bl.Energy << ", " << bl.X11
-            << "], \"workTimer\": " << bl.WorkTimer << ", \"buildTimer\": " << bl.BuildTimer << "}";
+        buildings.push_back({{"row", r},
+                             {"kind", int(bl.Kind)},
+                             {"side", int(bl.Side)},
+                             {"hp", int(bl.HP)},
+                             {"cell", {int(bl.X), int(bl.Y)}},
+                             {"stock", {int(bl.Aluminium), int(bl.Energy), int(bl.X11)}},
+                             {"workTimer", int(bl.WorkTimer)},
+                             {"buildTimer", int(bl.BuildTimer)}});
+    }
+    d["buildings"] = buildings;
+    return d;
+}
+
+void Simulator::dumpJson(std::ostream& out) const
+{
+    const nlohmann::ordered_json d = dump();
+    out << "{";
+    bool first = true;
+    for (const auto& [key, value] : d.items()) {
+        out << (first ? "\n  " : ",\n  ") << nlohmann::json(key).dump() << ": ";
+        printJson(out, value, 1);
         first = false;
     }
-    out << "\n  ]\n}\n";
+    out << "\n}\n";
 }
 
 }  // namespace zorgant::sim

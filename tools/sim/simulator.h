@@ -8,11 +8,14 @@
 //               [--screenshot FILE.png [--size WxH]]
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "click NAME [INDEX]", "key NAME", "save FILE"; "#" starts a comment.
+// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "save FILE";
+// "#" starts a comment.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace zorgant {
 class Form3;
@@ -52,6 +55,8 @@ public:
     void runLine(const std::string& line);
     void runScript(std::istream& script);
     void save(const std::string& file);
+    // The state the dump prints: scalars, the living units, the standing buildings.
+    nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
 
     Form3& screen();

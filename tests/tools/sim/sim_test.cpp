@@ -127,7 +127,8 @@ TEST_F(Sim, LinesItDoesNotUnderstandAreRefusedWithTheirNumber)
     const std::pair<const char*, const char*> lines[] = {
         {"fly 3", "unknown script line"},  {"tick", "takes 1"},          {"tick x", "not a number"},
         {"click Nothing", "no control"},   {"key Hyper", "unknown key"}, {"select 1 2 3", "takes 4"},
-        {"order 500 3", "outside the map"}, {"click Status", "cannot click"},
+        {"order 500 3", "outside the map"}, {"click Status", "cannot click"}, {"press 3 3 up", "mouse button"},
+        {"press 3", "takes X Y"},
     };
     for (const auto& [line, message] : lines) {
         try {
