@@ -101,8 +101,10 @@ void Form3::hotKey(int key, int shift)
     if (battle.ConsoleOn == 0) {
         switch (key) {
         case 'K': Konfig_Click(); break;
+        case 'H': Bzd_Click(); break;
         case 'P': fraket_Click(); break;
         case 'C': Command4_Click(); break;
+        case 'G': Command3_Click(); break;
         case 'W': VVERH_Click(); break;
         case 'A': VLEVO_Click(); break;
         case 'S': Vniz_Click(); break;

@@ -3,7 +3,7 @@
 #include "../frontend/launch_record.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
-#include "../render/picture_catalogue.h"
+#include "../render/battle_pictures.h"
 #include "form3.h"
 #include "world.h"
 
@@ -34,7 +34,7 @@ void Form3::Form_Load()
     b.DrawEnabled = 1;
     program().globals.CurrentScreen = ScreenForm3;
     rules.ozenkaunitov();
-    pisatelceniunitov();
+    machines.pisatelceniunitov();
     // 2
     MediaPlayer1->setFileName(soundFile("briefing3.mp3"));
     for (auto& p : strelba) p->setFileName(soundFile("fire.mp3"));
@@ -55,7 +55,7 @@ void Form3::Form_Load()
     b.BuildingTable[0].Aluminium = StockLimit;
     b.BuildingTable[0].Energy = StockLimit;
     b.BuildingTable[0].X11 = StockLimit;
-    Btank.picture = pictures::holderBase("Image4");
+    machines.Btank.picture = holder("mashknop")[0];
     // 5
     b.BlockGrid.fill(0);
     b.SolidGrid.fill(0);
@@ -78,14 +78,7 @@ void Form3::Form_Load()
     b.UfosEnabled = launch.UfosEnabled;
     Timer1.interval = b.TickInterval;
     // 8
-    if (b.Faction == 0) {
-        Picture3.visible = false;
-        Razv.visible = false;
-        for (int p = 3; p <= 8; ++p) cenaunit[p].visible = false;
-    } else if (b.Faction == 1) {
-        Btank.visible = false;
-        for (int p = 0; p <= 2; ++p) cenaunit[p].visible = false;
-    }
+    machines.hideOtherFaction(b.Faction);
     // 9
     MediaPlayer1->setVolume(b.MusicVolume);
     const int music = MediaPlayer1->volume();
@@ -170,19 +163,12 @@ void Form3::Form_Load()
     Command9.visible = b.EditorMode != -1;
     // 27
     b.TickCount = 0;
+    // The hot keys work from the start of every mode; in a campaign they wake when the
+    // story panel is closed.
+    keyPreview = !Hist.visible;
 }
 
 void Form3::Form_Unload() { program().previousBattle = std::make_shared<const Battle>(battle); }
-
-void Form3::pisatelceniunitov()
-{
-    for (int p = 0; p < 18; ++p) {
-        cenaunit[p].caption.clear();
-        const PriceRow& price = battle.PriceTable[p / 3];
-        const int value = p % 3 == 0 ? price.Aluminium : p % 3 == 1 ? price.Energy : price.X11;
-        cenaunit[p].caption = std::to_string(value);
-    }
-}
 
 void Form3::setSelectionRow(int slot, const std::string& name, const std::string& number)
 {
@@ -214,7 +200,7 @@ void Form3::vkl() { switchCommands(true); }
 void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
-        {&BUILDOR, {3000, 2000}}, {&buildzd, {3000, 2000}}, {&Build, {3690, 2070}},
+        {&weapons.BUILDOR, {3000, 2000}}, {&construction.buildzd, {3000, 2000}}, {&machines.Build, {3690, 2070}},
         {&Konf, {3000, 1000}},    {&Sandl, {7560, 1800}},   {&Picture5, {7900, 7500}},
         {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
     };
@@ -244,6 +230,7 @@ void Form3::Command6_Click()
 {
     Timer1.enabled = true;
     Hist.visible = false;
+    keyPreview = true;
 }
 
 }  // namespace zorgant

@@ -75,6 +75,10 @@ inline constexpr std::array Holders{
     Holder{"kur", 1, false, Cell, Cell},
     // Slots of the configuration panel: 0 an empty slot, 1..6 the items.
     Holder{"Risor", 7, true, 960, 960},
+    // The order panels: the four buildings a construction centre raises (kinds 1..4), and
+    // the machine factory's buttons: tank, scout, black death, rocket launcher, worker.
+    Holder{"zdkart", 4, true, 3600, 2400},
+    Holder{"mashknop", 5, true, 1400, 1400},
     // Main menu: the title picture and the mouse cursor of every screen.
     Holder{"title", 1, false, 3000, 2250},
     Holder{"cursor", 1, false, 480, 480},
