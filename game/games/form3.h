@@ -222,6 +222,8 @@ public:
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).
     double rightmostViewX() const;
+    // The width of the map the view shows, in world units.
+    double viewWidth() const { return width / battle.ViewScale; }
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;

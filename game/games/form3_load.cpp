@@ -4,6 +4,7 @@
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
 #include "../render/battle_pictures.h"
+#include "../render/view_fit.h"
 #include "form3.h"
 #include "world.h"
 
@@ -151,8 +152,9 @@ void Form3::Form_Load()
     rules.ob_pr_zd();
     // 22: the campaign's first mission comes with the missions.
     // 23
-    b.ViewCols = static_cast<int>(roundHalfEven(width)) / CellSize;
-    b.ViewRows = static_cast<int>(roundHalfEven(height)) / CellSize;
+    b.ViewScale = fittingViewScale(width, height);
+    b.ViewCols = viewCells(width, b.ViewScale);
+    b.ViewRows = viewCells(height, b.ViewScale);
     rules.sdvig();
     // 24
     Command12.caption = b.EditorMode == 0 ? "Энциклопедия" : "Панель редактора";

@@ -84,7 +84,9 @@ void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double
             }
         }
         if (selected) {
-            if (b.ClickFlag == 0) {
+            // The formation has nine places, as the selection has nine slots; rows that a
+            // damaged file left selected beyond them get no move order.
+            if (b.ClickFlag == 0 && b.OrderOrdinal < 9) {
                 b.OrderOrdinal += 1;
                 const int n = b.OrderOrdinal;
                 u.DestX = roundToInt(cx + Formation[n][0] * CellSize);

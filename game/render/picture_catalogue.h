@@ -116,6 +116,11 @@ struct PictureInfo {
 
 // Holder and element of an id; null holder for an unknown id.
 PictureInfo describe(PictureId id);
+// The folder of the pictures inside the game folder.
+inline constexpr std::string_view Folder = "pictures";
+// Where the pictures folder was looked for, when the current directory has none (the
+// program was started outside the game folder); empty when it is there.
+std::string missingFolder();
 // File of a picture inside the game folder, for example "pictures/Trava_07.png".
 std::string fileName(const Holder& holder, int element);
 std::string fileName(PictureId id);

@@ -1,5 +1,7 @@
 #include "battle_painter.h"
 
+#include "../../platform/base/screen_units.h"
+
 namespace zorgant {
 
 const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal ratio)
@@ -15,11 +17,13 @@ const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal rati
     return *scaled_.insert(key, pm);
 }
 
-void BattlePainter::paintSprite(QPainter& p, const Sprite& s, qreal ratio)
+void BattlePainter::paintSprite(QPainter& p, const Sprite& s, qreal ratio, double viewScale)
 {
     if (!s.visible || s.picture == forms::NoPicture) return;
     const QSizeF units = pictures_.sizeUnits(s.picture);
-    const QRect r = qtview::pixelRect(s.x, s.y, units.width(), units.height());
+    // Both edges by the one rule, at the view's scale, so that neighbours meet exactly.
+    const int left = unitsToPixels(s.x, viewScale), top = unitsToPixels(s.y, viewScale);
+    const QRect r(left, top, unitsToPixels(s.x + units.width(), viewScale) - left, unitsToPixels(s.y + units.height(), viewScale) - top);
     if (!p.window().intersects(r)) return;
     const QPixmap& pm = scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
@@ -46,8 +50,8 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
 
 void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
 {
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], ratio);
-    paintSprite(p, b.kur, ratio);
+    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], ratio, b.ViewScale);
+    paintSprite(p, b.kur, ratio, b.ViewScale);
 }
 
 }  // namespace zorgant

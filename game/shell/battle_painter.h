@@ -18,7 +18,7 @@ public:
 
 private:
     const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio);
-    void paintSprite(QPainter& painter, const Sprite& sprite, qreal ratio);
+    void paintSprite(QPainter& painter, const Sprite& sprite, qreal ratio, double viewScale);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
 
     qtview::PictureStore& pictures_;

@@ -19,14 +19,16 @@ MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
 
 int MapView::elementUnder(QPointF pixel) const
 {
-    return elementAt(battle_, pixel.x() * UnitsPerPixel, pixel.y() * UnitsPerPixel);
+    return elementAt(battle_, pixel.x() * UnitsPerPixel / battle_.ViewScale, pixel.y() * UnitsPerPixel / battle_.ViewScale);
 }
 
 void MapView::mousePressEvent(QMouseEvent* e)
 {
     const int index = elementUnder(e->position());
-    if (index == 0) return;
+    // A press where the view shows nothing (past the map's last row or column) releases
+    // on nothing either.
     pressed_ = index;
+    if (index == 0) return;
     const forms::MouseButton button = e->button() == Qt::RightButton ? forms::MouseButton::Right
                                     : e->button() == Qt::MiddleButton ? forms::MouseButton::Middle
                                                                       : forms::MouseButton::Left;

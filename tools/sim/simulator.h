@@ -70,6 +70,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A screenshot needs the game's pictures in the current directory: without them it
+// stops (std::runtime_error) and names the folder it looked for.
+void requirePictures();
 // Paints the battle screen at the options' size into options.screenshot (a PNG file).
 int screenshot(Simulator& simulator, const Options& options);
 
