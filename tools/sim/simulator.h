@@ -8,7 +8,9 @@
 //               [--screenshot FILE.png [--size WxH]]
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "save FILE";
+// "press X Y [left|right|middle]", "click NAME [INDEX]" (a button, a label with a click
+// handler, a check box, or a picture box pressed with the left button), "key NAME",
+// "save FILE";
 // "#" starts a comment.
 #include <iosfwd>
 #include <memory>
@@ -55,7 +57,8 @@ public:
     void runLine(const std::string& line);
     void runScript(std::istream& script);
     void save(const std::string& file);
-    // The state the dump prints: scalars, the living units, the standing buildings.
+    // The state the dump prints: scalars (the message line, PlaceCode, EnemyProdTurn among
+    // them), the living units, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
 
