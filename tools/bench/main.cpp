@@ -1,5 +1,5 @@
-// zorgant-bench: the tick at full load, the wait mode's 5000 ticks, and the painting of
-// one frame of the map view at 1920 x 1080 with the pool full.
+// zorgant-bench: the tick at full load with the economy at work, the wait mode's 5000
+// ticks, and the painting of one frame of the map view at 1920 x 1080 with the pool full.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
