@@ -24,12 +24,9 @@ bool Rules::siteAccepted(int x, int y) const
 
 int Rules::raiseBuilding(int kind, int x, int y)
 {
-    const int row = b.freeBuildingRow();
+    const int row = b.newBuildingRow(kind, x, y);
     if (row < 0) return -1;
     BuildingRow& building = b.BuildingTable[row];
-    building.X = x;
-    building.Y = y;
-    building.Kind = kind;
     Int16& counter = b.counters.column(Counters::ofBuildingKind(kind));
     building.Number = counter + 1;
     counter += 1;
@@ -37,9 +34,7 @@ int Rules::raiseBuilding(int kind, int x, int y)
     if (b.EditorMode == 0) building.BuildTimer = 1000;
     building.SelSlot = -1;
     building.Side = SidePlayer;
-    for (int dx = 0; dx <= 2; ++dx) {
-        for (int dy = 0; dy <= 1; ++dy) b.FogGrid(x + dx, y + dy) = 0;
-    }
+    b.revealFootprint(x, y);
     return row;
 }
 

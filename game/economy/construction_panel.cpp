@@ -5,7 +5,7 @@
 #include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
 #include "economy.h"
-#include "stock_labels.h"
+#include "order_panel.h"
 
 namespace zorgant {
 
@@ -60,13 +60,10 @@ ConstructionPanel::ConstructionPanel(Form3& form)
 
 void ConstructionPanel::open()
 {
-    Battle& b = f_.battle;
-    f_.Timer1.enabled = false;
     f_.movewindow();
-    buildzd.visible = true;
-    showStocks(Al[0], Al[1], Al[2], b.BuildingTable[b.CurUnit]);
+    openOrderPanel(f_, buildzd, Al[0], Al[1], Al[2]);
     f_.SOOBSHlbl.caption = "Выберите здание>";
-    b.BuildChoice = 1;
+    f_.battle.BuildChoice = 1;
     showChoice();
 }
 
@@ -106,11 +103,6 @@ void ConstructionPanel::Buildbutton_Click()
     if (f_.Timer1.enabled) f_.vkl();
 }
 
-void ConstructionPanel::Canc_Click()
-{
-    buildzd.visible = false;
-    f_.Timer1.enabled = true;
-    f_.vkl();
-}
+void ConstructionPanel::Canc_Click() { closeOrderPanel(f_, buildzd); }
 
 }  // namespace zorgant

@@ -7,7 +7,7 @@
 #include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
 #include "economy.h"
-#include "stock_labels.h"
+#include "order_panel.h"
 
 namespace zorgant {
 
@@ -112,11 +112,9 @@ void MachinePanel::pisatelceniunitov()
 
 void MachinePanel::open()
 {
-    Battle& b = f_.battle;
+    const Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
-    f_.Timer1.enabled = false;
-    Build.visible = true;
-    showStocks(Met, Energy, Metan, factory);
+    openOrderPanel(f_, Build, Met, Energy, Metan);
     f_.SOOBSHlbl.caption = "- - - -";
     vozmexit.caption = b.BlockGrid(factory.X + 1, factory.Y - 1) != 0 ? "Место перед выходом из здания занято. Постройка невозможна."
                                                                        : "Выберите объект>";
@@ -151,11 +149,6 @@ void MachinePanel::Picture3_Click() { order(KindBlackDeath); }
 void MachinePanel::Picture2_Click() { order(KindLauncher); }
 void MachinePanel::Transportpic_Click() { order(KindWorker); }
 
-void MachinePanel::Cancel_Click()
-{
-    Build.visible = false;
-    f_.Timer1.enabled = true;
-    f_.vkl();
-}
+void MachinePanel::Cancel_Click() { closeOrderPanel(f_, Build); }
 
 }  // namespace zorgant

@@ -5,7 +5,7 @@
 #include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
 #include "economy.h"
-#include "stock_labels.h"
+#include "order_panel.h"
 
 namespace zorgant {
 
@@ -50,11 +50,8 @@ WeaponsPanel::WeaponsPanel(Form3& form)
 
 void WeaponsPanel::open()
 {
-    Battle& b = f_.battle;
-    f_.Timer1.enabled = false;
     f_.movewindow();
-    BUILDOR.visible = true;
-    showStocks(res[0], res[1], res[2], b.BuildingTable[b.CurUnit]);
+    openOrderPanel(f_, BUILDOR, res[0], res[1], res[2]);
     f_.SOOBSHlbl.caption = "Выберите предмет>";
 }
 
@@ -70,20 +67,13 @@ void WeaponsPanel::Bor_Click(int index)
         if (!canPay(factory, price)) return;
         // 3
         pay(factory, price);
-        BUILDOR.visible = false;
-        f_.Timer1.enabled = true;
-        f_.vkl();
+        closeOrderPanel(f_, BUILDOR);
         f_.rules.orderItem(index + 1);
     } catch (const GameError&) {
         f_.reportUnexpectedError();
     }
 }
 
-void WeaponsPanel::Command5_Click()
-{
-    BUILDOR.visible = false;
-    f_.Timer1.enabled = true;
-    f_.vkl();
-}
+void WeaponsPanel::Command5_Click() { closeOrderPanel(f_, BUILDOR); }
 
 }  // namespace zorgant

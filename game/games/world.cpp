@@ -190,18 +190,13 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
 int placeBuilding(Rules& rules, int kind, int side, int x, int y)
 {
     Battle& b = rules.b;
-    const int row = b.freeBuildingRow();
+    const int row = b.newBuildingRow(kind, x, y);
     if (row < 0) return -1;
     BuildingRow& building = b.BuildingTable[row];
-    building.X = x;
-    building.Y = y;
-    building.Kind = kind;
     building.HP = BuildingStartHP;
     building.SelSlot = -1;
     building.Number = row + 1;
-    for (int dx = 0; dx <= 2; ++dx) {
-        for (int dy = 0; dy <= 1; ++dy) b.FogGrid(x + dx, y + dy) = 0;
-    }
+    b.revealFootprint(x, y);
     building.Side = kind >= BuildingFirstDevice ? SideNeutral : side;
     const Int16 keep = b.CurUnit;
     b.CurUnit = row;

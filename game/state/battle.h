@@ -128,6 +128,25 @@ struct Battle : MapLayers {
         u.Kind = kind;
     }
 
+    // A new building of a kind with its top-left on (x, y), in the first row whose HP is
+    // exactly 0; its row, or -1 when there is none.
+    int newBuildingRow(int kind, int x, int y)
+    {
+        const int row = freeBuildingRow();
+        if (row < 0) return -1;
+        BuildingRow& building = BuildingTable[row];
+        building.X = x;
+        building.Y = y;
+        building.Kind = kind;
+        return row;
+    }
+    // The six cells of a building's footprint with its top-left on (x, y), seen.
+    void revealFootprint(int x, int y)
+    {
+        for (int dx = 0; dx <= 2; ++dx) {
+            for (int dy = 0; dy <= 1; ++dy) FogGrid(x + dx, y + dy) = 0;
+        }
+    }
     // The first free row (HP <= 0) of the player's rows or of the opponent's, or -1.
     int freeUnitRow(bool player) const
     {

@@ -4,12 +4,7 @@
 # the game saved with F2 shows (through the simulator's dump) that they arrived.
 . "$(dirname "$0")/lib.sh"
 
-start_game
-menu=$(wait_window 800x600)
-click_at "$menu" 399 276          # "Одиночная игра"
-battle=$(wait_window 1280x1024)
-click_at "$battle" 544 138        # the first map of the list
-click_at "$battle" 774 448        # "Загрузить"
+open_first_map
 for _ in 1 2 3 4 5; do click_at "$battle" 1230 354; done  # "Вправо" five times: the view starts at column 5
 sleep 1
 shoot battle-start
@@ -35,13 +30,7 @@ sleep 12
 shoot arrived
 
 # Save the game through the file panel and read it back.
-xdotool key F2
-sleep 0.5
-xdotool type --delay 50 e2e
-click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
-sleep 0.5
-[ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
-(cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/arrived.json" 2>/dev/null || fail "the saved game does not load"
+save_and_dump arrived
 for row in 1 2 3; do
   cell=$(grep "\"row\": $row," "$shots/arrived.json" | sed -n 's/.*"cell": \[\([0-9]*\), \([0-9]*\)\].*/\1 \2/p')
   read -r cx cy <<< "$cell"

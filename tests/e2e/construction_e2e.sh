@@ -5,12 +5,7 @@
 # with F2 shows (through the simulator's dump) the battery standing where it was put.
 . "$(dirname "$0")/lib.sh"
 
-start_game
-menu=$(wait_window 800x600)
-click_at "$menu" 399 276          # "Одиночная игра"
-battle=$(wait_window 1280x1024)
-click_at "$battle" 544 138        # the first map of the list
-click_at "$battle" 774 448        # "Загрузить"
+open_first_map
 sleep 3                           # the machines look around them
 
 # The view stands at column 0, row 77: a cell is 1025 units, 15 to a pixel.
@@ -35,13 +30,7 @@ sleep 1
 shoot construction-site
 [ "$(colours_in construction-site 205x137+410+547)" -gt 200 ] || fail "the building site is not drawn"
 
-xdotool key F2
-sleep 0.5
-xdotool type --delay 50 e2e
-click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
-sleep 0.5
-[ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
-(cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/construction.json" 2>/dev/null || fail "the saved game does not load"
+save_and_dump construction
 grep -q '"kind": 4, "side": 0, "hp": 2000, "cell": \[6, 85\]' "$shots/construction.json" || fail "no solar battery at (6, 85)"
 grep -q '"cell": \[6, 90\], "stock": \[4990, 11035, 14970\]' "$shots/construction.json" || fail "the centre did not pay"
 echo "construction end-to-end: passed"

@@ -7,32 +7,15 @@
 #include "game/games/world.h"
 #include "game/input/map_mouse.h"
 #include "game/render/battle_pictures.h"
-#include "tests/support/battle_screen.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/blank_battle.h"
 
 namespace zorgant {
 namespace {
 
 using forms::MouseButton;
 
-struct Orders : ::testing::Test {
-    testing::TempFolder folder;
-    testing::TestProgram t;
-    Form3* s = nullptr;
-    Battle* b = nullptr;
-
-    void start(int faction = 0)
-    {
-        s = &testing::startBattleScreen(t, ModeSingleGame, faction);
-        b = &s->battle;
-        s->Command14_Click();  // no map: a blank world
-        placeUnit(*b, true, KindLeader, 3, 3);
-        placeUnit(*b, false, KindLeader, 97, 97);
-        b->ViewX = 10.0 * CellSize;
-        b->ViewY = 10.0 * CellSize;
-        s->rules.sdvig();
-    }
-    void SetUp() override { start(); }
+struct Orders : testing::BlankBattle {
+    void SetUp() override { startBlank(); }
     // A finished player building with its stocks, selected in slot 0.
     BuildingRow& selected(int kind, int x, int y, Price stock)
     {
@@ -45,16 +28,9 @@ struct Orders : ::testing::Test {
         return building;
     }
     static Price stocks(const BuildingRow& r) { return {r.Aluminium, r.Energy, r.X11}; }
-    // One tick with everything in sight, so that the pool shows the battle.
-    void draw()
+    int drawnElement(int x, int y) const
     {
-        b->FogGrid.fill(0);
-        b->CycleTick = 1;
-        s->Timer1_Timer();
-    }
-    int element(int x, int y) const
-    {
-        const int e = elementAt(*b, x * double(CellSize) + 512 - b->ViewX, y * double(CellSize) + 512 - b->ViewY);
+        const int e = element(x, y);
         EXPECT_NE(e, 0) << "nothing drawn on " << x << ", " << y;
         return e;
     }
@@ -123,9 +99,9 @@ TEST_F(Orders, TheConstructionPanelPagesPaysAndWaitsForTheSite)
     b->ViewY = 24.0 * CellSize;
     s->rules.sdvig();
     draw();
-    s->ta_MouseDown(element(41, 30), MouseButton::Middle, 0, 0, 0);  // eleven cells away
+    s->ta_MouseDown(drawnElement(41, 30), MouseButton::Middle, 0, 0, 0);  // eleven cells away
     EXPECT_EQ(b->PlaceCode, 254);
-    s->ta_MouseDown(element(34, 36), MouseButton::Right, 0, 0, 0);
+    s->ta_MouseDown(drawnElement(34, 36), MouseButton::Right, 0, 0, 0);
     EXPECT_EQ(b->PlaceCode, 0);
     EXPECT_EQ(s->SOOBSHlbl.caption, "Строительство начато.");
     const BuildingRow& battery = b->BuildingTable[2];
@@ -226,7 +202,7 @@ TEST_F(Orders, EachFactionSeesItsOwnMachineButtons)
     for (const Case c : {Case{0, true, false, false}, Case{1, false, true, true}}) {
         s->unload();
         t.program.collectUnloaded();
-        start(c.faction);
+        startBlank(c.faction);
         const MachinePanel& panel = s->machines;
         EXPECT_EQ(panel.Btank.visible, c.tank);
         EXPECT_EQ(panel.Razv.visible, c.scout);

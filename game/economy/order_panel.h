@@ -1,18 +1,31 @@
 #pragma once
-// The three stock labels that every order panel shows for the building it orders at.
+// What the three order panels share: they stop the battle while they are open and show
+// the stocks of the building that orders, three labels in a row across their top.
 #include <string>
 
 #include "../../platform/forms/controls.h"
+#include "../games/form3.h"
 #include "../games/panel_kit.h"
-#include "../state/tables.h"
 
 namespace zorgant {
 
-inline void showStocks(forms::Label& aluminium, forms::Label& energy, forms::Label& x11, const BuildingRow& building)
+// The battle stops and the panel shows the stocks of the building in row CurUnit.
+inline void openOrderPanel(Form3& f, forms::PictureBox& panel, forms::Label& aluminium, forms::Label& energy, forms::Label& x11)
 {
+    const BuildingRow& building = f.battle.BuildingTable[f.battle.CurUnit];
+    f.Timer1.enabled = false;
+    panel.visible = true;
     aluminium.caption = "Алюминий - " + std::to_string(static_cast<int>(building.Aluminium));
     energy.caption = "Энергия - " + std::to_string(static_cast<int>(building.Energy));
     x11.caption = "Вещество Х11 - " + std::to_string(static_cast<int>(building.X11));
+}
+
+// The panel closes and the battle goes on.
+inline void closeOrderPanel(Form3& f, forms::PictureBox& panel)
+{
+    panel.visible = false;
+    f.Timer1.enabled = true;
+    f.vkl();
 }
 
 // The stock labels laid out in a row across the top of a panel, in the resources' colours.
