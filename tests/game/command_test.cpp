@@ -111,6 +111,25 @@ TEST_F(Command, ThreeSelectedUnitsGoToTheCellItsLeftAndItsLowerLeft)
     EXPECT_EQ(b->OrderOrdinal, 0);
 }
 
+TEST_F(Command, TwelveRowsLeftSelectedByADamagedFileGetOnlyTheNineFormationPlaces)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < 12; ++i) {
+        rows.push_back(unit(KindTank, 12 + i, 14));
+        b->UnitTable[rows.back()].SelSlot = i % 9;
+    }
+    draw();
+    rightClick(20, 20);
+    for (int i = 0; i < 9; ++i) EXPECT_NE(b->UnitTable[rows[i]].DestX, b->UnitTable[rows[i]].X) << i;
+    EXPECT_EQ(b->UnitTable[rows[8]].DestX, 21 * CellSize);  // the ninth place: one right, one up
+    EXPECT_EQ(b->UnitTable[rows[8]].DestY, 19 * CellSize);
+    for (int i = 9; i < 12; ++i) {
+        EXPECT_EQ(b->UnitTable[rows[i]].DestX, b->UnitTable[rows[i]].X) << i;
+        EXPECT_EQ(b->UnitTable[rows[i]].DestY, b->UnitTable[rows[i]].Y) << i;
+    }
+    EXPECT_EQ(b->OrderOrdinal, 0);
+}
+
 TEST_F(Command, ARightClickOnAnEnemyMakesTheSelectedAndTheIdleWorkersAttackIt)
 {
     const int tank = unit(KindTank, 12, 12), worker = unit(KindWorker, 14, 14);
