@@ -1,11 +1,11 @@
 // The battle screen: its controls, where they stand, and the sound players.
 #include "form3.h"
-#include "panel_kit.h"
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../frontend/program.h"
 #include "../render/picture_catalogue.h"
+#include "panel_kit.h"
 
 namespace zorgant {
 
