@@ -1,6 +1,25 @@
 #include "battle_painter.h"
 
+#include <QImage>
+
 namespace zorgant {
+
+namespace {
+
+bool opaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal ratio)
 {
@@ -9,18 +28,27 @@ const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal rati
     if (it != scaled_.end()) return *it;
     QPixmap pm = pictures_.pixmap(id);
     if (!pm.isNull()) {
-        pm = pm.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = pm.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A picture without see-through pixels (terrain, most of the view) is copied
+        // onto the frame rather than blended: several times faster.
+        if (opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
+        pm = QPixmap::fromImage(std::move(image));
         pm.setDevicePixelRatio(ratio);
     }
     return *scaled_.insert(key, pm);
 }
 
-void BattlePainter::paintSprite(QPainter& p, const Sprite& s, qreal ratio)
+QRect BattlePainter::area(const Sprite& s) const
 {
-    if (!s.visible || s.picture == forms::NoPicture) return;
+    if (!s.visible || s.picture == forms::NoPicture) return {};
     const QSizeF units = pictures_.sizeUnits(s.picture);
-    const QRect r = qtview::pixelRect(s.x, s.y, units.width(), units.height());
-    if (!p.window().intersects(r)) return;
+    return qtview::pixelRect(s.x, s.y, units.width(), units.height());
+}
+
+void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio)
+{
+    const QRect r = area(s);
+    if (r.isEmpty() || !clip.intersects(r)) return;
     const QPixmap& pm = scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
     if (s.mark != Sprite::Mark::None) paintSideMark(p, r, s.mark);
@@ -46,8 +74,9 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
 
 void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
 {
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], ratio);
-    paintSprite(p, b.kur, ratio);
+    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
+    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio);
+    paintSprite(p, b.kur, clip, ratio);
 }
 
 }  // namespace zorgant

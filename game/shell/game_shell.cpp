@@ -25,7 +25,7 @@ GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program),
             if (!custom || custom->type != "MapView" || !battleScreen) return nullptr;
             return new MapView(*battleScreen, views, parent);
         },
-        [](forms::Control&, QWidget* w) { w->update(); });
+        [](forms::Control&, QWidget* w) { static_cast<MapView*>(w)->showChanges(); });
     program.beep = [] { QApplication::beep(); };
     views.showLoadedScreens();
 }

@@ -22,8 +22,10 @@ const QPixmap& PictureStore::pixmap(forms::PictureId id)
 QSizeF PictureStore::sizeUnits(forms::PictureId id) const
 {
     if (id == forms::NoPicture) return {};
+    auto it = sizes_.find(id);
+    if (it != sizes_.end()) return it->second;
     const PictureSource source = resolver_(id);
-    return {source.widthUnits, source.heightUnits};
+    return sizes_.emplace(id, QSizeF(source.widthUnits, source.heightUnits)).first->second;
 }
 
 }  // namespace zorgant::qtview

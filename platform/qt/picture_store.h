@@ -35,6 +35,8 @@ public:
 private:
     PictureResolver resolver_;
     std::unordered_map<forms::PictureId, QPixmap> cache_;
+    // Sizes are asked for every sprite of every frame: looked up once.
+    mutable std::unordered_map<forms::PictureId, QSizeF> sizes_;
 };
 
 }  // namespace zorgant::qtview
