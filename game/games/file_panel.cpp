@@ -201,6 +201,17 @@ void Form3::Load_Click()
     }
 }
 
+bool Form3::loadFromFilePanel(const std::string& name)
+{
+    if (endsWith(name, ".sav")) {
+        Command14_Click();
+        Command9_Click();
+    }
+    filenam.setText(name);
+    Load_Click();
+    return !Sandl.visible;
+}
+
 void Form3::load_name()
 {
     try {

@@ -159,7 +159,11 @@ private:
 // A picture box: background, picture, and the painting on its canvas.
 class PictureBoxWidget : public QWidget {
 public:
-    PictureBoxWidget(forms::PictureBox& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views) {}
+    PictureBoxWidget(forms::PictureBox& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views)
+    {
+        // It covers itself with its colour: what lies under it is not painted.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     void detach() { model_ = nullptr; }
     void syncCanvas()
     {
