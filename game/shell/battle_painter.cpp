@@ -1,42 +1,6 @@
 #include "battle_painter.h"
 
-#include <QImage>
-
 namespace zorgant {
-
-namespace {
-
-bool opaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel()) return true;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) != 255) return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal ratio)
-{
-    const quint64 key = (quint64{id} << 32) | (quint64(size.width()) << 16) | quint64(size.height());
-    auto it = scaled_.find(key);
-    if (it != scaled_.end()) return *it;
-    QPixmap pm = pictures_.pixmap(id);
-    if (!pm.isNull()) {
-        QImage image = pm.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // A picture without see-through pixels (terrain, most of the view) is copied
-        // onto the frame rather than blended: several times faster.
-        if (opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
-        pm = QPixmap::fromImage(std::move(image));
-        pm.setDevicePixelRatio(ratio);
-    }
-    return *scaled_.insert(key, pm);
-}
 
 QRect BattlePainter::area(const Sprite& s) const
 {
@@ -49,7 +13,7 @@ void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip,
 {
     const QRect r = area(s);
     if (r.isEmpty() || !clip.intersects(r)) return;
-    const QPixmap& pm = scaled(s.picture, r.size(), ratio);
+    const QPixmap& pm = pictures_.scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
     if (s.mark != Sprite::Mark::None) paintSideMark(p, r, s.mark);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Paints a battle's sprite pool in index order (a higher element over a lower one) and
 // the marker of the last order. Pictures are scaled once to the size they cover.
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
@@ -20,12 +19,10 @@ public:
     QRect area(const Sprite& sprite) const;
 
 private:
-    const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio);
     void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
 
     qtview::PictureStore& pictures_;
-    QHash<quint64, QPixmap> scaled_;
 };
 
 }  // namespace zorgant

@@ -109,9 +109,14 @@ void MapView::showChanges()
 void MapView::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.setClipRegion(e->region());
-    p.fillRect(rect(), Qt::black);
-    painter_.paint(p, battle_, devicePixelRatioF());
+    // Piece by piece: within one rectangle pictures are copied straight onto the frame,
+    // while a clip of many pieces sends every picture down a much slower road.
+    for (const QRect& piece : e->region()) {
+        p.setClipRect(piece);
+        p.fillRect(piece, Qt::black);
+        painter_.paint(p, battle_, devicePixelRatioF());
+    }
+    p.setClipping(false);
     if (dragging_) {
         // The rubber band of a selection drag.
         p.setPen(QPen(QColor(140, 255, 140), 1, Qt::DashLine));

@@ -181,10 +181,9 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), qtColor(model_->backColor));
         if (model_->picture != forms::NoPicture) {
-            const QPixmap& pm = views_.pictures().pixmap(model_->picture);
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), pm);
+            const QRect r = pixelRect(0, 0, s.width(), s.height());
+            p.drawPixmap(r.topLeft(), views_.pictures().scaled(model_->picture, r.size(), devicePixelRatioF()));
         }
         if (const forms::Canvas* c = model_->canvas.get()) {
             const QImage image(reinterpret_cast<const uchar*>(c->pixels().data()), c->pixelWidth(), c->pixelHeight(),
@@ -254,8 +253,7 @@ protected:
     {
         if (!model_ || model_->picture == forms::NoPicture) return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), views_.pictures().pixmap(model_->picture));
+        p.drawPixmap(0, 0, views_.pictures().scaled(model_->picture, size(), devicePixelRatioF()));
     }
 
 private:
