@@ -209,7 +209,8 @@ bool Form3::loadFromFilePanel(const std::string& name)
     }
     filenam.setText(name);
     Load_Click();
-    return !Sandl.visible;
+    // A load that failed half way has closed the panel but left the battle stopped.
+    return !Sandl.visible && Timer1.enabled;
 }
 
 void Form3::load_name()

@@ -165,10 +165,6 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void detach() { model_ = nullptr; }
-    void syncCanvas()
-    {
-        if (model_ && model_->canvas && model_->canvas->revision() != canvasRevision_) update();
-    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -196,7 +192,6 @@ protected:
                 p.setPen(qtColor(line.color));
                 p.drawText(QPointF(line.x * sx, line.y * sy + p.fontMetrics().ascent()), QString::fromStdString(line.text));
             }
-            canvasRevision_ = c->revision();
         }
         if (model_->border) {
             // A thin bevel: dark below and right, light above and left.
@@ -235,7 +230,6 @@ protected:
 private:
     forms::PictureBox* model_;
     ScreenViews& views_;
-    std::uint64_t canvasRevision_ = ~0ULL;
 };
 
 // An image control: a picture at its own size, or stretched to the control.
@@ -691,7 +685,7 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::PictureBox: {
             auto& m = static_cast<forms::PictureBox&>(c);
-            static_cast<PictureBoxWidget*>(w)->syncCanvas();
+            w->update();  // its picture, colour or painting changed
             setFontIfChanged(w, m.font);
             break;
         }
