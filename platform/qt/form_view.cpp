@@ -182,11 +182,9 @@ protected:
             p.drawPixmap(r.topLeft(), views_.pictures().scaled(model_->picture, r.size(), devicePixelRatioF()));
         }
         if (const forms::Canvas* c = model_->canvas.get()) {
-            const QImage image(reinterpret_cast<const uchar*>(c->pixels().data()), c->pixelWidth(), c->pixelHeight(),
-                               c->pixelWidth() * 4, QImage::Format_RGB32);
+            p.drawImage(0, 0, canvasImage(*c));
             const double sx = width() / (c->pixelWidth() * c->unitsPerPixel());
             const double sy = height() / (c->pixelHeight() * c->unitsPerPixel());
-            p.drawImage(QRectF(0, 0, c->pixelWidth() * c->unitsPerPixel() * sx, c->pixelHeight() * c->unitsPerPixel() * sy), image);
             p.setFont(qtFont(model_->font));
             for (const auto& line : c->printed()) {
                 p.setPen(qtColor(line.color));
@@ -194,15 +192,33 @@ protected:
             }
         }
         if (model_->border) {
-            // A thin bevel: dark below and right, light above and left.
-            const QRect r = rect().adjusted(0, 0, -1, -1);
-            p.setPen(QColor(0, 0, 0, 160));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-            p.setPen(QColor(255, 255, 255, 60));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
+            // A thin bevel: the box's colour darkened below and right, lightened above and
+            // left. Solid colours: a see-through line down a tall box costs a hundred times more.
+            const QColor back = qtColor(model_->backColor);
+            const auto towards = [&back](int level, int share) {
+                const auto mix = [&](int from) { return from + (level - from) * share / 255; };
+                return QColor(mix(back.red()), mix(back.green()), mix(back.blue()));
+            };
+            const int w = width(), h = height();
+            p.fillRect(QRect(0, h - 1, w, 1), towards(0, 160));
+            p.fillRect(QRect(w - 1, 0, 1, h), towards(0, 160));
+            p.fillRect(QRect(0, 0, w, 1), towards(255, 60));
+            p.fillRect(QRect(0, 0, 1, h), towards(255, 60));
         }
+    }
+    // The canvas at the box's size in pixels, scaled again only when its picture changed.
+    const QImage& canvasImage(const forms::Canvas& c)
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize size = this->size() * ratio;
+        if (c.revision() != canvasRevision_ || canvasImage_.size() != size) {
+            const QImage drawn(reinterpret_cast<const uchar*>(c.pixels().data()), c.pixelWidth(), c.pixelHeight(), c.pixelWidth() * 4,
+                               QImage::Format_RGB32);
+            canvasImage_ = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            canvasImage_.setDevicePixelRatio(ratio);
+            canvasRevision_ = c.revision();
+        }
+        return canvasImage_;
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -230,6 +246,8 @@ protected:
 private:
     forms::PictureBox* model_;
     ScreenViews& views_;
+    QImage canvasImage_;
+    std::uint64_t canvasRevision_ = ~0ULL;
 };
 
 // An image control: a picture at its own size, or stretched to the control.
