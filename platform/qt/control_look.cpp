@@ -17,15 +17,22 @@ int switches(std::initializer_list<bool> bits)
     return packed;
 }
 
+// The colours and the font, which most kinds of control have.
+template <typename Model>
+void colours(const Model& m, ControlLook& look)
+{
+    look.foreColor = m.foreColor;
+    look.backColor = m.backColor;
+    look.font = m.font;
+}
+
 void lookOfKind(const forms::Control& c, ControlLook& look)
 {
     switch (c.kind()) {
     case ControlKind::Label: {
         const auto& m = static_cast<const forms::Label&>(c);
         look.text = m.caption;
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         look.value = static_cast<int>(m.alignment);
         look.style = switches({m.transparent, m.wordWrap});
         break;
@@ -33,17 +40,13 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
     case ControlKind::Button: {
         const auto& m = static_cast<const forms::CommandButton&>(c);
         look.text = m.caption;
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         break;
     }
     case ControlKind::CheckBox: {
         const auto& m = static_cast<const forms::CheckBox&>(c);
         look.text = m.caption;
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         look.value = m.value();
         break;
     }
@@ -59,18 +62,14 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
     case ControlKind::TextBox: {
         const auto& m = static_cast<const forms::TextBox&>(c);
         look.text = m.text();
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         look.value = static_cast<int>(m.passwordChar);
         look.style = switches({m.focusRequested});
         break;
     }
     case ControlKind::PictureBox: {
         const auto& m = static_cast<const forms::PictureBox&>(c);
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         look.picture = m.picture;
         look.style = switches({m.border, m.canvas != nullptr});
         look.canvasRevision = m.canvas ? m.canvas->revision() : 0;
@@ -86,9 +85,7 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
         const auto& m = static_cast<const forms::FileListBox&>(c);
         look.items = m.files();
         look.value = m.listIndex;
-        look.foreColor = m.foreColor;
-        look.backColor = m.backColor;
-        look.font = m.font;
+        colours(m, look);
         break;
     }
     case ControlKind::Timer:
