@@ -25,7 +25,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
-void startProgram(Program& program, const CommandLine& commandLine)
+void startUp(Program& program, const CommandLine& commandLine)
 {
     Module1::Main(program);
     if (commandLine.map.empty()) return;

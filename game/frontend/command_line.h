@@ -33,6 +33,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // launches it as "Одиночная игра" does (the launch record written as it always is) and
 // the file panel loads the map. A map that does not load leaves the panel's error on the
 // screen and the player at the menu.
-void startProgram(Program& program, const CommandLine& commandLine);
+void startUp(Program& program, const CommandLine& commandLine);
 
 }  // namespace zorgant

@@ -46,7 +46,7 @@ bool GameShell::start(const QStringList& arguments)
         return false;
     }
     if (commandLine.perf) new PerfReport(views, stderr);
-    views.dispatch([this, commandLine] { startProgram(program, commandLine); });
+    views.dispatch([this, commandLine] { startUp(program, commandLine); });
     return true;
 }
 

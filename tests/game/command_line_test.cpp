@@ -38,7 +38,7 @@ void storeMap(const std::string& name, double viewX = 5.0 * CellSize)
 struct QuickStart : ::testing::Test {
     TempFolder folder;
     TestProgram t;
-    void start(const std::string& map) { startProgram(t.program, parseCommandLine({"--map", map})); }
+    void start(const std::string& map) { startUp(t.program, parseCommandLine({"--map", map})); }
 };
 
 TEST_F(QuickStart, TheNamedMapIsPlayedAtOnceWithTheSettingsTheMenuKeeps)
@@ -76,7 +76,7 @@ TEST_F(QuickStart, AMapThatDoesNotLoadShowsThePanelsErrorAndReturnsToTheMenu)
     storeMap("карты/рядом.map");  // there, but not in the game folder itself
     for (const std::string name : {"нет.map", "испорчена.map", "папка.map", "карты/рядом.map"}) {
         TestProgram t;
-        startProgram(t.program, parseCommandLine({"--map", name}));
+        startUp(t.program, parseCommandLine({"--map", name}));
         EXPECT_EQ(t.program.loadedScreen<Form3>(), nullptr) << name;
         EXPECT_TRUE(t.program.screen<Form1>().visible) << name;
         ASSERT_NE(t.program.loadedScreen<Dialog>(), nullptr) << name;
@@ -101,7 +101,7 @@ TEST(CommandLine, OptionsAreReadOrRefusedWithAReason)
 
 TEST_F(QuickStart, WithoutAMapTheProgramStartsAtTheMenu)
 {
-    startProgram(t.program, parseCommandLine({"--perf"}));
+    startUp(t.program, parseCommandLine({"--perf"}));
     EXPECT_TRUE(t.program.screen<Form1>().visible);
     EXPECT_EQ(t.program.loadedScreen<Form3>(), nullptr);
     EXPECT_EQ(t.program.globals.Difficulty, 0);
