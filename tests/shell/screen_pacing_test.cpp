@@ -68,16 +68,30 @@ struct ScreenPacing : ::testing::Test {
             screen = &app.screen<Ticker>();
             screen->show();
         });
-        QTest::qWait(50);  // shown and painted once; the clock has not moved: no tick
         views.widget(screen->Count)->installEventFilter(&painted);
+        // Shown and painted once; the clock has not moved, so no tick has run.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !painted.texts.empty(); }, 5000));
+        QTest::qWait(50);
+        painted.texts.clear();
         views.takeLoad();
     }
     QString shown(const forms::Label& label) { return static_cast<QLabel*>(views.widget(label))->text(); }
-    // Moves the clock on and lets the event loop run until it has nothing more to do.
-    void pass(std::chrono::nanoseconds time)
+    // Moves the clock on, waits for the ticks then due to have run, and gives the event
+    // loop time for whatever else would follow (more ticks, a frame).
+    void pass(std::chrono::nanoseconds time, int ticksThen)
     {
         clock += time;
-        QTest::qWait(60);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->ticks >= ticksThen; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(screen->ticks, ticksThen);
+    }
+    bool shownSoon(const forms::Label& label, const QString& text)
+    {
+        return QTest::qWaitFor([&] { return shown(label) == text; }, 5000);
+    }
+    bool paintedSoon(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return painted.texts.size() >= count; }, 5000);
     }
 };
 
@@ -87,56 +101,47 @@ TEST_F(ScreenPacing, TicksBetweenTwoFramesAllRunAndTheFrameShowsTheLast)
     ASSERT_GE(views.framePeriod(), 10ms);
     ASSERT_LE(views.framePeriod(), 25ms);
     EXPECT_EQ(screen->ticks, 0);
-    pass(30ms);
-    EXPECT_EQ(screen->ticks, 30);
-    EXPECT_EQ(shown(screen->Count), "30");
-    EXPECT_EQ(painted.texts, std::vector<std::string>{"30"});
+    pass(30ms, 30);
+    EXPECT_TRUE(shownSoon(screen->Count, "30"));
+    EXPECT_TRUE(paintedSoon(1));
     // Five more ticks within the same refresh of the display: they run, no frame shows them.
-    pass(5ms);
-    EXPECT_EQ(screen->ticks, 35);
+    pass(5ms, 35);
     EXPECT_EQ(shown(screen->Count), "30");
     // The refresh is over: the next frame shows the latest tick.
-    pass(20ms);
-    EXPECT_EQ(screen->ticks, 55);
-    EXPECT_EQ(shown(screen->Count), "55");
+    pass(20ms, 55);
+    EXPECT_TRUE(shownSoon(screen->Count, "55"));
+    EXPECT_TRUE(paintedSoon(2));
+    QTest::qWait(50);
     EXPECT_EQ(painted.texts, (std::vector<std::string>{"30", "55"}));
     const ScreenLoad load = views.takeLoad();
     EXPECT_EQ(load.ticks, 55);
-    EXPECT_LE(load.frames, 2);  // one window, two frames, painted once each
+    EXPECT_EQ(load.frames, 2);  // one window, painted once a frame
 }
 
 TEST_F(ScreenPacing, ATickThatStopsItsTimerEndsTheTicksDue)
 {
     screen->stopAt = 7;
-    pass(30ms);
-    EXPECT_EQ(screen->ticks, 7);
+    pass(30ms, 7);
     EXPECT_FALSE(screen->Timer1.enabled);
-    EXPECT_EQ(shown(screen->Count), "7");
-    pass(30ms);
-    EXPECT_EQ(screen->ticks, 7);
+    EXPECT_TRUE(shownSoon(screen->Count, "7"));
+    pass(30ms, 7);
     // Started again, the timer counts its interval from then on, not from before.
     views.dispatch([this] { screen->Timer1.enabled = true; });
-    pass(4ms);
-    EXPECT_EQ(screen->ticks, 11);
+    pass(4ms, 11);
 }
 
 TEST_F(ScreenPacing, AfterALongStallTheTimerGoesOnAtItsPaceInsteadOfRushing)
 {
-    pass(1s);
-    EXPECT_EQ(screen->ticks, 100);  // a tenth of a second of ticks; the rest is let go
-    pass(3ms);
-    EXPECT_EQ(screen->ticks, 103);
+    pass(1s, 100);  // a tenth of a second of ticks; the rest is let go
+    pass(3ms, 103);
 }
 
 TEST_F(ScreenPacing, ASlowerTimerTicksOnlyWhenItsIntervalHasPassed)
 {
     views.dispatch([this] { screen->Timer1.interval = 20; });
-    pass(19ms);
-    EXPECT_EQ(screen->ticks, 0);
-    pass(1ms);
-    EXPECT_EQ(screen->ticks, 1);
-    pass(45ms);
-    EXPECT_EQ(screen->ticks, 3);
+    pass(19ms, 0);
+    pass(1ms, 1);
+    pass(45ms, 3);
 }
 
 TEST_F(ScreenPacing, AWidgetWhoseModelDidNotChangeIsLeftAlone)
@@ -149,7 +154,8 @@ TEST_F(ScreenPacing, AWidgetWhoseModelDidNotChangeIsLeftAlone)
     button->setText("подложено");
     const QRect moved = button->geometry().translated(7, 0);
     button->setGeometry(moved);
-    pass(20ms);
+    pass(20ms, 20);
+    EXPECT_TRUE(shownSoon(screen->Count, "20"));
     views.dispatch([this] { screen->Count.caption = "из обработчика"; });
     EXPECT_EQ(shown(screen->Count), "из обработчика");
     EXPECT_EQ(other->text(), "подложено");
