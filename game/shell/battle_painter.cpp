@@ -4,28 +4,20 @@
 
 namespace zorgant {
 
-const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal ratio)
+QRect BattlePainter::area(const Sprite& s, double viewScale) const
 {
-    const quint64 key = (quint64{id} << 32) | (quint64(size.width()) << 16) | quint64(size.height());
-    auto it = scaled_.find(key);
-    if (it != scaled_.end()) return *it;
-    QPixmap pm = pictures_.pixmap(id);
-    if (!pm.isNull()) {
-        pm = pm.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pm.setDevicePixelRatio(ratio);
-    }
-    return *scaled_.insert(key, pm);
-}
-
-void BattlePainter::paintSprite(QPainter& p, const Sprite& s, qreal ratio, double viewScale)
-{
-    if (!s.visible || s.picture == forms::NoPicture) return;
+    if (!s.visible || s.picture == forms::NoPicture) return {};
     const QSizeF units = pictures_.sizeUnits(s.picture);
     // Both edges by the one rule, at the view's scale, so that neighbours meet exactly.
     const int left = unitsToPixels(s.x, viewScale), top = unitsToPixels(s.y, viewScale);
-    const QRect r(left, top, unitsToPixels(s.x + units.width(), viewScale) - left, unitsToPixels(s.y + units.height(), viewScale) - top);
-    if (!p.window().intersects(r)) return;
-    const QPixmap& pm = scaled(s.picture, r.size(), ratio);
+    return QRect(left, top, unitsToPixels(s.x + units.width(), viewScale) - left, unitsToPixels(s.y + units.height(), viewScale) - top);
+}
+
+void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio, double viewScale)
+{
+    const QRect r = area(s, viewScale);
+    if (r.isEmpty() || !clip.intersects(r)) return;
+    const QPixmap& pm = pictures_.scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
     if (s.mark != Sprite::Mark::None) paintSideMark(p, r, s.mark);
 }
@@ -50,8 +42,9 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
 
 void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
 {
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], ratio, b.ViewScale);
-    paintSprite(p, b.kur, ratio, b.ViewScale);
+    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
+    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
+    paintSprite(p, b.kur, clip, ratio, b.ViewScale);
 }
 
 }  // namespace zorgant
