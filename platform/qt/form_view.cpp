@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -172,7 +173,12 @@ protected:
             const QPixmap& pm = views_.pictures().pixmap(model_->picture);
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), pm);
+            QRect target = pixelRect(0, 0, s.width(), s.height());
+            if (model_->fitPicture && !target.isEmpty() && !rect().contains(target)) {
+                target.setSize(target.size().scaled(rect().size(), Qt::KeepAspectRatio));
+                target.moveCenter(rect().center());
+            }
+            p.drawPixmap(target, pm);
         }
         if (const forms::Canvas* c = model_->canvas.get()) {
             const QImage image(reinterpret_cast<const uchar*>(c->pixels().data()), c->pixelWidth(), c->pixelHeight(),
@@ -377,6 +383,17 @@ QWidget* FormWindow::create(Control& c)
         }
         case ControlKind::TextBox: {
             auto* model = static_cast<forms::TextBox*>(&c);
+            if (model->multiLine) {
+                auto* box = new QPlainTextEdit(parent);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                box->setTabChangesFocus(true);
+                connect(box, &QPlainTextEdit::textChanged, this, [this, model, box] {
+                    const QString text = box->toPlainText();
+                    if (form_) views_.dispatch([model, text] { model->setText(text.toStdString()); });
+                });
+                w = box;
+                break;
+            }
             auto* edit = new QLineEdit(parent);
             connect(edit, &QLineEdit::textEdited, this, [this, model](const QString& text) {
                 if (form_) views_.dispatch([model, text] { model->setText(text.toStdString()); });
@@ -602,11 +619,29 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::TextBox: {
             auto& m = static_cast<forms::TextBox&>(c);
+            if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                const QString text = QString::fromStdString(m.text());
+                if (box->toPlainText() != text) {
+                    const QSignalBlocker quiet(box);
+                    box->setPlainText(text);
+                }
+                setFontIfChanged(box, m.font);
+                setColours(box, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+                if (m.focusRequested && m.isShown()) {
+                    m.focusRequested = false;
+                    box->setFocus();
+                }
+                break;
+            }
             auto* edit = static_cast<QLineEdit*>(w);
             const QString text = QString::fromStdString(m.text());
             if (edit->text() != text) edit->setText(text);
             const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
-            if (edit->echoMode() != echo) edit->setEchoMode(echo);
+            if (edit->echoMode() != echo) {
+                edit->setEchoMode(echo);
+                // Each typed character shows as the model's password character.
+                if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
+            }
             setFontIfChanged(edit, m.font);
             setColours(edit, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             if (m.focusRequested && m.isShown()) {
