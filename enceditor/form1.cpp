@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "../game/frontend/encyclopedia_record.h"
-#include "../platform/base/game_error.h"
 #include "../platform/base/screen_units.h"
 #include "limbus.h"
 
@@ -113,7 +112,7 @@ void Form1::Command4_Click()
     EncRecord record;
     try {
         record = readEncRecord(file);
-    } catch (const GameError&) {
+    } catch (const std::exception&) {
         report("Не удаётся загрузить запись «" + file + "»: нет файла или в нём меньше трёх строк.", true);
         return;
     }
@@ -139,7 +138,7 @@ void Form1::Command3_Click()
     const std::string file = recordFile();
     try {
         writeEncRecord(file, {PictureName, Text1.text(), Text2.text()});
-    } catch (const GameError&) {
+    } catch (const std::exception&) {
         report("Не удаётся сохранить запись «" + file + "».", true);
         return;
     }

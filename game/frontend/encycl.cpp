@@ -84,7 +84,7 @@ void Encycl::Form_Load()
             MediaPlayer1->setFileName(soundFile("zvbeep.mp3"));
             MediaPlayer1->setVolume(sound.EffectsVolume);
         }
-    } catch (const GameError&) {
+    } catch (const std::exception&) {
         program().showDialog(DialogError, "Не найден файл энциклопедии.");
         return;
     }
@@ -109,7 +109,7 @@ void Encycl::Load()
         info.caption = record.description;
         namobj.caption = record.name;
         picture1.picture = picture;
-    } catch (const GameError&) {
+    } catch (const std::exception&) {
         // The labels and the picture keep what they showed.
         program().showDialog(DialogError, "Не удаётся найти файл \"" + file + "\".");
     }
