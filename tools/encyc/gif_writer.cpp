@@ -37,6 +37,33 @@ void remapToNearest(const GifColorType* palette, int colours, const std::vector<
     }
 }
 
+// Median cut works on colours cut to five bits a channel, so its palette is off by up to
+// eight steps: each colour is moved to the mean of the pixels that took it.
+void moveToMeans(GifColorType* palette, int colours, const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
+                 const std::vector<GifByteType>& blue, const std::vector<GifByteType>& indices)
+{
+    struct Sum {
+        long r = 0, g = 0, b = 0, n = 0;
+    };
+    std::vector<Sum> sums(static_cast<std::size_t>(colours));
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        Sum& s = sums[indices[i]];
+        s.r += red[i];
+        s.g += green[i];
+        s.b += blue[i];
+        ++s.n;
+    }
+    for (int c = 0; c < colours; ++c) {
+        const Sum& s = sums[static_cast<std::size_t>(c)];
+        if (s.n == 0) continue;
+        palette[c].Red = static_cast<GifByteType>((s.r + s.n / 2) / s.n);
+        palette[c].Green = static_cast<GifByteType>((s.g + s.n / 2) / s.n);
+        palette[c].Blue = static_cast<GifByteType>((s.b + s.n / 2) / s.n);
+    }
+}
+
+constexpr int RefiningRounds = 3;
+
 [[noreturn]] void fail(const char* what, int error)
 {
     throw std::runtime_error(std::string("GIF: ") + what + ": " + (GifErrorString(error) ? GifErrorString(error) : "error"));
@@ -66,6 +93,10 @@ std::vector<std::uint8_t> encodeGif(const QImage& picture)
                           indices.data(), palette->Colors) == GIF_ERROR) {
         GifFreeMapObject(palette);
         throw std::runtime_error("GIF: the colours could not be reduced");
+    }
+    for (int round = 0; round < RefiningRounds; ++round) {
+        remapToNearest(palette->Colors, colours, red, green, blue, indices);
+        moveToMeans(palette->Colors, colours, red, green, blue, indices);
     }
     remapToNearest(palette->Colors, colours, red, green, blue, indices);
     std::vector<std::uint8_t> bytes;
