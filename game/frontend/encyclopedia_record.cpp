@@ -35,9 +35,17 @@ std::string singleLine(std::string_view text)
     return out;
 }
 
+std::string encRecordBytes(const EncRecord& record)
+{
+    std::string bytes;
+    for (const std::string* field : {&record.picture, &record.description, &record.name}) bytes += toCp1251(singleLine(*field)) + "\r\n";
+    return bytes;
+}
+
 void writeEncRecord(const std::filesystem::path& file, const EncRecord& record)
 {
-    writeTextLines(file, {singleLine(record.picture), singleLine(record.description), singleLine(record.name)});
+    const std::string bytes = encRecordBytes(record);
+    replaceFileAtomically(file, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace zorgant

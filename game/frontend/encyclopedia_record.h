@@ -36,5 +36,7 @@ void writeEncRecord(const std::filesystem::path& file, const EncRecord& record);
 
 // The text of a field as it is stored: its line breaks made blanks.
 std::string singleLine(std::string_view text);
+// The bytes the writer stores for a record.
+std::string encRecordBytes(const EncRecord& record);
 
 }  // namespace zorgant

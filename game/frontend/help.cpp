@@ -1,6 +1,5 @@
 #include "help.h"
 
-#include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../../platform/base/text_file.h"
 
@@ -53,7 +52,7 @@ void Help::help_txt()
     c.clear(Helppic.backColor);
     try {
         for (const std::string& line : readTextLines(HelpFileName)) c.print(line, Helppic.foreColor);
-    } catch (const GameError&) {
+    } catch (const std::exception&) {
         c.print("Ошибка чтения файла помощи.", Helppic.foreColor);
     }
 }

@@ -157,6 +157,10 @@ public:
     void syncCanvas()
     {
         if (model_ && model_->canvas && model_->canvas->revision() != canvasRevision_) update();
+        if (model_ && model_->picture != shownPicture_) {
+            shownPicture_ = model_->picture;
+            update();
+        }
     }
 
 protected:
@@ -231,6 +235,7 @@ private:
     forms::PictureBox* model_;
     ScreenViews& views_;
     std::uint64_t canvasRevision_ = ~0ULL;
+    forms::PictureId shownPicture_ = forms::NoPicture;
 };
 
 // An image control: a picture at its own size, or stretched to the control.
