@@ -624,34 +624,27 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::TextBox: {
             auto& m = static_cast<forms::TextBox&>(c);
+            const QString text = QString::fromStdString(m.text());
             if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-                const QString text = QString::fromStdString(m.text());
                 if (box->toPlainText() != text) {
                     const QSignalBlocker quiet(box);
                     box->setPlainText(text);
                 }
-                setFontIfChanged(box, m.font);
-                setColours(box, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
-                if (m.focusRequested && m.isShown()) {
-                    m.focusRequested = false;
-                    box->setFocus();
+            } else {
+                auto* edit = static_cast<QLineEdit*>(w);
+                if (edit->text() != text) edit->setText(text);
+                const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
+                if (edit->echoMode() != echo) {
+                    edit->setEchoMode(echo);
+                    // Each typed character shows as the model's password character.
+                    if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
                 }
-                break;
             }
-            auto* edit = static_cast<QLineEdit*>(w);
-            const QString text = QString::fromStdString(m.text());
-            if (edit->text() != text) edit->setText(text);
-            const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
-            if (edit->echoMode() != echo) {
-                edit->setEchoMode(echo);
-                // Each typed character shows as the model's password character.
-                if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
-            }
-            setFontIfChanged(edit, m.font);
-            setColours(edit, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+            setFontIfChanged(w, m.font);
+            setColours(w, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             if (m.focusRequested && m.isShown()) {
                 m.focusRequested = false;
-                edit->setFocus();
+                w->setFocus();
             }
             break;
         }

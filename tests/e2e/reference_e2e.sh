@@ -17,12 +17,7 @@ name_of() {  # shot: the name label's picture, as a checksum
   convert "$shots/$1.png" -crop "676x48+$((ex + 16))+$((ey + 10))" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-start_game
-menu=$(wait_window 800x600)
-click_at "$menu" 399 276          # "Одиночная игра"
-battle=$(wait_window 1280x1024)
-click_at "$battle" 544 138        # the first map of the list
-click_at "$battle" 774 448        # "Загрузить"
+start_single_game
 sleep 1
 
 open_record 0
@@ -57,37 +52,48 @@ click_at "$help" 245 335          # "Вернуться к игре"
 (cd "$play_dir" && exec ./Лимбус >"$play_dir/limbus.log" 2>&1) &
 limbus_pid=$!
 trap 'kill $limbus_pid 2>/dev/null || true; cleanup' EXIT
-limbus_window() {  # size: a visible window of Лимбус
-  for _ in $(seq 100); do
+find_limbus_window() {  # size, tries: a visible window of Лимбус, if it comes
+  for _ in $(seq "$2"); do
     for w in $(xdotool search --onlyvisible --pid "$limbus_pid" 2>/dev/null); do
       [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')" = "$1" ] && { echo "$w"; return 0; }
     done
     sleep 0.1
   done
-  fail "Лимбус shows no window of $1"
+  return 1
 }
-password=$(limbus_window 399x95)
-click_at "$password" 150 64       # the password box
-xdotool type --delay 150 "тыква"
+# xdotool types a character that the keyboard map lacks by remapping a spare key for it,
+# and a busy machine can lose one: a text whose effect does not show is typed again.
+retype() {  # window, x, y of the box, text
+  click_at "$1" "$2" "$3"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 150 "$4"
+}
+name_in_record() { iconv -f CP1251 -t UTF-8 "$play_dir/3.enc" | sed -n 3p | tr -d '\r'; }
+
+password=$(find_limbus_window 399x95 100) || fail "Лимбус shows no password window"
+retype "$password" 150 64 "тыква"
 click_at "$password" 351 64       # "ОК"
 shoot limbus-wrong-password
-[ -n "$(xdotool search --onlyvisible --pid "$limbus_pid" 2>/dev/null | head -1)" ] || fail "Лимбус closed"
-click_at "$password" 150 64
-xdotool key ctrl+a BackSpace
-xdotool type --delay 150 "Кабачок"
-click_at "$password" 351 64
-editor=$(limbus_window 532x459)
+find_limbus_window 399x95 1 >/dev/null || fail "the password window closed on a wrong password"
+! find_limbus_window 532x459 10 >/dev/null || fail "a wrong password opened the editor"
+for _ in 1 2 3; do
+  retype "$password" 150 64 "Кабачок"
+  click_at "$password" 351 64
+  editor=$(find_limbus_window 532x459 30) && break
+done
+[ -n "${editor:-}" ] || fail "the right password did not open the editor"
 shoot limbus-editor
 for _ in 1 2 3; do click_at "$editor" 144 20; done   # ">" three times
 click_at "$editor" 240 20         # "Загрузить"
 shoot limbus-loaded
-click_at "$editor" 408 65         # the name box
-xdotool key ctrl+a BackSpace
-xdotool type --delay 150 "ЗОТ-2.0"
-click_at "$editor" 472 20         # "Сохранить"
+for _ in 1 2 3; do
+  retype "$editor" 408 65 "ЗОТ-2.0"  # the name box
+  click_at "$editor" 472 20          # "Сохранить"
+  [ "$(name_in_record)" = "ЗОТ-2.0" ] && break
+done
 shoot limbus-saved
 record=$(iconv -f CP1251 -t UTF-8 "$play_dir/3.enc")
-[ "$(printf '%s\n' "$record" | sed -n 3p | tr -d '\r')" = "ЗОТ-2.0" ] || fail "3.enc does not hold the new name: $record"
+[ "$(name_in_record)" = "ЗОТ-2.0" ] || fail "3.enc does not hold the new name: $record"
 [ "$(printf '%s\n' "$record" | sed -n 1p | tr -d '\r')" = "zot.gif" ] || fail "3.enc lost its picture"
 [ "$(printf '%s\n' "$record" | sed -n 2p)" = "$(iconv -f CP1251 -t UTF-8 "$ZORGANT_GAME_DIR/3.enc" | sed -n 2p)" ] ||
   fail "3.enc lost its description"

@@ -13,11 +13,18 @@
 
 namespace {
 
-// The fuzzer's own folder, where the help screen finds its file.
+std::filesystem::path ownFolder;
+
+// The fuzzer's own folder, where the help screen finds its file; removed at the end.
 const bool inOwnFolder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "zorgant-help-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
-    std::filesystem::current_path(pattern);
+    ownFolder = pattern;
+    std::filesystem::current_path(ownFolder);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(ownFolder, ec);
+    });
     return true;
 }();
 
