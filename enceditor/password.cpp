@@ -17,8 +17,6 @@ const char* const SaltKey = "Limbus/salt";
 const char* const HashKey = "Limbus/hash";
 const char* const RoundsKey = "Limbus/rounds";
 
-// Enough rounds that guessing is slow, few enough that "ОК" answers at once.
-constexpr int Rounds = 100000;
 // A damaged file must not make the check run for hours.
 constexpr int MostRounds = 10'000'000;
 constexpr int SaltBytes = 16;
@@ -52,13 +50,13 @@ bool passwordMatches(const std::string& typed)
     return sameBytes(derive(typed, salt, rounds), hash);
 }
 
-void setPassword(const std::string& password)
+void setPassword(const std::string& password, int rounds)
 {
     QByteArray salt(SaltBytes, '\0');
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
     writeSettings({{SaltKey, salt.toHex().toStdString()},
-                   {HashKey, derive(password, salt, Rounds).toHex().toStdString()},
-                   {RoundsKey, std::to_string(Rounds)}});
+                   {HashKey, derive(password, salt, rounds).toHex().toStdString()},
+                   {RoundsKey, std::to_string(rounds)}});
 }
 
 }  // namespace zorgant::limbus

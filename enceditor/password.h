@@ -11,8 +11,11 @@ bool passwordSet();
 // Whether the typed text is the password, exactly (case and every character count).
 // False when no password is set.
 bool passwordMatches(const std::string& typed);
+// Rounds of the hash: enough that guessing is slow, few enough that "ОК" answers at once.
+inline constexpr int DefaultRounds = 100000;
+
 // Makes the text the password, with a new random salt. Raises GameError when the
 // settings file cannot be written.
-void setPassword(const std::string& password);
+void setPassword(const std::string& password, int rounds = DefaultRounds);
 
 }  // namespace zorgant::limbus

@@ -49,7 +49,7 @@ bool ask(std::istream& in, std::ostream& out, const char* prompt, std::string& a
 
 }  // namespace
 
-int changePassword(std::istream& in, std::ostream& out)
+int changePassword(std::istream& in, std::ostream& out, int rounds)
 {
     std::string present, fresh, again;
     if (passwordSet()) {
@@ -71,7 +71,7 @@ int changePassword(std::istream& in, std::ostream& out)
         return 1;
     }
     try {
-        setPassword(fresh);
+        setPassword(fresh, rounds);
     } catch (const GameError&) {
         out << "Не удаётся записать файл настроек. Пароль не изменён.\n";
         return 1;

@@ -45,7 +45,7 @@ fuzz_reader() {  # name, seed files...
   seeds=$(mktemp -d)
   cp "$@" "$seeds"/
   echo "== fuzzing the ${name%_fuzz} reader"
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$name -max_total_time="$short" -max_len=8192 -print_final_stats=1 "$seeds" 2>&1 | tail -n 3
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$name -max_total_time="$short" -max_len=8192 -print_final_stats=1 "$seeds" 2>&1 | tail -n 5
   [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
   rm -rf "$seeds"
 }

@@ -16,6 +16,10 @@
 namespace zorgant::limbus {
 namespace {
 
+// The game's rounds make a password check slow on purpose; the tests' own passwords take
+// fewer (the shipped setting is checked with the game's).
+constexpr int TestRounds = 500;
+
 using zorgant::testing::TempFolder;
 using zorgant::testing::fileBytes;
 
@@ -51,7 +55,7 @@ TEST(Password, IsKeptAsASaltedHashAndComparedExactly)
     TempFolder folder;
     EXPECT_FALSE(passwordSet());
     EXPECT_FALSE(passwordMatches(""));  // no password set opens nothing
-    setPassword("Тыква 2");
+    setPassword("Тыква 2", TestRounds);
     EXPECT_TRUE(passwordSet());
     const std::string stored = bytesOf(SettingsFileName);
     EXPECT_EQ(stored.find("Тыква"), std::string::npos);
@@ -61,7 +65,7 @@ TEST(Password, IsKeptAsASaltedHashAndComparedExactly)
     };
     for (const auto& [typed, opens] : attempts) EXPECT_EQ(passwordMatches(typed), opens) << typed;
     const std::string firstSalt = readSetting("Limbus/salt");
-    setPassword("Тыква 2");
+    setPassword("Тыква 2", TestRounds);
     EXPECT_NE(readSetting("Limbus/salt"), firstSalt);  // a new salt every time
     EXPECT_NE(bytesOf(SettingsFileName), stored);
     EXPECT_TRUE(passwordMatches("Тыква 2"));
@@ -70,12 +74,12 @@ TEST(Password, IsKeptAsASaltedHashAndComparedExactly)
 TEST(Password, ADamagedSettingOpensNothing)
 {
     TempFolder folder;
-    setPassword("секрет");
+    setPassword("секрет", TestRounds);
     const std::pair<const char*, const char*> damages[] = {
         {"Limbus/rounds", "0"}, {"Limbus/rounds", "2000000000"}, {"Limbus/hash", "abc"}, {"Limbus/salt", ""},
     };
     for (const auto& [key, value] : damages) {
-        setPassword("секрет");
+        setPassword("секрет", TestRounds);
         writeSettings({{key, value}});
         EXPECT_FALSE(passwordMatches("секрет")) << key << "=" << value;
     }
@@ -87,6 +91,7 @@ TEST(Password, TheShippedSettingsOpenWithTheDefaultPassword)
     std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / SettingsFileName, SettingsFileName);
     EXPECT_TRUE(passwordMatches("Кабачок"));
     EXPECT_FALSE(passwordMatches("кабачок"));
+    EXPECT_EQ(readSetting("Limbus/rounds"), std::to_string(DefaultRounds));
     EXPECT_EQ(bytesOf(SettingsFileName).find("Кабачок"), std::string::npos);
     // The console's phrases stand beside it.
     EXPECT_EQ(readSetting("console/armour"), "зелёная каша на ужин");
@@ -112,7 +117,7 @@ TEST(Password, TheOwnerChangesItFromTheTerminal)
     for (const Step& s : steps) {
         std::istringstream in(s.input);
         std::ostringstream out;
-        EXPECT_EQ(changePassword(in, out), s.result) << s.input;
+        EXPECT_EQ(changePassword(in, out, TestRounds), s.result) << s.input;
         EXPECT_NE(out.str().find(s.says), std::string::npos) << out.str();
     }
     EXPECT_TRUE(passwordMatches("ещё новее"));
@@ -125,7 +130,7 @@ struct Editor : ::testing::Test {
 
     void SetUp() override
     {
-        setPassword("Кабачок");
+        setPassword("Кабачок", TestRounds);
         writeFile("tank.gif", "GIF89a tank");
         writeFile("scout.gif", "GIF89a scout!");
         writeFile("broken.gif", "not a picture");
