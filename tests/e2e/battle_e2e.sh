@@ -4,7 +4,7 @@
 # the game saved with F2 shows (through the simulator's dump) that they arrived.
 . "$(dirname "$0")/lib.sh"
 
-open_first_map
+start_single_game
 for _ in 1 2 3 4 5; do click_at "$battle" 1230 354; done  # "Вправо" five times: the view starts at column 5
 sleep 1
 shoot battle-start

@@ -5,7 +5,7 @@
 # with F2 shows (through the simulator's dump) the battery standing where it was put.
 . "$(dirname "$0")/lib.sh"
 
-open_first_map
+start_single_game
 sleep 3                           # the machines look around them
 
 # The view stands at column 0, row 77: a cell is 1025 units, 15 to a pixel.

@@ -76,9 +76,11 @@ colours_in() {
   convert "$shots/$1.png" -crop "$2" +repage -format "%k" info:
 }
 
-# A single game on the first map of the file panel's list; `battle` is its window.
-open_first_map() {
+# Starts the program and a single game on the first map of the list; the battle screen's
+# window is left in $battle.
+start_single_game() {
   start_game
+  local menu
   menu=$(wait_window 800x600)
   click_at "$menu" 399 276          # "Одиночная игра"
   battle=$(wait_window 1280x1024)
