@@ -123,6 +123,16 @@ public:
     void stena_build();
     void prov_stena(int code, int x, int y);
 
+    // The campaign: the missions, their goals and the step to the next.
+    void nextlevel();
+    void l0proiden();
+    void missiya6();
+    void SMLEVEL();
+    void drawBuildingKind(int row);
+    void reviveFirstFreeRow();
+    void reviveLeader();
+    static bool standsOnMap(const UnitRow& u);
+
     // Prices of the units.
     void ozenkaunitov();
     // View: the minimap rectangle of the view after ViewX or ViewY changed.

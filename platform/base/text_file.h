@@ -11,6 +11,8 @@ namespace zorgant {
 // Characters without a place in the code page become '?'.
 std::string toCp1251(std::string_view utf8);
 std::string fromCp1251(std::string_view bytes);
+// Whether every character has a place in the code page.
+bool fitsCp1251(std::string_view utf8);
 
 // Lines of a text file, decoded; a line end is CR LF (a bare LF is accepted too).
 // Raises GameError when the file cannot be read.

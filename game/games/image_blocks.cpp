@@ -1,0 +1,165 @@
+#include "image_blocks.h"
+
+#include "../../platform/base/game_error.h"
+
+namespace zorgant {
+
+namespace {
+
+std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
+
+std::size_t index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void ImageReader::need(std::size_t offset, std::size_t width) const
+{
+    if (ending_ == Ending::ErrorPastTheEnd && offset + width > image_.size()) {
+        throw GameError("the file ends at byte " + std::to_string(image_.size()) + ", before the field at " + std::to_string(offset));
+    }
+}
+
+std::uint8_t ImageReader::byteAt(std::size_t offset) const
+{
+    need(offset, 1);
+    return image_.byteAt(at(offset));
+}
+
+std::int16_t ImageReader::int16At(std::size_t offset) const
+{
+    need(offset, 2);
+    return image_.int16At(at(offset));
+}
+
+std::int32_t ImageReader::int32At(std::size_t offset) const
+{
+    need(offset, 4);
+    return image_.int32At(at(offset));
+}
+
+std::int64_t ImageReader::int64At(std::size_t offset) const
+{
+    need(offset, 8);
+    return image_.int64At(at(offset));
+}
+
+float ImageReader::floatAt(std::size_t offset) const
+{
+    need(offset, 4);
+    return image_.floatAt(at(offset));
+}
+
+double ImageReader::doubleAt(std::size_t offset) const
+{
+    need(offset, 8);
+    return image_.doubleAt(at(offset));
+}
+
+void readTerrain(Battle& b, const ImageReader& image)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) {
+            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
+            b.BlockGrid(x, y) = image.byteAt(cell);
+            b.TerrainGrid(x, y) = image.byteAt(cell + 1);
+            b.GroundItemGrid[ItemCode](x, y) = image.byteAt(cell + 2);
+            b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(cell + 3);
+        }
+    }
+}
+
+void writeTerrain(const Battle& b, BinaryRecord& image)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) {
+            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
+            image.putByte(at(cell), b.BlockGrid(x, y));
+            image.putByte(at(cell + 1), b.TerrainGrid(x, y));
+            image.putByte(at(cell + 2), b.GroundItemGrid[ItemCode](x, y));
+            image.putByte(at(cell + 3), b.GroundItemGrid[ItemCharge](x, y));
+        }
+    }
+}
+
+void readSolid(Battle& b, const ImageReader& image, std::size_t offset)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) b.SolidGrid(x, y) = image.byteAt(offset + cellIndex(x, y));
+    }
+}
+
+void writeSolid(const Battle& b, BinaryRecord& image, std::size_t offset)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) image.putByte(at(offset + cellIndex(x, y)), b.SolidGrid(x, y));
+    }
+}
+
+void readGear(Battle& b, const ImageReader& image, std::size_t offset, int firstRow)
+{
+    for (int r = firstRow; r < UnitRows; ++r) {
+        for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = image.byteAt(offset + 4 * index(r) + index(c));
+    }
+}
+
+void writeGear(const Battle& b, BinaryRecord& image, std::size_t offset)
+{
+    for (int r = 0; r < UnitRows; ++r) {
+        GearRow gear = b.UnitGear[r];
+        for (int c = 0; c < 4; ++c) image.putByte(at(offset + 4 * index(r) + index(c)), gear.column(c));
+    }
+}
+
+void readBuildings(Battle& b, const ImageReader& image, std::size_t offset, int fields, const BuildingFieldHook& hook)
+{
+    for (int r = 0; r < BuildingRows; ++r) {
+        for (int f = 0; f < fields; ++f) {
+            b.BuildingTable[r].column(f) = image.int16At(offset + 2 * index(fields * r + f));
+            if (hook) hook(r, f);
+        }
+    }
+}
+
+void writeBuildings(const Battle& b, BinaryRecord& image, std::size_t offset, int fields)
+{
+    for (int r = 0; r < BuildingRows; ++r) {
+        for (int f = 0; f < fields; ++f) image.putInt16(at(offset + 2 * index(fields * r + f)), b.BuildingTable[r].column(f));
+    }
+}
+
+void readMinedOverlapping(Battle& b, const ImageReader& image, std::size_t offset)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) b.MinedGrid(x, y) = image.int16At(offset + cellIndex(x, y));
+    }
+}
+
+void writeMinedOverlapping(const Battle& b, BinaryRecord& image, std::size_t offset)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(offset + cellIndex(x, y)), b.MinedGrid(x, y));
+    }
+}
+
+void readRowTables(Battle& b, const ImageReader& image)
+{
+    for (int r = 0; r < UnitRows; ++r) {
+        b.DirHold[r] = image.int16At(DirHoldBlock + 2 * index(r));
+        b.ReloadTime[r] = image.byteAt(ReloadTimeBlock + index(r));
+        b.StepCount[r] = image.byteAt(StepCountBlock + index(r));
+    }
+    for (int i = 0; i < Counters::Count; ++i) b.counters.column(i) = image.int16At(CounterBlock + 2 * index(i));
+}
+
+void writeRowTables(const Battle& b, BinaryRecord& image)
+{
+    for (int r = 0; r < UnitRows; ++r) {
+        image.putInt16(at(DirHoldBlock + 2 * index(r)), b.DirHold[r]);
+        image.putByte(at(ReloadTimeBlock + index(r)), b.ReloadTime[r]);
+        image.putByte(at(StepCountBlock + index(r)), b.StepCount[r]);
+    }
+    Counters counters = b.counters;
+    for (int i = 0; i < Counters::Count; ++i) image.putInt16(at(CounterBlock + 2 * index(i)), counters.column(i));
+}
+
+}  // namespace zorgant
