@@ -69,8 +69,13 @@ void Rules::nextlevel()
         return;
     }
     b.CurrentFile = missionFile(b.Mission);
-    // 2: a missing file is as damaged as a short one.
-    const BinaryRecord image = BinaryRecord::openExisting(b.CurrentFile);
+    // A missing file is as damaged as a short one.
+    loadMissionA(BinaryRecord::openExisting(b.CurrentFile));
+}
+
+void Rules::loadMissionA(const BinaryRecord& image)
+{
+    // 2
     readMissionA(b, image, [this](int row, int) { drawBuildingKind(row); });
     // 3
     for (int r = 0; r <= LastPlayerRow; ++r) {
@@ -146,29 +151,34 @@ void Rules::missiya6()
         }
         screen.setTimerEnabled(false);
         b.CurrentFile = file;
-        // 2
-        const int faction = b.Faction;
-        readMissionB(b, BinaryRecord::openExisting(file), [faction](int row, int kind) { return factionKind(faction, row, kind); });
-        // 3
-        for (int r = 0; r <= LastUnitRow; ++r) {
-            const int kind = b.UnitTable[r].Kind;
-            GearRow& gear = b.UnitGear[r];
-            if (r <= LastPlayerRow && kind != KindWorker && gear.WeaponCharge == 0) {
-                gear.WeaponCharge = 50;
-                gear.WeaponKind = WeaponPR1;
-            }
-            if (kind == KindLeader || kind == KindWorker) gear = GearRow{};
-        }
-        // 4
-        b.FogGrid.fill(FogHidden);
-        sdvig();
-        b.Mission = LastMission;
-        screen.setTimerEnabled(true);
-        screen.vkl();
+        loadMissionB(BinaryRecord::openExisting(file));
     } catch (const GameError&) {
         // 5
         screen.reportError("Не удаётся загрузить файл \"" + file + "\".");
     }
+}
+
+void Rules::loadMissionB(const BinaryRecord& image)
+{
+    // 2
+    const int faction = b.Faction;
+    readMissionB(b, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
+    // 3
+    for (int r = 0; r <= LastUnitRow; ++r) {
+        const int kind = b.UnitTable[r].Kind;
+        GearRow& gear = b.UnitGear[r];
+        if (r <= LastPlayerRow && kind != KindWorker && gear.WeaponCharge == 0) {
+            gear.WeaponCharge = 50;
+            gear.WeaponKind = WeaponPR1;
+        }
+        if (kind == KindLeader || kind == KindWorker) gear = GearRow{};
+    }
+    // 4
+    b.FogGrid.fill(FogHidden);
+    sdvig();
+    b.Mission = LastMission;
+    screen.setTimerEnabled(true);
+    screen.vkl();
 }
 
 void Rules::SMLEVEL()

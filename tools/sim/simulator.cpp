@@ -301,6 +301,15 @@ void Simulator::runLine(const std::string& text)
         } else {
             throw UsageError("cannot click " + words[1]);
         }
+    } else if (verb == "drag") {
+        // A drag of one element of a control array dropped on another (the slots of the
+        // configuration panel).
+        need(4);
+        forms::Control* from = f.find(words[1], static_cast<int>(number(words[2], "drag")));
+        forms::Control* to = f.find(words[1], static_cast<int>(number(words[3], "drag")));
+        if (!from || !to || !from->onMouseDown || !to->onDragDrop) throw UsageError("cannot drag between " + words[1] + " elements: " + text);
+        from->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
+        to->onDragDrop(*from, 0, 0);
     } else if (verb == "key") {
         need(2);
         const auto [code, shift] = keyCode(words[1]);

@@ -15,8 +15,8 @@
 // cell, with no fog: for judging a map's design.
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "save FILE";
-// "#" starts a comment.
+// "press X Y [left|right|middle]", "click NAME [INDEX]", "drag NAME FROM TO" (elements of
+// a control array), "key NAME", "save FILE"; "#" starts a comment.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
