@@ -282,6 +282,14 @@ TEST_F(BattleStart, ItemsMinedAmountsAndCountersOutliveTheBattleScreen)
 TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)
 {
     Form3& s = start(ModeSingleGame);
+    constexpr int Esc = 27;
+    s.otkl();  // a panel is open: Esc asks nothing
+    s.Form_KeyDown(Esc, 0);
+    EXPECT_FALSE(s.Exitp.visible);
+    s.vkl();
+    s.Form_KeyDown(Esc, 0);
+    EXPECT_TRUE(s.Exitp.visible);
+    s.No_Click();
     s.Command1_Click();
     EXPECT_TRUE(s.Exitp.visible);
     s.No_Click();
