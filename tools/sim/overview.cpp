@@ -67,7 +67,10 @@ void paintUnits(QPainter& p, const Battle& b)
     for (int r = 0; r <= LastUnitRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
         const bool player = r <= LastPlayerRow;
-        if (u.HP <= 0 && !(player && Rules::standsOnMap(u))) continue;
+        // In a mission of format A a player's row with no hit points stands where it will
+        // appear if it comes through or is given.
+        const bool waiting = player && b.Mission < 5 && Rules::standsOnMap(u);
+        if (u.HP <= 0 && !waiting) continue;
         const QRectF mark(Battle::cellOf(u.X) * Pixels + 1, Battle::cellOf(u.Y) * Pixels + 1, Pixels - 2, Pixels - 2);
         const QColor colour = sideColour(player ? SidePlayer : SideEnemy);
         if (u.HP <= 0) {
