@@ -24,6 +24,16 @@ constexpr GoalArea Goals[5] = {
 };
 
 constexpr int MissionCount = 6;
+
+// What the message line tells the player when a mission is loaded: where it goes.
+constexpr const char* Briefings[MissionCount] = {
+    "Миссия 1. Пробуждение. Найдите свои машины и выведите ЗОТ-а к посадочной площадке на востоке.",
+    "Миссия 2. Каньоны. Пройдите каньоны и стену противника к южному краю земли.",
+    "Миссия 3. Рудники. Стройте, добывайте, вооружайтесь. Выход — ущелье у западного края на юге.",
+    "Миссия 4. Крепость. Путь на юг — туннель под южной стеной крепости, за внутренней башней.",
+    "Миссия 5. Перевал. Прорвитесь через перевал и ворота гавани к причалу на востоке.",
+    "Миссия 6. Логово. Уничтожьте ЗОТ-а противника в сердце его цитадели.",
+};
 constexpr int LastMission = 5;  // "Miss6.mis", format B, won by the end-of-battle test
 constexpr int RevivedHP = 800;
 
@@ -33,6 +43,12 @@ bool bonusMission(int difficulty, int mission)
     if (difficulty == 0) return true;
     if (difficulty == 1) return mission == 0 || mission == 2 || mission == 4;
     return false;
+}
+
+const char* briefing(int mission)
+{
+    if (mission < 0 || mission >= MissionCount) raiseIndexError("mission", mission);
+    return Briefings[mission];
 }
 
 }  // namespace
@@ -102,6 +118,7 @@ void Rules::loadMissionA(const BinaryRecord& image)
     // 8
     random.seedFromClock();
     sdvig();
+    screen.message(briefing(b.Mission));
 }
 
 // After each field of the building table a building still of kind 4 becomes a random
@@ -179,6 +196,7 @@ void Rules::loadMissionB(const BinaryRecord& image)
     b.Mission = LastMission;
     screen.setTimerEnabled(true);
     screen.vkl();
+    screen.message(briefing(LastMission));
 }
 
 void Rules::SMLEVEL()

@@ -285,6 +285,8 @@ TEST_F(Campaign, AGoalReachedInATickLoadsTheNextMissionAtTheEndOfThatTick)
     EXPECT_EQ(b.TerrainGrid(40, 40), TerrainX11);
     EXPECT_EQ(leader.X, 10 * CellSize);
     EXPECT_EQ(screen.endPanel, "");
+    ASSERT_FALSE(screen.messages.empty());
+    EXPECT_EQ(screen.messages.back().rfind("Миссия 2. ", 0), 0u) << screen.messages.back();
 }
 
 TEST_F(Campaign, AMissingMissionFileIsTheTicksRunTimeError)
