@@ -76,6 +76,7 @@ Form3::Form3(forms::Application& app)
 {
     fillsScreen = true;
     border = forms::Border::None;
+    keyPreview = true;  // the screen hears the keys before its controls do
     backColor = forms::colors::Black;
     mouseIcon = pictures::holderBase("cursor");
     Timer1.interval = 50;

@@ -132,6 +132,8 @@ TEST_F(BattleStart, ACampaignLoadsTheFirstMissionUnderTheStoryPanel)
     for (int i = 0; i < 5 && s.Timer1.enabled; ++i) s.Timer1_Timer();
     EXPECT_TRUE(s.Timer1.enabled);
     EXPECT_FALSE(s.Picture5.visible);
+    // No panel was opened and closed yet: the keys reach the screen all the same.
+    EXPECT_TRUE(s.keyPreview);
 }
 
 TEST_F(BattleStart, ACampaignWithoutItsFirstMissionReportsTheFailureAndStillOpens)
