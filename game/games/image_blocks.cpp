@@ -10,6 +10,15 @@ std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * 
 
 std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
+// Every cell, x outer and y inner, as the images store the layers.
+template <typename Visit>
+void eachCell(Visit visit)
+{
+    for (int x = 0; x <= LastCell; ++x) {
+        for (int y = 0; y <= LastCell; ++y) visit(x, y, cellIndex(x, y));
+    }
+}
+
 }  // namespace
 
 void ImageReader::need(std::size_t offset, std::size_t width) const
@@ -19,80 +28,50 @@ void ImageReader::need(std::size_t offset, std::size_t width) const
     }
 }
 
-std::uint8_t ImageReader::byteAt(std::size_t offset) const
+template <typename T>
+T ImageReader::checked(std::size_t offset, T (BinaryRecord::*get)(std::size_t) const) const
 {
-    need(offset, 1);
-    return image_.byteAt(at(offset));
+    need(offset, sizeof(T));
+    return (image_.*get)(at(offset));
 }
 
-std::int16_t ImageReader::int16At(std::size_t offset) const
-{
-    need(offset, 2);
-    return image_.int16At(at(offset));
-}
-
-std::int32_t ImageReader::int32At(std::size_t offset) const
-{
-    need(offset, 4);
-    return image_.int32At(at(offset));
-}
-
-std::int64_t ImageReader::int64At(std::size_t offset) const
-{
-    need(offset, 8);
-    return image_.int64At(at(offset));
-}
-
-float ImageReader::floatAt(std::size_t offset) const
-{
-    need(offset, 4);
-    return image_.floatAt(at(offset));
-}
-
-double ImageReader::doubleAt(std::size_t offset) const
-{
-    need(offset, 8);
-    return image_.doubleAt(at(offset));
-}
+std::uint8_t ImageReader::byteAt(std::size_t offset) const { return checked(offset, &BinaryRecord::byteAt); }
+std::int16_t ImageReader::int16At(std::size_t offset) const { return checked(offset, &BinaryRecord::int16At); }
+std::int32_t ImageReader::int32At(std::size_t offset) const { return checked(offset, &BinaryRecord::int32At); }
+std::int64_t ImageReader::int64At(std::size_t offset) const { return checked(offset, &BinaryRecord::int64At); }
+float ImageReader::floatAt(std::size_t offset) const { return checked(offset, &BinaryRecord::floatAt); }
+double ImageReader::doubleAt(std::size_t offset) const { return checked(offset, &BinaryRecord::doubleAt); }
 
 void readTerrain(Battle& b, const ImageReader& image)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            b.BlockGrid(x, y) = image.byteAt(cell);
-            b.TerrainGrid(x, y) = image.byteAt(cell + 1);
-            b.GroundItemGrid[ItemCode](x, y) = image.byteAt(cell + 2);
-            b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(cell + 3);
-        }
-    }
+    eachCell([&](int x, int y, std::size_t cell) {
+        const std::size_t at4 = TerrainBlock + 4 * cell;
+        b.BlockGrid(x, y) = image.byteAt(at4);
+        b.TerrainGrid(x, y) = image.byteAt(at4 + 1);
+        b.GroundItemGrid[ItemCode](x, y) = image.byteAt(at4 + 2);
+        b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(at4 + 3);
+    });
 }
 
 void writeTerrain(const Battle& b, BinaryRecord& image)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            image.putByte(at(cell), b.BlockGrid(x, y));
-            image.putByte(at(cell + 1), b.TerrainGrid(x, y));
-            image.putByte(at(cell + 2), b.GroundItemGrid[ItemCode](x, y));
-            image.putByte(at(cell + 3), b.GroundItemGrid[ItemCharge](x, y));
-        }
-    }
+    eachCell([&](int x, int y, std::size_t cell) {
+        const std::size_t at4 = TerrainBlock + 4 * cell;
+        image.putByte(at(at4), b.BlockGrid(x, y));
+        image.putByte(at(at4 + 1), b.TerrainGrid(x, y));
+        image.putByte(at(at4 + 2), b.GroundItemGrid[ItemCode](x, y));
+        image.putByte(at(at4 + 3), b.GroundItemGrid[ItemCharge](x, y));
+    });
 }
 
 void readSolid(Battle& b, const ImageReader& image, std::size_t offset)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) b.SolidGrid(x, y) = image.byteAt(offset + cellIndex(x, y));
-    }
+    eachCell([&](int x, int y, std::size_t cell) { b.SolidGrid(x, y) = image.byteAt(offset + cell); });
 }
 
 void writeSolid(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putByte(at(offset + cellIndex(x, y)), b.SolidGrid(x, y));
-    }
+    eachCell([&](int x, int y, std::size_t cell) { image.putByte(at(offset + cell), b.SolidGrid(x, y)); });
 }
 
 void readGear(Battle& b, const ImageReader& image, std::size_t offset, int firstRow)
@@ -129,16 +108,12 @@ void writeBuildings(const Battle& b, BinaryRecord& image, std::size_t offset, in
 
 void readMinedOverlapping(Battle& b, const ImageReader& image, std::size_t offset)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) b.MinedGrid(x, y) = image.int16At(offset + cellIndex(x, y));
-    }
+    eachCell([&](int x, int y, std::size_t cell) { b.MinedGrid(x, y) = image.int16At(offset + cell); });
 }
 
 void writeMinedOverlapping(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(offset + cellIndex(x, y)), b.MinedGrid(x, y));
-    }
+    eachCell([&](int x, int y, std::size_t cell) { image.putInt16(at(offset + cell), b.MinedGrid(x, y)); });
 }
 
 void readRowTables(Battle& b, const ImageReader& image)

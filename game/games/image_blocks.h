@@ -56,6 +56,8 @@ public:
 
 private:
     void need(std::size_t offset, std::size_t width) const;
+    template <typename T>
+    T checked(std::size_t offset, T (BinaryRecord::*get)(std::size_t) const) const;
 
     const BinaryRecord& image_;
     Ending ending_;

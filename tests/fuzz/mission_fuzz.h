@@ -47,9 +47,25 @@ struct MissionBattle {
     }
 };
 
-inline BinaryRecord image(const std::uint8_t* data, std::size_t size)
+// The bytes loaded for either faction (the tank player at "легко", the spider player at
+// "трудно"), the goals tested, and the battle stored again.
+template <typename Load, typename Write>
+void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission, Load load, Write write)
 {
-    return BinaryRecord::inMemory(std::vector<std::uint8_t>(data, data + size));
+    const BinaryRecord file = BinaryRecord::inMemory(std::vector<std::uint8_t>(data, data + size));
+    static MissionBattle game;
+    for (const int faction : {0, 1}) {
+        game.reset(faction);
+        game.screen.difficultyLevel = faction * 2;
+        game.b.Mission = mission;
+        try {
+            load(game.rules, file);
+        } catch (const GameError&) {
+        }
+        game.exercise(mission);
+        BinaryRecord copy = BinaryRecord::inMemory();
+        write(game.b, copy);
+    }
 }
 
 }  // namespace zorgant::fuzz

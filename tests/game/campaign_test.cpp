@@ -83,6 +83,19 @@ struct Campaign : ::testing::Test, testing::RulesFixture {
         b.Mission = mission;
         rules.nextlevel();
     }
+    // The first mission's leader standing in its goal area, the opponent's leader alive,
+    // and the tick in which the goal is tested.
+    void reachTheFirstGoal()
+    {
+        onlyTheLeaderLives();
+        UnitRow& leader = b.UnitTable[0];
+        leader.X = leader.DestX = 98 * CellSize;
+        leader.Y = leader.DestY = 70 * CellSize;
+        unit(false, KindLeader, 50, 50);
+        b.Mission = 0;
+        b.CycleTick = 2;
+        ticks(1);
+    }
 };
 
 TEST_F(Campaign, TheDifficultyGivesOneMachineInTheMissionsOfItsTable)
@@ -272,14 +285,8 @@ TEST_F(Campaign, AGoalReachedInATickLoadsTheNextMissionAtTheEndOfThatTick)
     MissionSource next = standardMission(1);
     next.b.TerrainGrid(40, 40) = TerrainX11;
     next.writeA(missionFile(1));
-    onlyTheLeaderLives();
-    UnitRow& leader = b.UnitTable[0];
-    leader.X = leader.DestX = 98 * CellSize;
-    leader.Y = leader.DestY = 70 * CellSize;
-    unit(false, KindLeader, 50, 50);
-    b.Mission = 0;
-    b.CycleTick = 2;
-    ticks(1);
+    reachTheFirstGoal();
+    const UnitRow& leader = b.UnitTable[0];
     EXPECT_EQ(b.Mission, 1);
     EXPECT_EQ(b.LevelPassed, 0);
     EXPECT_EQ(b.TerrainGrid(40, 40), TerrainX11);
@@ -291,13 +298,7 @@ TEST_F(Campaign, AGoalReachedInATickLoadsTheNextMissionAtTheEndOfThatTick)
 
 TEST_F(Campaign, AMissingMissionFileIsTheTicksRunTimeError)
 {
-    onlyTheLeaderLives();
-    b.UnitTable[0].X = b.UnitTable[0].DestX = 98 * CellSize;
-    b.UnitTable[0].Y = b.UnitTable[0].DestY = 80 * CellSize;
-    unit(false, KindLeader, 50, 50);
-    b.Mission = 0;
-    b.CycleTick = 2;
-    ticks(1);
+    reachTheFirstGoal();
     EXPECT_EQ(screen.errors, 1);
     EXPECT_EQ(b.Mission, 1);
     EXPECT_EQ(b.UnitTable[0].HP, 800);
