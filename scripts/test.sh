@@ -16,7 +16,8 @@ cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/d
 
 echo "== build the fuzz targets (clang)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZORGANT_FUZZ=ON >/dev/null &&
-  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz mission_a_fuzz mission_b_fuzz || exit 1
+  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz mission_a_fuzz mission_b_fuzz \
+    enc_record_fuzz sound_handoff_fuzz help_fuzz || exit 1
 
 # A virtual display for the tests that start the real program.
 display=""
@@ -49,6 +50,18 @@ fuzz battlefield_fuzz "$seconds" 160000 build/Зоргант/*.map
 echo "== fuzzing the readers of the missions"
 fuzz mission_a_fuzz $(( (seconds + 1) / 2 )) 110000 build/Зоргант/Miss[1-5].mis
 fuzz mission_b_fuzz $(( (seconds + 1) / 2 )) 140000 build/Зоргант/Miss6.mis
+
+# The small readers of the reference files get a short run each.
+short=$(( seconds < 30 ? seconds : 30 ))
+handoff=$(mktemp)
+printf '\001\000\250\375' > "$handoff"
+echo "== fuzzing the enc_record reader"
+fuzz enc_record_fuzz "$short" 8192 build/Зоргант/*.enc
+echo "== fuzzing the sound_handoff reader"
+fuzz sound_handoff_fuzz "$short" 8192 "$handoff"
+echo "== fuzzing the help reader"
+fuzz help_fuzz "$short" 8192 build/Зоргант/HELP.txt
+rm -f "$handoff"
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
