@@ -138,6 +138,13 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
     if (b.BlockGrid(x, y) != 0) return -1;
     const int row = b.freeUnitRow(player);
     if (row < 0) return -1;
+    placeUnitInRow(b, row, kind, x, y);
+    return row;
+}
+
+void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
+{
+    const bool player = Battle::isPlayerRow(row);
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
     b.standOnCell(row, kind, 800, x, y);
@@ -184,7 +191,6 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
         break;
     default: break;
     }
-    return row;
 }
 
 int placeBuilding(Rules& rules, int kind, int side, int x, int y)

@@ -349,7 +349,7 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     editor.unload();
     t.program.collectUnloaded();
     Form3& campaign = testing::startBattleScreen(t, ModeCampaign);
-    EXPECT_FALSE(campaign.keyPreview);  // the story panel is read first
+    EXPECT_TRUE(campaign.keyPreview);  // F1 helps under the story panel too
     campaign.Command6_Click();
     EXPECT_TRUE(campaign.keyPreview);
     campaign.unload();
