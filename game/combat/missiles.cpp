@@ -126,14 +126,16 @@ void Rules::raketa_upravlen()
 void Rules::explodeMissile(MissileRow& m)
 {
     const double ax = m.AimX, ay = m.AimY;
-    int stage = static_cast<int>(m.ClimbY);
     const int sprite = takeSprite();
-    if (stage == 0) {
+    if (m.ClimbY == 0) {
         placeSprite(sprite, ax, ay, holder("vzriv1")[0]);
-        stage = 1;
+        m.ClimbY = 1;
         flagExplosion(ax, ay);
     }
-    stage += 1;
+    // The stage is stored before its effects: a stage that fails (an impact off the map)
+    // is not tried again, and the missile burns out in its nine ticks all the same.
+    m.ClimbY += 1;
+    const int stage = static_cast<int>(m.ClimbY);
     if (stage == 3) placeSprite(sprite, ax, ay, holder("vzriv2")[0]);
     if (stage == 4 || stage == 5) placeSprite(sprite, ax, ay, holder("vzriv3")[0]);
     // The smoke of the last stages (the burnt-out fireball holds on to the end).
@@ -167,7 +169,6 @@ void Rules::explodeMissile(MissileRow& m)
         }
     }
     if (stage == 9) m.AimX = 0;
-    m.ClimbY = static_cast<float>(stage);
 }
 
 }  // namespace zorgant

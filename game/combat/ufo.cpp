@@ -42,14 +42,19 @@ void Rules::ufo()
         // The blast stands where the UFO fell.
         if (band >= 0) placeSprite(sprite, u.X, u.Y, blasts[band][0]);
     };
+    const int frame = b.CycleTick % 3;
     if (u.Reload != 1) {
-        const int frame = b.CycleTick % 3;
         if (u.HP <= 500) placeSprite(sprite, u.X, u.Y, holder("UFOimg")[frame]);
         if (u.HP >= 501 && u.HP <= 1999) UFO_RIS(frame, sprite);
+        // A fresh wreck burns where the UFO fell until the blast bands take over.
+        if (u.HP >= WreckHP && u.HP < 130000) placeSprite(sprite, u.X, u.Y, holder("vzriv1")[0]);
         explosionBands();
     } else if (u.WantDir == u.Dir) {
-        if (sprite) b.ta[sprite].picture = holder("Ufostr")[u.Dir];
+        placeSprite(sprite, u.X, u.Y, holder("Ufostr")[u.Dir]);
         explosionBands();
+    } else {
+        // Still turning to fire: it hovers where it is.
+        placeSprite(sprite, u.X, u.Y, holder("UFOimg")[frame]);
     }
 }
 

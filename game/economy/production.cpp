@@ -101,7 +101,14 @@ void Rules::enemyProduction()
         orderItem(WeaponPR1);
     }
     if (building.Kind == BuildingMachineFactory && building.HP > 0 && building.WorkTimer == 0) struitun();
-    // The construction centres build by the opponent's own plan.
+    // The construction centres build by the opponent's own plan; at stage 3 nothing.
+    if (building.Kind == BuildingConstructionCentre) {
+        const int stage = b.EnemyBuildStage;
+        if (stage == 0) strsolbat();
+        if (stage == 1) stror();
+        if (stage == 2) strmash();
+        if (stage > 3) strzdan();
+    }
 }
 
 void Rules::struitun()

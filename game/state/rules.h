@@ -6,6 +6,7 @@
 
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/random.h"
+#include "../economy/deposits.h"
 #include "battle.h"
 #include "battle_screen.h"
 
@@ -40,6 +41,16 @@ public:
     void buildingStep();
     void vivid_unita_iz_zd();
     void endOfBattle();
+
+    // Workers and the opponent's units (U11), for the unit row CurUnit: the rules R1 to
+    // R9 in their order, the shared patrol point, and the home building a worker looks
+    // for when it is full (kinds that a rule accepts as home).
+    void workerRules();
+    void opponentRules();
+    void kvadrat();
+    enum class HomeKinds { BelowSolar, NotSolar };
+    void findHomeBuilding(HomeKinds kinds);
+    void guardPostOrAttack();
 
     // Movement of the unit row CurUnit.
     void holdCellAtRest();   // M1
@@ -155,12 +166,28 @@ public:
     void productionStep();
     void enemyProduction();
     void struitun();
+    // The opponent's construction by its centre in building row CurUnit, a new building of
+    // the opponent paid by that centre (whether it was raised), and the choices of the
+    // worker in unit row CurUnit: where it delivers, and which deposit it mines.
+    void strsolbat();
+    void stror();
+    void strmash();
+    void strzdan();
+    bool newEnemyBuilding(int kind, int x, int y);
+    void viborzd();
+    void vibor_sobir_resurs();
+    // The index of deposits is made again in the first choice of every tick; a caller
+    // that changed the terrain outside a tick makes it forget what it holds.
+    void forgetDeposits() { depositsTick_ = -1; }
+    NearestDeposit nearestDeposit(DepositSort sort, int fromX, int fromY);
     // View: the minimap rectangle of the view after ViewX or ViewY changed.
     void sdvig();
     void erasekart();
 
 private:
     std::unique_ptr<SightRays> sightRays_;  // the sight rays' cells, worked out once
+    DepositIndex deposits_;
+    long long tickSerial_ = 0, depositsTick_ = -1;
 };
 
 }  // namespace zorgant

@@ -14,6 +14,7 @@ enum class Stage { BeforeUnits, Units, Buildings, AfterBuildings };
 void Rules::Timer1_Timer()
 {
     Stage stage = Stage::BeforeUnits;
+    tickSerial_ += 1;
     try {
         // 1-3
         if (b.Mission == 255 && b.UfosEnabled == 1 && b.EditorMode == 0) Ufolocated();

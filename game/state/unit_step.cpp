@@ -60,7 +60,8 @@ void Rules::unitStep()
         }
     }
     searchEnemies();                                       // U10
-    // U11: the workers' and the opponent's unit rules come with the economy.
+    workerRules();                                         // U11: R1..R6
+    opponentRules();                                       //      R7..R9
     if (row <= LastPlayerRow && sightTurn(row)) vidimost();  // U12
     holdCellAtRest();                                      // U13
     if (u.SelSlot >= 0) selectedUnitBars();                // U14

@@ -1,0 +1,204 @@
+// The opponent's own decisions: what its construction centres raise and where, the
+// building a worker delivers to, and the deposit an opponent worker mines.
+#include "../state/rules.h"
+#include "economy.h"
+
+namespace zorgant {
+
+namespace {
+
+// A site of the ring around a construction centre: the building's top-left corner and
+// the 3 x 3 area that must be open, both relative to the centre's cell, and the test of
+// the centre's own cell that keeps the site on the map.
+struct Site {
+    int kind;
+    int dx, dy;          // the new building's top-left
+    int areaX, areaY;    // the open area's top-left
+    bool (*fits)(int x, int y);
+};
+
+constexpr int Solar = BuildingSolarBattery, Machines = BuildingMachineFactory, Weapons = BuildingWeaponsFactory;
+
+constexpr Site Above{Solar, 0, -4, 0, -5, [](int, int y) { return y >= 7; }};
+constexpr Site Below{Solar, 0, 4, 0, 3, [](int, int y) { return y <= 93; }};
+constexpr Site Left{Weapons, -5, 0, -5, -1, [](int x, int) { return x >= 7; }};
+constexpr Site Right{Weapons, 5, 0, 5, -1, [](int x, int) { return x <= 91; }};
+constexpr Site UpRight{Machines, 5, -4, 5, -5, [](int x, int y) { return x <= 91 && y >= 6; }};
+constexpr Site DownLeft{Machines, -5, 4, -5, 3, [](int x, int y) { return y <= 92 && x >= 7; }};
+constexpr Site DownRight{Machines, 5, 4, 5, 3, [](int x, int y) { return y <= 92 && x <= 91; }};
+constexpr Site UpLeft{Machines, -5, -4, -5, -5, [](int x, int y) { return y >= 6 && x >= 7; }};
+
+constexpr Site Batteries[] = {Above, Below};
+constexpr Site WeaponsFactories[] = {Left, Right};
+constexpr Site MachineFactories[] = {UpRight, DownLeft, DownRight, UpLeft};
+constexpr Site Anything[] = {Above, Below, UpLeft, Left, DownRight, Right, UpRight, DownLeft};
+
+bool areaOpen(const Battle& b, int x, int y)
+{
+    for (int cx = x; cx <= x + 2; ++cx) {
+        for (int cy = y; cy <= y + 2; ++cy) {
+            if (b.BlockGrid(cx, cy) != 0) return false;
+        }
+    }
+    return true;
+}
+
+// Every site is tried on its own: one call may raise several buildings. Returns whether
+// any was raised.
+template <std::size_t N>
+bool raiseAt(Rules& rules, const Site (&sites)[N])
+{
+    Battle& b = rules.b;
+    bool raised = false;
+    for (const Site& site : sites) {
+        const BuildingRow& centre = b.BuildingTable[b.CurUnit];
+        const int x = centre.X, y = centre.Y;
+        if (!site.fits(x, y) || !canPay(centre, buildingPrice(site.kind)) || !areaOpen(b, x + site.areaX, y + site.areaY)) continue;
+        if (rules.newEnemyBuilding(site.kind, x + site.dx, y + site.dy)) raised = true;
+    }
+    return raised;
+}
+
+}  // namespace
+
+bool Rules::newEnemyBuilding(int kind, int x, int y)
+{
+    // 1: the first row whose HP is not above 0, and only if it is exactly 0.
+    int row = -1;
+    for (int r = 1; r <= 100 && row < 0; ++r) {
+        if (b.BuildingTable[r].HP <= 0) row = r;
+    }
+    if (row < 0 || b.BuildingTable[row].HP != 0) return false;
+    // 2
+    pay(b.BuildingTable[b.CurUnit], buildingPrice(kind));
+    // 3: finished 1000 ticks later; the tick's stamping closes its footprint.
+    BuildingRow& building = b.BuildingTable[row];
+    building.X = x;
+    building.Y = y;
+    building.Kind = kind;
+    building.HP = BuildingStartHP;
+    building.SelSlot = -1;
+    building.Number = 0;
+    building.Aluminium = 0;
+    building.Energy = 0;
+    building.X11 = 0;
+    building.Side = SideEnemy;
+    building.WorkTimer = 0;
+    building.BuildTimer = 1000;
+    return true;
+}
+
+void Rules::strsolbat()
+{
+    if (raiseAt(*this, Batteries)) b.EnemyBuildStage = 1;
+}
+
+void Rules::stror()
+{
+    if (raiseAt(*this, WeaponsFactories)) b.EnemyBuildStage = 2;
+}
+
+void Rules::strmash()
+{
+    if (raiseAt(*this, MachineFactories)) b.EnemyBuildStage = 4;
+}
+
+void Rules::strzdan() { raiseAt(*this, Anything); }
+
+void Rules::viborzd()
+{
+    UnitRow& u = b.UnitTable[b.CurUnit];
+    const int side = b.CurUnit > LastPlayerRow ? SideEnemy : SidePlayer;
+    // 1
+    int home = -1;
+    for (int r = 1; r <= 100 && home < 0; ++r) {
+        if (b.BuildingTable[r].Side == side && b.BuildingTable[r].HP > 0) home = r;
+    }
+    if (home < 0) return;
+    // 2: the building of the side that holds least of what the worker carries.
+    const int resource = u.CargoKind;
+    if (resource >= ResourceAluminium && resource <= ResourceEnergy) {
+        for (int r = 1; r <= 100; ++r) {
+            BuildingRow& k = b.BuildingTable[r];
+            if (k.Side == side && k.Kind != BuildingSolarBattery && k.HP > 0 && stockOf(k, resource) < stockOf(b.BuildingTable[home], resource)) {
+                home = r;
+            }
+        }
+    }
+    // 3
+    const BuildingRow& chosen = b.BuildingTable[home];
+    if (!chosen.standing() || b.BlockGrid(chosen.X, chosen.Y - 1) != 0) return;
+    u.DestX = chosen.X * CellSize;
+    u.DestY = (chosen.Y - 1) * CellSize;
+    u.HomeBuilding = home;
+}
+
+NearestDeposit Rules::nearestDeposit(DepositSort sort, int fromX, int fromY)
+{
+    if (depositsTick_ != tickSerial_) {
+        deposits_.rebuild(b);
+        depositsTick_ = tickSerial_;
+    }
+    return deposits_.nearest(b, sort, fromX, fromY);
+}
+
+void Rules::vibor_sobir_resurs()
+{
+    UnitRow& u = b.UnitTable[b.CurUnit];
+    const int fromX = b.CurCellX, fromY = b.CurCellY;
+    // 1: the nearest energy cell is the gather cell to begin with.
+    u.GatherX = 0;
+    u.GatherY = 0;
+    const NearestDeposit energy = nearestDeposit(DepositSort::Energy, fromX, fromY);
+    if (energy.found()) {
+        u.GatherX = energy.x * CellSize;
+        u.GatherY = energy.y * CellSize;
+    }
+    // 2: what the opponent's standing buildings hold.
+    long long aluminium = 0, x11 = 0, energyStock = 0, n = 0;
+    for (int r = 1; r <= 100; ++r) {
+        const BuildingRow& k = b.BuildingTable[r];
+        if (k.Side != SideEnemy || k.HP <= 0 || k.Kind >= BuildingSolarBattery) continue;
+        aluminium += k.Aluminium;
+        x11 += k.X11;
+        energyStock += k.Energy;
+        n += 1;
+    }
+    // 3: the metal it holds less of, or the other when there is none of that.
+    const DepositSort first = aluminium >= x11 ? DepositSort::X11 : DepositSort::Aluminium;
+    const DepositSort second = first == DepositSort::X11 ? DepositSort::Aluminium : DepositSort::X11;
+    NearestDeposit metal = nearestDeposit(first, fromX, fromY);
+    if (!metal.found()) metal = nearestDeposit(second, fromX, fromY);
+    // 4: a deposit counts as found within 100 cells.
+    const auto near = [](const NearestDeposit& d) { return d.found() && d.distance2 < 100 * 100; };
+    const auto takeMetal = [&] {
+        u.GatherX = metal.x * CellSize;
+        u.GatherY = metal.y * CellSize;
+    };
+    bool go = false;
+    if (static_cast<double>(n) != energyStock / 32000.0) {
+        if (near(energy) && near(metal)) {
+            if (energy.distance2 > metal.distance2) takeMetal();
+            go = true;
+        } else if (near(energy)) {
+            go = true;
+        } else if (near(metal)) {
+            takeMetal();
+            go = true;
+        }
+    } else if (near(metal)) {
+        takeMetal();
+        go = true;
+    }
+    if (go) {
+        u.DestX = u.GatherX;
+        u.DestY = u.GatherY;
+    }
+    // 5
+    if (u.GatherX == 0 && u.GatherY == 0) {
+        u.DestX = u.X;
+        u.DestY = u.Y;
+    }
+}
+
+}  // namespace zorgant
