@@ -11,6 +11,7 @@ int main(int argc, char** argv)
         const Options options = parseOptions(argc, argv);
         if (!options.screenshot.empty()) requirePictures();
         Simulator simulator(options);
+        if (options.every > 0) simulator.watchOn(std::cout, options.every);
         if (!options.script.empty()) {
             std::ifstream script(options.script);
             if (!script) throw UsageError("cannot read the script " + options.script);

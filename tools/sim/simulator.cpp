@@ -138,6 +138,9 @@ Options parseOptions(int argc, char** argv)
             o.script = value();
         } else if (arg == "--ticks") {
             o.ticks = number(value(), "--ticks");
+        } else if (arg == "--every") {
+            o.every = number(value(), "--every");
+            if (o.every < 1) throw UsageError("--every is a number of ticks from 1");
         } else if (arg == "--save") {
             o.save = value();
         } else if (arg == "--dump") {
@@ -169,6 +172,8 @@ struct Simulator::Impl {
     Random random;
     Program program{sound, random};
     Form3* form = nullptr;
+    std::ostream* watch = nullptr;
+    long long every = 0, ticksRun = 0;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -233,9 +238,48 @@ Form3& Simulator::screen() { return *impl_->form; }
 long long Simulator::tick(long long n)
 {
     Form3& f = screen();
+    Impl& m = *impl_;
     long long done = 0;
-    for (; done < n && f.Timer1.enabled; ++done) f.Timer1_Timer();
+    for (; done < n && f.Timer1.enabled; ++done) {
+        f.Timer1_Timer();
+        m.ticksRun += 1;
+        if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
+    }
     return done;
+}
+
+void Simulator::watchOn(std::ostream& out, long long every)
+{
+    impl_->watch = &out;
+    impl_->every = every;
+}
+
+nlohmann::ordered_json Simulator::watchLine() const
+{
+    const Battle& b = impl_->form->battle;
+    nlohmann::ordered_json line;
+    line["tick"] = impl_->ticksRun;
+    line["tickCount"] = int(b.TickCount);
+    line["enemyBuildStage"] = int(b.EnemyBuildStage);
+    line["enemyUnitsAlive"] = int(b.EnemyUnitsAlive);
+    line["enemyWorkersAlive"] = int(b.EnemyWorkersAlive);
+    for (const int side : {SidePlayer, SideEnemy}) {
+        int units = 0, buildings = 0;
+        long long stock[3] = {};
+        for (int r = side == SidePlayer ? 0 : FirstEnemyRow; r <= (side == SidePlayer ? LastPlayerRow : LastUnitRow); ++r) {
+            if (b.UnitTable[r].HP > 0) ++units;
+        }
+        for (int r = 1; r <= 100; ++r) {
+            const BuildingRow& k = b.BuildingTable[r];
+            if (!k.standing() || k.Side != side) continue;
+            ++buildings;
+            stock[0] += k.Aluminium;
+            stock[1] += k.Energy;
+            stock[2] += k.X11;
+        }
+        line[side == SidePlayer ? "player" : "enemy"] = {{"units", units}, {"buildings", buildings}, {"stock", {stock[0], stock[1], stock[2]}}};
+    }
+    return line;
 }
 
 void Simulator::runLine(const std::string& text)
@@ -434,6 +478,9 @@ nlohmann::ordered_json Simulator::dump() const
     d["message"] = f.SOOBSHlbl.caption;
     d["placeCode"] = int(b.PlaceCode);
     d["enemyProdTurn"] = int(b.EnemyProdTurn);
+    d["enemyBuildStage"] = int(b.EnemyBuildStage);
+    d["enemyUnitsAlive"] = int(b.EnemyUnitsAlive);
+    d["enemyWorkersAlive"] = int(b.EnemyWorkersAlive);
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (int r = 0; r <= LastUnitRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
@@ -451,6 +498,11 @@ nlohmann::ordered_json Simulator::dump() const
                          {"stance", int(u.Stance)},
                          {"target", int(u.Target)},
                          {"weapon", {int(g.WeaponKind), int(g.WeaponCharge)}},
+                         {"cargo", int(u.Cargo)},
+                         {"cargoKind", int(u.CargoKind)},
+                         {"homeBuilding", int(u.HomeBuilding)},
+                         {"gatherX", int(u.GatherX)},
+                         {"gatherY", int(u.GatherY)},
                          {"selected", int(u.SelSlot)}});
     }
     d["units"] = units;

@@ -4,7 +4,7 @@
 // battle run by the game's own handlers, from a script or for a number of ticks.
 //
 //   zorgant-sim --load FILE.map|FILE.sav [--faction 0|1] [--ufo 0|1] [--seed N]
-//               [--script FILE] [--ticks N] [--save OUT.sav] [--dump]
+//               [--script FILE] [--ticks N] [--every N] [--save OUT.sav] [--dump]
 //               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
 //
@@ -12,7 +12,10 @@
 // loaded under the story panel, the timer stopped until a script clicks Command6.
 // --mission N starts at mission N (1..6) as if the missions before it had been won with
 // the leader machine alone surviving. --overview paints the whole map, a few pixels a
-// cell, with no fog: for judging a map's design.
+// cell, with no fog: for judging a map's design. --every N prints a line of JSON every N
+// ticks run (by the script or by --ticks): the tick counters, the opponent's building
+// stage and its living machines and workers, and each side's machines and summed stocks,
+// for watching a long battle.
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
 // "press X Y [left|right|middle]", "click NAME [INDEX]" (a button, a label with a click
@@ -49,6 +52,7 @@ struct Options {
     unsigned long long seed = 1;
     std::string script;
     long long ticks = 0;
+    long long every = 0;
     std::string save;
     bool dump = false;
     std::string screenshot;
@@ -63,14 +67,18 @@ public:
     explicit Simulator(const Options& options);
     ~Simulator();
 
-    // Ticks while the battle's timer would run; returns the ticks run.
+    // Ticks while the battle's timer would run; returns the ticks run. With --every, the
+    // watch lines go to `watch` (standard output unless given).
     long long tick(long long n);
+    void watchOn(std::ostream& out, long long every);
+    nlohmann::ordered_json watchLine() const;
     // Runs one script line (raises UsageError for a line it does not understand).
     void runLine(const std::string& line);
     void runScript(std::istream& script);
     void save(const std::string& file);
-    // The state the dump prints: scalars (the message line, PlaceCode, EnemyProdTurn among
-    // them), the living units, the standing buildings, the items on the ground.
+    // The state the dump prints: scalars (the message line, PlaceCode, EnemyProdTurn,
+    // EnemyBuildStage and the opponent's counts among them), the living units with their
+    // loads and deposits, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
 
