@@ -1,8 +1,10 @@
 #pragma once
 // A battlefield at full load for the benchmarks: every unit row alive and on its way,
-// both sides within range of each other so that they fight, every building row
+// both sides within range of each other so that they fight, all but three building rows
 // standing and the factories at work (the player's putting out machines and items, the
-// opponent's ordering whenever a row is free), the view over the fighting.
+// opponent's ordering whenever a row is free, its construction centres raising what they
+// can on the free rows), deposits over the field, the player's workers mining and the
+// opponent's choosing their deposits, the view over the fighting.
 #include "../../game/games/world.h"
 #include "../../game/render/view_fit.h"
 #include "../../game/state/headless_screen.h"
@@ -32,7 +34,7 @@ inline void fillFullBattle(Battle& b, Rules& rules, double screenWidth = 1920 * 
     // A hundred buildings in rows along the top and the bottom of the map, every kind on
     // both sides. The player's factories are busy, each finishing at its own tick.
     rules.ozenkaunitov();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 97; ++i) {
         const int x = 2 + (i % 24) * 4, y = i < 48 ? 2 + (i / 24) * 3 : 84 + ((i - 48) / 24) * 3;
         const int row = placeBuilding(rules, 1 + i % 4, (i / 4) % 2, x, y);
         BuildingRow& building = b.BuildingTable[row];
@@ -43,6 +45,11 @@ inline void fillFullBattle(Battle& b, Rules& rules, double screenWidth = 1920 * 
             building.WorkTimer = 2 * (3 + i);
             if (building.Kind == BuildingWeaponsFactory) building.Product = 1 + i % 6;
         }
+    }
+    // Deposits of the three resources scattered over the field between the bases.
+    for (int k = 0; k < 120; ++k) {
+        const int x = 3 + (k * 37) % 95, y = 12 + (k * 53) % 70;
+        b.TerrainGrid(x, y) = TerrainAluminium + k % 3;
     }
     // Two armies facing each other across the middle, walking past each other.
     const int kinds[] = {KindTank, KindScout, KindBlackDeath, KindLauncher, KindWorker, KindMegatank};
@@ -60,6 +67,15 @@ inline void fillFullBattle(Battle& b, Rules& rules, double screenWidth = 1920 * 
         b.UnitGear[row].WeaponCharge = 250;
         b.UnitTable[row].DestX = b.UnitTable[row].X - 15 * CellSize;
         b.UnitTable[row].DestY = b.UnitTable[row].Y + 20 * CellSize;
+    }
+    // The workers: the player's mine where they stand, the opponent's stand idle and
+    // choose their deposits.
+    for (int row = 0; row <= LastUnitRow; ++row) {
+        UnitRow& u = b.UnitTable[row];
+        if (u.Kind != KindWorker) continue;
+        u.DestX = u.X;
+        u.DestY = u.Y;
+        if (row <= LastPlayerRow) b.TerrainGrid(Battle::cellOf(u.X), Battle::cellOf(u.Y)) = TerrainAluminium + row % 3;
     }
     // Nine of the player's units are selected, as a player keeps them.
     for (int s = 0; s < 9; ++s) b.UnitTable[s + 1].SelSlot = s;

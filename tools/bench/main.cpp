@@ -1,7 +1,10 @@
-// zorgant-bench: the tick at full load with the economy at work, the wait mode's 5000
-// ticks, the painting of one frame of the map view at 1920 x 1080 with the pool full, and
-// the whole battle screen's frame after a tick (screen_frame.cpp).
+// zorgant-bench: the tick at full load with the economy and the opponent at work, the
+// wait mode's 5000 ticks, the choice of deposits by scan and by index, the painting of
+// one frame of the map view at 1920 x 1080 with the pool full, and the whole battle
+// screen's frame after a tick (screen_frame.cpp).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include <QApplication>
 #include <QImage>
@@ -47,6 +50,29 @@ void BM_WaitMode(benchmark::State& state)
                                                        benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_WaitMode)->Unit(benchmark::kMillisecond);
+
+// Forty idle opponent workers choosing their deposits in one tick, by the full scan of
+// the map (the game's description) and through the index of deposits (the game's way).
+void depositChoices(benchmark::State& state, bool indexed)
+{
+    FullBattle battle;
+    zorgant::Battle& b = battle.b;
+    std::vector<std::pair<int, int>> from;
+    for (int k = 0; k < 40; ++k) from.emplace_back(5 + (k * 29) % 90, 10 + (k * 17) % 80);
+    const zorgant::DepositSort sorts[] = {zorgant::DepositSort::Energy, zorgant::DepositSort::X11, zorgant::DepositSort::Aluminium};
+    for (auto _ : state) {
+        battle.rules.forgetDeposits();
+        for (const auto& [x, y] : from) {
+            for (const zorgant::DepositSort sort : sorts) {
+                benchmark::DoNotOptimize(indexed ? battle.rules.nearestDeposit(sort, x, y) : zorgant::scanNearestDeposit(b, sort, x, y));
+            }
+        }
+    }
+}
+void BM_DepositChoiceScan(benchmark::State& state) { depositChoices(state, false); }
+void BM_DepositChoiceIndex(benchmark::State& state) { depositChoices(state, true); }
+BENCHMARK(BM_DepositChoiceScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DepositChoiceIndex)->Unit(benchmark::kMicrosecond);
 
 // One frame of the map view at 1920 x 1080, the pool full after a few ticks of battle.
 void BM_PaintFrame(benchmark::State& state)

@@ -238,6 +238,7 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
         {"zorgant-sim", "--load", "x.map", "--wat"},
         {"zorgant-sim", "--campaign", "--load", "x.map"}, {"zorgant-sim", "--campaign", "--difficulty", "3"},
         {"zorgant-sim", "--campaign", "--mission", "0"}, {"zorgant-sim", "--campaign", "--mission", "7"},
+        {"zorgant-sim", "--load", "x.map", "--every", "0"},
     };
     for (auto args : bad) {
         EXPECT_THROW(sim::parseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data())), UsageError) << args.size();
@@ -254,6 +255,63 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
     EXPECT_EQ(c.difficulty, 2);
     EXPECT_EQ(c.mission, 6);
     EXPECT_EQ(c.overview, "o.png");
+}
+
+// The shipped opponent map, left alone: the opponent raises its ring, mines, produces and
+// attacks, as the watch lines and the dump show.
+struct OpponentMap : ::testing::Test {
+    testing::TempFolder folder;
+    Options options;
+    void SetUp() override
+    {
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Натиск.map", "Натиск.map");
+        options.load = "Натиск.map";
+        options.seed = 3;
+    }
+};
+
+TEST_F(OpponentMap, LeftAloneTheOpponentBuildsMinesProducesAndAttacks)
+{
+    Simulator sim(options);
+    std::ostringstream watch;
+    sim.watchOn(watch, 1000);
+    bool carried = false, marched = false;
+    for (int t = 0; t < 30 && sim.tick(1000) == 1000; ++t) {
+        const nlohmann::ordered_json d = sim.dump();
+        for (const auto& u : d["units"]) {
+            if (u["side"] == "enemy" && u["kind"] == KindWorker && u["cargo"] > 0 && u["homeBuilding"] >= 0) carried = true;
+        }
+        marched = marched || d["message"] == "Противник приближается.";
+    }
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(watch.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_GE(lines.size(), 20u);
+    const nlohmann::json& first = lines.front();
+    const nlohmann::json& later = lines[19];
+    EXPECT_EQ(first["tick"], 1000);
+    EXPECT_EQ(later["tick"], 20000);
+    EXPECT_EQ(first["enemyBuildStage"], 4);
+    EXPECT_GT(later["enemy"]["buildings"], first["enemy"]["buildings"]);  // the ring grows
+    EXPECT_GT(later["enemyUnitsAlive"], first["enemyUnitsAlive"]);      // the factory produces
+    EXPECT_GT(later["enemyWorkersAlive"], 0);
+    EXPECT_TRUE(carried);                                                // workers bring loads home
+    EXPECT_TRUE(marched);                                                // the waves come
+    EXPECT_LT(lines.back()["player"]["units"], first["player"]["units"]);
+}
+
+TEST_F(OpponentMap, TheSameSeedGivesTheSameBattle)
+{
+    std::string dumps[2];
+    for (std::string& d : dumps) {
+        Simulator sim(options);
+        sim.tick(12000);
+        d = sim.dump().dump();
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    const nlohmann::json d = nlohmann::json::parse(dumps[0]);
+    for (const char* field : {"cargo", "cargoKind", "homeBuilding", "gatherX", "gatherY"}) EXPECT_TRUE(d["units"][0].contains(field)) << field;
+    for (const char* field : {"enemyBuildStage", "enemyUnitsAlive", "enemyWorkersAlive", "tickCount"}) EXPECT_TRUE(d.contains(field)) << field;
 }
 
 // The shipped missions, in the test's own folder as in the game folder.
