@@ -67,9 +67,10 @@ echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 plain=$?
 echo "== tests with sanitizers"
-# The sanitizer build has no game folder of its own: its tests read the plain build's.
+# The sanitizer build has no game folder of its own: its tests read the plain build's. The
+# long run (label longrun) measures the memory of a plain process; the plain tests ran it.
 ZORGANT_GAME_DIR="$PWD/build/Зоргант" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --label-exclude e2e --output-on-failure --parallel "$jobs"
+  ctest --test-dir build-sanitize --label-exclude 'e2e|longrun' --output-on-failure --parallel "$jobs"
 sanitized=$?
 
 if [ $plain -eq 0 ] && [ $sanitized -eq 0 ] && [ $fuzzed -eq 0 ]; then
