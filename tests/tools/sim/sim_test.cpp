@@ -257,6 +257,37 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
     EXPECT_EQ(c.overview, "o.png");
 }
 
+TEST_F(Sim, ALoadedWorkerSentToABuildingsDeliveryCellDeliversThere)
+{
+    // The worker mines where it stands; the player sends it, part loaded, to the cell in
+    // front of the weapons factory (not the building with least aluminium).
+    writeMap("mine.map", "terrain\n" + std::string(12, '\n') + std::string(10, '.') + "a\nend\n"
+                         "unit player leader 3 3\nunit enemy leader 95 95\n"
+                         "building player centre 4 8 stock 0 0 0\nbuilding player weapons 14 8 stock 5000 0 0\n"
+                         "unit player worker 10 12\n");
+    options.load = "mine.map";
+    Simulator sim(options);
+    const Battle& b = sim.screen().battle;
+    sim.tick(200);
+    int worker = -1;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        if (b.UnitTable[r].HP > 0 && b.UnitTable[r].Kind == KindWorker) worker = r;
+    }
+    ASSERT_GE(worker, 0);
+    const int load = b.UnitTable[worker].Cargo;
+    ASSERT_GT(load, 3000);
+    sim.runLine("select 10 12 10 12");
+    sim.runLine("order 14 7");
+    EXPECT_EQ(b.UnitTable[worker].HomeBuilding, 2);
+    sim.tick(300);
+    EXPECT_EQ(b.BuildingTable[2].Aluminium, 5000 + load);
+    EXPECT_EQ(b.BuildingTable[1].Aluminium, 0);
+    EXPECT_EQ(b.UnitTable[worker].Cargo, 0);
+    // It goes back to its deposit by itself.
+    EXPECT_EQ(b.UnitTable[worker].DestX, 10 * CellSize);
+    EXPECT_EQ(b.UnitTable[worker].DestY, 12 * CellSize);
+}
+
 // The shipped opponent map, left alone: the opponent raises its ring, mines, produces and
 // attacks, as the watch lines and the dump show.
 struct OpponentMap : ::testing::Test {
