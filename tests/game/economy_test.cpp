@@ -14,13 +14,7 @@ struct Economy : ::testing::Test, testing::RulesFixture {
 
     BuildingRow& building(int kind, int side, int x, int y, Price stock = {})
     {
-        const int row = placeBuilding(rules, kind, side, x, y);
-        if (row < 0) throw GameError("test building not placed");
-        BuildingRow& placed = b.BuildingTable[row];
-        placed.Aluminium = stock.Aluminium;
-        placed.Energy = stock.Energy;
-        placed.X11 = stock.X11;
-        return placed;
+        return b.BuildingTable[stockedBuilding(kind, side, x, y, stock.Aluminium, stock.Energy, stock.X11)];
     }
     static Price stocks(const BuildingRow& r) { return {r.Aluminium, r.Energy, r.X11}; }
     // The press on the map view that gives a paid building its site, on cell (x, y) of a

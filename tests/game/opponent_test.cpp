@@ -15,13 +15,7 @@ struct World : testing::RulesFixture {
 
     int building(int kind, int side, int x, int y, Price stock = {})
     {
-        const int row = placeBuilding(rules, kind, side, x, y);
-        if (row < 0) throw GameError("test building not placed");
-        BuildingRow& placed = b.BuildingTable[row];
-        placed.Aluminium = stock.Aluminium;
-        placed.Energy = stock.Energy;
-        placed.X11 = stock.X11;
-        return row;
+        return stockedBuilding(kind, side, x, y, stock.Aluminium, stock.Energy, stock.X11);
     }
     void deposit(int code, int x, int y, int mined = 0)
     {

@@ -37,6 +37,18 @@ struct RulesFixture {
         if (row < 0) throw GameError("test unit not placed");
         return row;
     }
+    // A building (kind 1..4) of a side with its top-left on (x, y) holding the stocks
+    // given; its row.
+    int stockedBuilding(int kind, int side, int x, int y, int aluminium, int energy, int x11)
+    {
+        const int row = placeBuilding(rules, kind, side, x, y);
+        if (row < 0) throw GameError("test building not placed");
+        BuildingRow& placed = b.BuildingTable[row];
+        placed.Aluminium = aluminium;
+        placed.Energy = energy;
+        placed.X11 = x11;
+        return row;
+    }
     void wall(int x, int y)
     {
         b.BlockGrid(x, y) = 1;
