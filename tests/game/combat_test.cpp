@@ -419,6 +419,39 @@ TEST_F(Ufos, ItChasesThePlayersLowestLivingUnit)
     EXPECT_EQ(b.UnitTable[ufo].DestX, b.UnitTable[first].X);
 }
 
+TEST_F(Ufos, ItsFiringFrameAndItsWreckStandWhereTheUfoIs)
+{
+    b.FogGrid.fill(0);
+    const int ufo = unit(false, KindUfo, 12, 12);
+    UnitRow& u = b.UnitTable[ufo];
+    u.HP = 400;
+    struct Case {
+        const char* what;
+        int hp, reload, wantDir;
+        forms::PictureId picture;
+    };
+    const Case cases[] = {
+        {"firing", 400, 1, 5, holder("Ufostr")[5]},
+        {"firing while turning", 400, 1, 6, holder("UFOimg")[1]},
+        {"fresh wreck", 112000, 2, 5, holder("vzriv1")[0]},
+        {"burning wreck", 136000, 2, 5, holder("vzriv3")[0]},
+    };
+    for (const Case& c : cases) {
+        u.HP = c.hp;
+        u.Reload = c.reload;
+        u.Dir = 5;
+        u.WantDir = c.wantDir;
+        b.CycleTick = 1;
+        b.SpriteCount = 0;
+        b.ta[1] = Sprite{};  // what the element showed before is not what it shows now
+        b.CurUnit = ufo;
+        rules.drawUnit();
+        EXPECT_EQ(b.ta[1].picture, c.picture) << c.what;
+        EXPECT_EQ(b.ta[1].x, u.X - b.ViewX) << c.what;
+        EXPECT_EQ(b.ta[1].y, u.Y - b.ViewY) << c.what;
+    }
+}
+
 TEST_F(Combat, TheMegatankFiringWhileTurningKeepsItsPictureAndTheHumanWalks)
 {
     b.FogGrid.fill(0);
