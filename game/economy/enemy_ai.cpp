@@ -193,6 +193,12 @@ void Rules::vibor_sobir_resurs()
     if (go) {
         u.DestX = u.GatherX;
         u.DestY = u.GatherY;
+    } else {
+        // A cell it does not go to is no gather cell: kept, it would stop the worker from
+        // ever choosing again (it chooses only without one), and a new worker would stand
+        // for good in its factory's exit.
+        u.GatherX = 0;
+        u.GatherY = 0;
     }
     // 5
     if (u.GatherX == 0 && u.GatherY == 0) {

@@ -93,7 +93,11 @@ void Rules::shag()
         b.BlockGrid(b.CurCellX + b.DirDX, b.CurCellY + b.DirDY) = 1;
         b.StepCount[row] = 0;
     }
-    if (b.StepCount[row] == 15) b.BlockGrid(b.CurCellX - b.DirDX, b.CurCellY - b.DirDY) = 0;
+    // The cell left behind opens, unless it is a building's (a machine leaving its factory
+    // stood on the footprint): opened, the machine could walk straight back into the
+    // factory before the next stamping and stand there shut in for good.
+    const int behindX = b.CurCellX - b.DirDX, behindY = b.CurCellY - b.DirDY;
+    if (b.StepCount[row] == 15 && b.SolidGrid(behindX, behindY) == 0) b.BlockGrid(behindX, behindY) = 0;
     b.StepLen = 41;
     u.X += b.StepLen * stepX(u.Dir);
     u.Y += b.StepLen * stepY(u.Dir);

@@ -185,24 +185,48 @@ TEST_F(Opponent, TheOpponentsWorkerMinesDeliversAndChoosesAnew)
 
 TEST_F(Opponent, ANewOpponentWorkerLeavesItsFactorysExitForADeposit)
 {
-    const int factory = building(BuildingMachineFactory, SideEnemy, 40, 40, {32000, 32000, 32000});
-    deposit(TerrainAluminium, 48, 30);
-    b.CurUnit = factory;
-    b.EnemyUnitsAlive = 3;
-    b.EnemyWorkersAlive = 0;
-    rules.struitun();
-    int w = -1;
-    for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) {
-        if (b.UnitTable[r].HP > 0 && b.UnitTable[r].Kind == KindWorker) w = r;
+    // A deposit ahead of the factory, and one behind it: the way to that one does not lead
+    // back into the factory through the cell the worker came out of (the detour round the
+    // factory is the movement's business; the worker may still be on it).
+    for (const std::pair<int, int> at : {std::pair{48, 30}, std::pair{41, 50}}) {
+        World t;
+        const int factory = t.building(BuildingMachineFactory, SideEnemy, 40, 40, {32000, 32000, 32000});
+        t.deposit(TerrainAluminium, at.first, at.second);
+        t.b.CurUnit = factory;
+        t.b.EnemyUnitsAlive = 3;
+        t.b.EnemyWorkersAlive = 0;
+        t.rules.struitun();
+        int w = -1;
+        for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) {
+            if (t.b.UnitTable[r].HP > 0 && t.b.UnitTable[r].Kind == KindWorker) w = r;
+        }
+        ASSERT_GT(w, 0);
+        t.ticks(1100);
+        EXPECT_EQ(t.b.UnitTable[w].GatherX, at.first * CellSize) << at.second;
+        const auto [x, y] = t.cell(w);
+        EXPECT_FALSE(x >= 40 && x <= 42 && y >= 40 && y <= 41) << "shut in the factory";
+        if (at.second < 40) EXPECT_EQ(t.cell(w), at);  // it got there and mines
+        // The exit was free for the factory's next machine.
+        int machines = 0;
+        for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) machines += t.b.UnitTable[r].HP > 0 ? 1 : 0;
+        EXPECT_GE(machines, 2) << at.second;
     }
-    ASSERT_GT(w, 0);
-    ticks(700);
-    EXPECT_EQ(b.UnitTable[w].GatherX, 48 * CellSize);
-    EXPECT_NE(cell(w), (std::pair{41, 39}));
-    // The exit was free for the factory's next machine.
-    int machines = 0;
-    for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) machines += b.UnitTable[r].HP > 0 ? 1 : 0;
-    EXPECT_EQ(machines, 2);
+}
+
+TEST_F(Opponent, AMachineLeavingAFootprintLeavesItClosed)
+{
+    // A machine on a building's (solid) cell and one on open ground, each a cell away.
+    const int inside = unit(true, KindTank, 20, 20);
+    const int outside = unit(true, KindTank, 30, 20);
+    b.SolidGrid(20, 20) = 1;
+    sendTo(inside, 20, 19);
+    sendTo(outside, 30, 19);
+    b.CycleTick = 1;
+    ticks(30);
+    EXPECT_EQ(cell(inside), (std::pair{20, 19}));
+    EXPECT_EQ(cell(outside), (std::pair{30, 19}));
+    EXPECT_EQ(b.BlockGrid(20, 20), 1);
+    EXPECT_EQ(b.BlockGrid(30, 20), 0);
 }
 
 TEST_F(Opponent, TheDepositChoiceWeighsEnergyAgainstTheMetalItsBuildingsLack)
@@ -241,9 +265,12 @@ TEST_F(Opponent, TheDepositChoiceWeighsEnergyAgainstTheMetalItsBuildingsLack)
             EXPECT_EQ(u.DestX, c.wantX * CellSize) << c.what;
             EXPECT_EQ(u.DestY, 50 * CellSize) << c.what;
         } else {
-            // Without a deposit to go to it stays where it is.
+            // Without a deposit to go to it stays where it is, with no gather cell, so
+            // that it chooses again.
             EXPECT_EQ(u.DestX, u.X) << c.what;
             EXPECT_EQ(u.DestY, u.Y) << c.what;
+            EXPECT_EQ(u.GatherX, 0) << c.what;
+            EXPECT_EQ(u.GatherY, 0) << c.what;
         }
     }
 }

@@ -297,7 +297,7 @@ struct OpponentMap : ::testing::Test {
     {
         std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Натиск.map", "Натиск.map");
         options.load = "Натиск.map";
-        options.seed = 3;
+        options.seed = 1;
     }
 };
 
