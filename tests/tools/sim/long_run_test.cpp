@@ -68,9 +68,9 @@ void expectTablesInvariant(const Battle& b)
 TEST(LongRun, TheOpponentMapLeftAloneFor200000Ticks)
 {
     testing::TempFolder folder;
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Натиск.map", "Натиск.map");
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Штурм.map", "Штурм.map");
     sim::Options options;
-    options.load = "Натиск.map";
+    options.load = "Штурм.map";
     options.seed = 20000;
     sim::Simulator sim(options);
     Form3& f = sim.screen();

@@ -295,8 +295,8 @@ struct OpponentMap : ::testing::Test {
     Options options;
     void SetUp() override
     {
-        std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Натиск.map", "Натиск.map");
-        options.load = "Натиск.map";
+        std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Штурм.map", "Штурм.map");
+        options.load = "Штурм.map";
         options.seed = 1;
     }
 };
