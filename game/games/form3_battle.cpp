@@ -1,8 +1,9 @@
 // The running battle on its screen: the timer, the wait panel, the end panel, the
 // stance label, the view's arrows and the hot keys.
+#include "../frontend/end_record.h"
+#include "../frontend/endings.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
-#include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 #include "form3.h"
 
@@ -37,12 +38,11 @@ void Form3::Command7_Click()
         haltSound(Player::Complete);
         haltSound(Player::Failed);
     }
-    BinaryRecord end = BinaryRecord::open("konec.bin");
-    end.putInt16(1, battle.SoundOff);
-    end.putInt16(3, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0));
-    end.save();
-    // The screens that close a battle follow it here; until they exist the player goes
-    // back to the main menu.
+    writeEndRecord({battle.SoundOff, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0)});
+    // The game screen stays loaded behind the screens that close the battle. A battle
+    // that has no such screen (neither leader machine fell) goes back to the main menu
+    // rather than leave the player before a stopped battle.
+    if (leadIntoEnding(program(), firstEndingScreen(battle.Mission, battle.PlayerZOAlive, battle.EnemyZOAlive))) return;
     program().screen<Form1>().show();
     unload();
 }
