@@ -40,7 +40,7 @@ Form7::Form7(forms::Application& app) : forms::Form(app, "Form7")
     Label2.font = {"MS Sans Serif", 9.75, false};
     Label2.alignment = forms::Label::Align::Centre;
 
-    Label1.move(0, px(230), px(798), px(140));
+    Label1.move(0, px(214), px(798), px(170));
     Label1.caption = "КОНЕЦ";
     Label1.foreColor = forms::colors::Green;
     Label1.transparent = true;

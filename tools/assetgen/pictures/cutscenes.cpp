@@ -37,8 +37,9 @@ void gasGiant(QPainter& p, QPointF centre, double radius)
     auto ring = [&](bool front) {
         p.save();
         QPainterPath half;
-        half.addRect(front ? QRectF(ringBox.left() - 5, centre.y(), ringBox.width() + 10, ringBox.height())
-                           : QRectF(ringBox.left() - 5, ringBox.top() - 5, ringBox.width() + 10, centre.y() - ringBox.top() + 5));
+        const double wide = ringBox.width();
+        half.addRect(front ? QRectF(ringBox.left() - wide, centre.y(), 3 * wide, ringBox.height() * 2)
+                           : QRectF(ringBox.left() - wide, centre.y() - ringBox.height() * 2, 3 * wide, ringBox.height() * 2));
         p.setClipPath(half);
         for (int band = 0; band < 5; ++band) {
             const double grow = band * 0.05;
@@ -462,7 +463,8 @@ QImage drawEndPicture(const Frame& frame)
     machineSights(p, QPointF(200, 200), random);
     // The edges sink into the black of the screen around the picture.
     QRadialGradient vignette(QPointF(200, 200), 285);
-    vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
+    vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
+    vignette.setColorAt(0.7, QColor(0, 0, 0, 255));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 255));
     p.fillRect(QRectF(0, 0, 400, 400), vignette);
     return image;
