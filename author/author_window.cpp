@@ -20,6 +20,9 @@ const char* const Style = R"(
     QPushButton { background: rgb(64, 64, 64); color: rgb(0, 255, 0); border: 1px solid rgb(110, 110, 110);
                   padding: 6px 28px; font-weight: bold; }
     QPushButton:hover { background: rgb(84, 84, 84); }
+    QScrollBar:vertical { background: rgb(24, 26, 26); width: 12px; }
+    QScrollBar::handle:vertical { background: rgb(70, 90, 76); min-height: 24px; }
+    QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
 )";
 
 }  // namespace
