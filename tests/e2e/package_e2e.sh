@@ -22,7 +22,7 @@ entry="$prefix/share/applications/zorgant.desktop"
 for program in Зоргант Install Автор.exe; do [ -x "$folder/$program" ] || fail "no $program in the game folder"; done
 [ -f "$folder/pictures/title.png" ] && [ -f "$folder/intro.mp3" ] && [ -f "$folder/Полигон.map" ] || fail "the game folder is incomplete"
 for state in file.bin name.txt konec.bin data.bin; do [ ! -e "$folder/$state" ] || fail "$state was installed"; done
-grep -qx 'Exec=zorgant' "$entry" && grep -qx 'Icon=zorgant' "$entry" && grep -qx 'Name=Зоргант' "$entry" &&
+grep -qxF "Exec=\"$prefix/games/zorgant\"" "$entry" && grep -qx 'Icon=zorgant' "$entry" && grep -qx 'Name=Зоргант' "$entry" &&
   grep -q '^Categories=.*Game;' "$entry" || fail "the desktop entry is not the game's"
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/256x256/apps/zorgant.png")" = 256x256 ] || fail "no 256 x 256 icon"
 cmp -s "$prefix/share/doc/zorgant/copyright" "$ZORGANT_SOURCE_DIR/content/copyright" || fail "the copyright file differs"
@@ -38,10 +38,10 @@ else
 fi
 "${player[@]}" test -w "$folder" && fail "the installed game folder can be written by the player"
 
-# Start the game the way the desktop menu does: the entry's command, found on the PATH.
-command=$(sed -n 's/^Exec=//p' "$entry")
+# Start the game the way the desktop menu does: the entry's command, from the player's home.
+command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
 (cd "$home" && exec env -i HOME="$home" XDG_DATA_HOME="$home/data" DISPLAY="$DISPLAY" LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
-  PATH="$prefix/games:/usr/bin:/bin" "${player[@]}" $command >"$root/game.log" 2>&1) &
+  PATH=/usr/bin:/bin "${player[@]}" "$command" >"$root/game.log" 2>&1) &
 game_pid=$!
 menu=$(wait_window 800x600)
 shoot package-menu

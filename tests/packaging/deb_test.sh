@@ -37,4 +37,5 @@ for licence in "License: zlib" "License: LGPL-3" "License: MIT" "SDL2_mixer" "LA
   grep -q "$licence" "$out/root/usr/share/doc/zorgant/copyright" || fail "the copyright file lacks $licence"
 done
 [ -x "$out/root/usr/games/zorgant" ] || fail "the launcher cannot be run"
+grep -qxF 'Exec="/usr/games/zorgant"' "$out/root/usr/share/applications/zorgant.desktop" || fail "the menu entry does not start /usr/games/zorgant"
 echo "deb package: passed ($depends)"
