@@ -1,5 +1,7 @@
 #include "endings.h"
 
+#include "../../platform/base/screen_units.h"
+#include "../render/picture_catalogue.h"
 #include "end_record.h"
 #include "form6.h"
 #include "form8.h"
@@ -27,13 +29,30 @@ bool leadIntoEnding(Program& program, EndingScreen first)
     return false;
 }
 
-void startEndingMusic(SoundPlayer& player, const std::string& file)
+ClosingScreen::ClosingScreen(forms::Application& app, std::string name, double widthPixels, double heightPixels,
+                             forms::Border border)
+    : forms::Form(app, std::move(name))
 {
+    width = pixelsToUnits(static_cast<int>(widthPixels));
+    height = pixelsToUnits(static_cast<int>(heightPixels));
+    this->border = border;
+    controlBox = false;
+    backColor = forms::colors::Black;
+    mouseIcon = pictures::holderBase("cursor");
+    keyPreview = true;
+    onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
+}
+
+Program& ClosingScreen::program() const { return static_cast<Program&>(app()); }
+
+void ClosingScreen::startMusic(const char* file)
+{
+    MediaPlayer1 = program().sound.createPlayer(true);
     const EndRecord end = readEndRecord();
     if (end.SoundOff != 0) return;
-    player.setFileName(soundFile(file));
-    player.setVolume(end.MusicVolume);
-    player.start();
+    MediaPlayer1->setFileName(soundFile(file));
+    MediaPlayer1->setVolume(end.MusicVolume);
+    MediaPlayer1->start();
 }
 
 }  // namespace zorgant

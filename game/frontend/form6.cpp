@@ -4,10 +4,8 @@
 #include "../../platform/base/rounding.h"
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
-#include "endings.h"
 #include "form8.h"
 #include "launch_record.h"
-#include "program.h"
 
 namespace zorgant {
 
@@ -24,17 +22,10 @@ const char* const StoryText =
 
 }  // namespace
 
-Form6::Form6(forms::Application& app) : forms::Form(app, "Form6")
+Form6::Form6(forms::Application& app) : ClosingScreen(app, "Form6", 800, 600, forms::Border::None)
 {
-    width = px(800);
-    height = px(600);
-    border = forms::Border::None;
-    controlBox = false;
     movable = false;
-    backColor = forms::colors::Black;
     picture = pictures::holderBase("Form6");
-    mouseIcon = pictures::holderBase("cursor");
-    keyPreview = true;
 
     Label1.move(px(24), px(14), px(752), px(118));
     Label1.caption = StoryText;
@@ -58,20 +49,16 @@ Form6::Form6(forms::Application& app) : forms::Form(app, "Form6")
     Timer1.interval = 0;
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
     onLostFocus = [this] { Form_LostFocus(); };
 }
-
-Program& Form6::program() const { return static_cast<Program&>(app()); }
 
 void Form6::Form_Load()
 {
     program().globals.CurrentScreen = ScreenForm6;
     FlightScale = 1;
     FlightTick = 200;
-    MediaPlayer1 = program().sound.createPlayer(true);
     try {
-        startEndingMusic(*MediaPlayer1, VictoryMusic);
+        startMusic(VictoryMusic);
     } catch (const GameError&) {
         program().showDialog(DialogError, "Не найден файл \"konec.bin\".");
         return;
@@ -120,9 +107,7 @@ void Form6::Timer1_Timer()
 
 void Form6::Form_KeyPress(char32_t key)
 {
-    if (key != U' ') return;
-    program().screen<Form8>().show();
-    unload();
+    if (key == U' ') leadOn<Form8>();
 }
 
 // The space bar must reach this screen: it takes the focus back, unless the error
@@ -131,8 +116,5 @@ void Form6::Form_LostFocus()
 {
     if (enabled) setFocus();
 }
-
-// The music goes with the screen.
-void Form6::Form_Unload() { MediaPlayer1.reset(); }
 
 }  // namespace zorgant

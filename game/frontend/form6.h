@@ -2,16 +2,12 @@
 // The final victory cutscene: the first ship of the player's machines climbs away from
 // the conquered planet and dwindles into the sky, under the campaign's closing words.
 #include <cstdint>
-#include <memory>
 
-#include "../../platform/forms/form.h"
-#include "../../platform/sound/sound_player.h"
+#include "endings.h"
 
 namespace zorgant {
 
-class Program;
-
-class Form6 : public forms::Form {
+class Form6 : public ClosingScreen {
 public:
     explicit Form6(forms::Application& app);
 
@@ -19,7 +15,6 @@ public:
     forms::Image korabl{*this, "korabl"};
     forms::ControlArray<forms::Image, 4> korpic{*this, "korpic"};
     forms::Timer Timer1{*this, "Timer1"};
-    std::unique_ptr<SoundPlayer> MediaPlayer1;
 
     // The flight: the ship's scale and the tick it is worked out from, its place in
     // screen units and the frames shown so far.
@@ -32,15 +27,11 @@ public:
 
     void loadtime();
     void Timer1_Timer();
-    void Form_KeyPress(char32_t key);
+    void Form_KeyPress(char32_t key) override;
     void Form_LostFocus();
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
-
-private:
-    Program& program() const;
 };
 
 }  // namespace zorgant

@@ -3,8 +3,6 @@
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
-#include "endings.h"
-#include "program.h"
 
 namespace zorgant {
 
@@ -20,16 +18,8 @@ const char* const ClosingText =
 
 }  // namespace
 
-Form7::Form7(forms::Application& app) : forms::Form(app, "Form7")
+Form7::Form7(forms::Application& app) : ClosingScreen(app, "Form7", 798, 598, forms::Border::Fixed)
 {
-    width = px(798);
-    height = px(598);
-    border = forms::Border::Fixed;
-    controlBox = false;
-    backColor = forms::colors::Black;
-    mouseIcon = pictures::holderBase("cursor");
-    keyPreview = true;
-
     Image1.move(px(199), px(99), px(400), px(400));
     Image1.picture = pictures::holderBase("konec");
 
@@ -47,19 +37,15 @@ Form7::Form7(forms::Application& app) : forms::Form(app, "Form7")
     Label1.font = {"MS Sans Serif", 96, false};
     Label1.alignment = forms::Label::Align::Centre;
 
-    onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
     onLostFocus = [this] { Form_LostFocus(); };
 }
-
-Program& Form7::program() const { return static_cast<Program&>(app()); }
 
 void Form7::Form_Load()
 {
     Label1.visible = false;
     program().globals.CurrentScreen = ScreenForm7;
-    MediaPlayer1 = program().sound.createPlayer(true);
     try {
-        startEndingMusic(*MediaPlayer1, VictoryMusic);
+        startMusic(VictoryMusic);
     } catch (const GameError&) {
         program().showDialog(DialogError, "Ошибка чтения файла \"konec.bin\"");
     }
@@ -82,7 +68,5 @@ void Form7::Form_LostFocus()
 {
     if (enabled) setFocus();
 }
-
-void Form7::Form_Unload() { MediaPlayer1.reset(); }
 
 }  // namespace zorgant

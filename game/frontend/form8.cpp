@@ -3,10 +3,8 @@
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
-#include "endings.h"
 #include "form7.h"
 #include "launch_record.h"
-#include "program.h"
 
 namespace zorgant {
 
@@ -18,16 +16,8 @@ enum VictoryPicture { SpidersPicture = 0, TanksPicture = 1 };
 
 }  // namespace
 
-Form8::Form8(forms::Application& app) : forms::Form(app, "Form8")
+Form8::Form8(forms::Application& app) : ClosingScreen(app, "Form8", 798, 598, forms::Border::Fixed)
 {
-    width = px(798);
-    height = px(598);
-    border = forms::Border::Fixed;
-    controlBox = false;
-    backColor = forms::colors::Black;
-    mouseIcon = pictures::holderBase("cursor");
-    keyPreview = true;
-
     const forms::PictureId victory = pictures::holderBase("pobeda");
     Image1.picture = static_cast<forms::PictureId>(victory + SpidersPicture);
     Image2.picture = static_cast<forms::PictureId>(victory + TanksPicture);
@@ -43,15 +33,10 @@ Form8::Form8(forms::Application& app) : forms::Form(app, "Form8")
     Label1.transparent = true;
     Label1.font = {"Impact", 15.75, false};
     Label1.alignment = forms::Label::Align::Centre;
-
-    onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
 }
-
-Program& Form8::program() const { return static_cast<Program&>(app()); }
 
 void Form8::Form_Load()
 {
-    MediaPlayer1 = program().sound.createPlayer(true);
     const char* reading = "file.bin";
     try {
         const LaunchRecord launch = readLaunchRecord();
@@ -63,7 +48,7 @@ void Form8::Form_Load()
             Image2.visible = false;
         }
         reading = "konec.bin";
-        startEndingMusic(*MediaPlayer1, VictoryMusic);
+        startMusic(VictoryMusic);
     } catch (const GameError&) {
         program().showDialog(DialogError, std::string("Не найден файл \"") + reading + "\".");
     }
@@ -71,11 +56,7 @@ void Form8::Form_Load()
 
 void Form8::Form_KeyPress(char32_t key)
 {
-    if (key != U' ') return;
-    program().screen<Form7>().show();
-    unload();
+    if (key == U' ') leadOn<Form7>();
 }
-
-void Form8::Form_Unload() { MediaPlayer1.reset(); }
 
 }  // namespace zorgant

@@ -3,9 +3,7 @@
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
-#include "endings.h"
 #include "form7.h"
-#include "program.h"
 
 namespace zorgant {
 
@@ -15,16 +13,8 @@ constexpr double px(double pixels) { return pixels * UnitsPerPixel; }
 
 }  // namespace
 
-Form9::Form9(forms::Application& app) : forms::Form(app, "Form9")
+Form9::Form9(forms::Application& app) : ClosingScreen(app, "Form9", 798, 598, forms::Border::Fixed)
 {
-    width = px(798);
-    height = px(598);
-    border = forms::Border::Fixed;
-    controlBox = false;
-    backColor = forms::colors::Black;
-    mouseIcon = pictures::holderBase("cursor");
-    keyPreview = true;
-
     // All four slides stand over the whole window until the first tick; the last lies
     // on top.
     for (int i = 0; i < 4; ++i) {
@@ -34,16 +24,12 @@ Form9::Form9(forms::Application& app) : forms::Form(app, "Form9")
     Timer1.interval = 250;
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
 }
-
-Program& Form9::program() const { return static_cast<Program&>(app()); }
 
 void Form9::Form_Load()
 {
-    MediaPlayer1 = program().sound.createPlayer(true);
     try {
-        startEndingMusic(*MediaPlayer1, DefeatMusic);
+        startMusic(DefeatMusic);
     } catch (const GameError&) {
         program().showDialog(DialogError, "Не найден файл \"konec.bin\".");
     }
@@ -57,11 +43,7 @@ void Form9::Timer1_Timer()
 
 void Form9::Form_KeyPress(char32_t key)
 {
-    if (key != U' ') return;
-    program().screen<Form7>().show();
-    unload();
+    if (key == U' ') leadOn<Form7>();
 }
-
-void Form9::Form_Unload() { MediaPlayer1.reset(); }
 
 }  // namespace zorgant
