@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frontend/module1.h"
 #include "frontend/player_folder.h"
 #include "shell/game_shell.h"
 
@@ -25,6 +24,6 @@ int main(int argc, char** argv)
         std::_Exit(0);
     };
     zorgant::GameShell shell(program);
-    shell.views.dispatch([&program] { zorgant::Module1::Main(program); });
+    if (!shell.start(QApplication::arguments())) return 2;
     return application.exec();
 }

@@ -24,6 +24,9 @@ void checkPosition(std::size_t position)
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
 {
+    // A folder opens like a file and fails only when it is read, in a way of its own.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw GameError("a folder, not a file: " + path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) throw GameError("cannot open " + path.string());
     try {

@@ -38,6 +38,20 @@ play_to_the_end() {
   click_at "$battle" 676 590
 }
 
+# Photographs the screen until the check passes (about ten seconds at most: a loaded
+# machine paints late); the last photograph stays.
+shoot_until() {
+  local name=$1
+  shift
+  for _ in $(seq 25); do
+    shoot "$name"
+    "$@" && return 0
+  done
+  return 1
+}
+more_colours() { [ "$(colours_in "$1" "$2")" -gt "$3" ]; }
+few_colours() { [ "$(colours_in "$1" "$2")" -le "$3" ]; }
+
 press_space() {
   xdotool key space
   sleep 0.5
@@ -56,12 +70,12 @@ end_screen() {
   local prefix=$1 end
   end=$(wait_window 798x598)
   read -r ex ey < <(window_origin "$end")
-  shoot "$prefix-end-text"
-  [ "$(colours_in "$prefix-end-text" 400x400+$((ex + 199))+$((ey + 99)))" -gt 200 ] || fail "no picture on the end screen"
-  [ "$(colours_in "$prefix-end-text" 700x80+$((ex + 50))+$((ey + 508)))" -gt 3 ] || fail "no closing text"
+  shoot_until "$prefix-end-text" more_colours "$prefix-end-text" 400x400+$((ex + 199))+$((ey + 99)) 200 ||
+    fail "no picture on the end screen"
+  more_colours "$prefix-end-text" 700x80+$((ex + 50))+$((ey + 508)) 3 || fail "no closing text"
   press_space
-  shoot "$prefix-end-konec"
-  [ "$(colours_in "$prefix-end-konec" 700x80+$((ex + 50))+$((ey + 508)))" -le 3 ] || fail "the closing text is still there"
+  shoot_until "$prefix-end-konec" few_colours "$prefix-end-konec" 700x80+$((ex + 50))+$((ey + 508)) 3 ||
+    fail "the closing text is still there"
   kill -0 "$game_pid" || fail "the first space bar ended the program"
   press_space
   expect_program_ended
@@ -73,8 +87,7 @@ menu=$(wait_window 800x600)
 play_to_the_end "$menu" victory-battle
 victory=$(wait_window 798x598)
 read -r vx vy < <(window_origin "$victory")
-shoot victory-tanks
-[ "$(colours_in victory-tanks 798x598+$vx+$vy)" -gt 1000 ] || fail "no victory picture"
+shoot_until victory-tanks more_colours victory-tanks 798x598+$vx+$vy 1000 || fail "no victory picture"
 [ "$(od -An -tu1 -N4 "$play_dir/konec.bin" | tr -s ' ')" = " 0 0 168 253" ] || fail "konec.bin does not hand on the sound and the music volume (-600)"
 press_space
 end_screen victory
@@ -85,11 +98,8 @@ menu=$(wait_window 800x600)
 play_to_the_end "$menu" defeat-battle
 defeat=$(wait_window 798x598)
 read -r dx dy < <(window_origin "$defeat")
-sleep 0.3
-shoot defeat-slide-a
-sleep 0.25
+shoot_until defeat-slide-a more_colours defeat-slide-a 798x598+$dx+$dy 1000 || fail "no defeat slide"
 shoot defeat-slide-b
-[ "$(colours_in defeat-slide-a 798x598+$dx+$dy)" -gt 1000 ] || fail "no defeat slide"
 press_space
 end_screen defeat
 
@@ -102,18 +112,17 @@ click_at "$menu" 492 458   # "ОК"
 play_to_the_end "$menu" final-battle
 cutscene=$(wait_window 800x600)
 read -r cx cy < <(window_origin "$cutscene")
-sleep 2
-shoot cutscene-early
+sleep 1
+shoot_until cutscene-early more_colours cutscene-early 800x600+$cx+$cy 1000 || fail "no cutscene picture"
 sleep 6
 shoot cutscene-later
 # The ship climbs and shrinks: its lit engines are higher and closer together later on.
-[ "$(colours_in cutscene-early 800x600+$cx+$cy)" -gt 1000 ] || fail "no cutscene picture"
 early=$(compare -metric AE -fuzz 10% "$shots/cutscene-early.png" "$shots/cutscene-later.png" null: 2>&1 || true)
 [ "${early%% *}" -gt 2000 ] || fail "the ship did not move ($early pixels changed)"
 press_space
 victory=$(wait_window 798x598)
 read -r vx vy < <(window_origin "$victory")
-shoot victory-spiders
+shoot_until victory-spiders more_colours victory-spiders 798x598+$vx+$vy 1000 || fail "no victory picture for the spiders"
 [ "$(compare -metric AE -fuzz 10% "$shots/victory-tanks.png" "$shots/victory-spiders.png" null: 2>&1 | cut -d' ' -f1 || true)" -gt 20000 ] ||
   fail "the spiders' victory looks like the tanks'"
 press_space

@@ -140,8 +140,11 @@ TEST_F(EndingsView, TheShipFliesOnTheCutscenesTimer)
     ASSERT_NE(ship, nullptr);
     EXPECT_FALSE(ship->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return cutscene.FrameCount >= 3; }, 3000));
-    EXPECT_TRUE(ship->isVisible());
-    EXPECT_EQ(ship->geometry(), qtview::pixelRect(cutscene.korabl.left, cutscene.korabl.top, cutscene.korabl.width, cutscene.korabl.height));
+    // Held still, the ship on the screen comes to stand where the model has it.
+    shell->views.dispatch([&] { cutscene.Timer1.enabled = false; });
+    const QRect model = qtview::pixelRect(cutscene.korabl.left, cutscene.korabl.top, cutscene.korabl.width, cutscene.korabl.height);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ship->isVisible() && ship->geometry() == model; }, 2000));
+    EXPECT_EQ(ship->geometry(), model);
 }
 
 TEST_F(EndingsView, LosingTheWindowsFocusReachesTheScreen)
