@@ -16,7 +16,7 @@ cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/d
 
 echo "== build the fuzz targets (clang)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZORGANT_FUZZ=ON >/dev/null &&
-  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz || exit 1
+  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz enc_record_fuzz sound_handoff_fuzz help_fuzz || exit 1
 
 # A virtual display for the tests that start the real program.
 display=""
@@ -36,6 +36,25 @@ ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/battlefield_fuzz -max_total_ti
   -max_len=160000 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 fuzzed=${PIPESTATUS[0]}
 rm -rf "$corpus"
+
+# The small readers of the reference files get a short run each.
+short=$(( ${ZORGANT_FUZZ_SECONDS:-120} < 30 ? ${ZORGANT_FUZZ_SECONDS:-120} : 30 ))
+fuzz_reader() {  # name, seed files...
+  local name=$1 seeds
+  shift
+  seeds=$(mktemp -d)
+  cp "$@" "$seeds"/
+  echo "== fuzzing the ${name%_fuzz} reader"
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$name -max_total_time="$short" -max_len=8192 -print_final_stats=1 "$seeds" 2>&1 | tail -n 5
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
+  rm -rf "$seeds"
+}
+handoff=$(mktemp)
+printf '\001\000\250\375' > "$handoff"
+fuzz_reader enc_record_fuzz build/Зоргант/*.enc
+fuzz_reader sound_handoff_fuzz "$handoff"
+fuzz_reader help_fuzz build/Зоргант/HELP.txt
+rm -f "$handoff"
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"

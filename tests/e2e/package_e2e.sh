@@ -19,7 +19,7 @@ entry="$prefix/share/applications/zorgant.desktop"
 
 # Everything in its place.
 [ -x "$prefix/games/zorgant" ] || fail "no launcher"
-for program in Зоргант Install Автор.exe; do [ -x "$folder/$program" ] || fail "no $program in the game folder"; done
+for program in Зоргант Install Автор.exe Лимбус; do [ -x "$folder/$program" ] || fail "no $program in the game folder"; done
 [ -f "$folder/pictures/title.png" ] && [ -f "$folder/intro.mp3" ] && [ -f "$folder/Полигон.map" ] || fail "the game folder is incomplete"
 for state in file.bin name.txt konec.bin data.bin; do [ ! -e "$folder/$state" ] || fail "$state was installed"; done
 grep -qxF "Exec=\"$prefix/games/zorgant\"" "$entry" && grep -qx 'Icon=zorgant' "$entry" && grep -qx 'Name=Зоргант' "$entry" &&

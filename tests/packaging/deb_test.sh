@@ -24,7 +24,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$out/contents"
 for file in ./usr/games/zorgant ./usr/share/applications/zorgant.desktop ./usr/share/icons/hicolor/256x256/apps/zorgant.png \
   ./usr/share/doc/zorgant/copyright ./usr/lib/games/zorgant/Зоргант ./usr/lib/games/zorgant/Install \
-  ./usr/lib/games/zorgant/Автор.exe ./usr/lib/games/zorgant/pictures/title.png ./usr/lib/games/zorgant/intro.mp3; do
+  ./usr/lib/games/zorgant/Автор.exe ./usr/lib/games/zorgant/Лимбус ./usr/lib/games/zorgant/pictures/title.png ./usr/lib/games/zorgant/intro.mp3; do
   grep -qxF "$file" "$out/contents" || fail "the package lacks $file"
 done
 for state in file.bin name.txt konec.bin data.bin; do
