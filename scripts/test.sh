@@ -16,7 +16,8 @@ cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/d
 
 echo "== build the fuzz targets (clang)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZORGANT_FUZZ=ON >/dev/null &&
-  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz enc_record_fuzz sound_handoff_fuzz help_fuzz || exit 1
+  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz mission_a_fuzz mission_b_fuzz \
+    enc_record_fuzz sound_handoff_fuzz help_fuzz || exit 1
 
 # A virtual display for the tests that start the real program.
 display=""
@@ -29,31 +30,37 @@ trap 'kill $xvfb_pid 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export ZORGANT_E2E_DISPLAY="$display"
 
+# Each reader of outside files is fuzzed from the files the build made; the missions'
+# readers get half the time each.
+fuzzed=0
+fuzz() {
+  local name=$1 seconds=$2 max_len=$3
+  shift 3
+  local corpus
+  corpus=$(mktemp -d)
+  cp "$@" "$corpus"/
+  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$name" -max_total_time="$seconds" \
+    -max_len="$max_len" -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
+  rm -rf "$corpus"
+}
+seconds=${ZORGANT_FUZZ_SECONDS:-120}
 echo "== fuzzing the battlefield reader"
-corpus=$(mktemp -d)
-cp build/Зоргант/*.map "$corpus"/
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/battlefield_fuzz -max_total_time="${ZORGANT_FUZZ_SECONDS:-120}" \
-  -max_len=160000 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
-fuzzed=${PIPESTATUS[0]}
-rm -rf "$corpus"
+fuzz battlefield_fuzz "$seconds" 160000 build/Зоргант/*.map
+echo "== fuzzing the readers of the missions"
+fuzz mission_a_fuzz $(( (seconds + 1) / 2 )) 110000 build/Зоргант/Miss[1-5].mis
+fuzz mission_b_fuzz $(( (seconds + 1) / 2 )) 140000 build/Зоргант/Miss6.mis
 
 # The small readers of the reference files get a short run each.
-short=$(( ${ZORGANT_FUZZ_SECONDS:-120} < 30 ? ${ZORGANT_FUZZ_SECONDS:-120} : 30 ))
-fuzz_reader() {  # name, seed files...
-  local name=$1 seeds
-  shift
-  seeds=$(mktemp -d)
-  cp "$@" "$seeds"/
-  echo "== fuzzing the ${name%_fuzz} reader"
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/$name -max_total_time="$short" -max_len=8192 -print_final_stats=1 "$seeds" 2>&1 | tail -n 5
-  [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
-  rm -rf "$seeds"
-}
+short=$(( seconds < 30 ? seconds : 30 ))
 handoff=$(mktemp)
 printf '\001\000\250\375' > "$handoff"
-fuzz_reader enc_record_fuzz build/Зоргант/*.enc
-fuzz_reader sound_handoff_fuzz "$handoff"
-fuzz_reader help_fuzz build/Зоргант/HELP.txt
+echo "== fuzzing the enc_record reader"
+fuzz enc_record_fuzz "$short" 8192 build/Зоргант/*.enc
+echo "== fuzzing the sound_handoff reader"
+fuzz sound_handoff_fuzz "$short" 8192 "$handoff"
+echo "== fuzzing the help reader"
+fuzz help_fuzz "$short" 8192 build/Зоргант/HELP.txt
 rm -f "$handoff"
 
 echo "== tests"

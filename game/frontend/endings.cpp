@@ -1,6 +1,7 @@
 #include "endings.h"
 
 #include "../../platform/base/screen_units.h"
+#include "../games/form3.h"
 #include "../render/picture_catalogue.h"
 #include "end_record.h"
 #include "form6.h"
@@ -10,21 +11,13 @@
 
 namespace zorgant {
 
-EndingScreen firstEndingScreen(std::uint8_t mission, int playerLeaderAlive, int enemyLeaderAlive)
-{
-    if (mission >= 1 && mission <= 10) return EndingScreen::Form6;
-    if (playerLeaderAlive == 0) return EndingScreen::Form9;
-    if (enemyLeaderAlive == 0) return EndingScreen::Form8;
-    return EndingScreen::None;
-}
-
-bool leadIntoEnding(Program& program, EndingScreen first)
+bool leadIntoEnding(Program& program, AfterBattle first)
 {
     switch (first) {
-    case EndingScreen::Form6: program.screen<Form6>().show(); return true;
-    case EndingScreen::Form8: program.screen<Form8>().show(); return true;
-    case EndingScreen::Form9: program.screen<Form9>().show(); return true;
-    case EndingScreen::None: break;
+    case AfterBattle::FinalCutscene: program.screen<Form6>().show(); return true;
+    case AfterBattle::Victory: program.screen<Form8>().show(); return true;
+    case AfterBattle::Defeat: program.screen<Form9>().show(); return true;
+    case AfterBattle::None: break;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The screens that close a battle: which one a finished battle leads to, and the music
-// they share. The chains are Form6 -> Form8 -> Form7, Form8 -> Form7 and Form9 -> Form7;
-// the last space bar on Form7 ends the program.
+// The screens that close a battle: leading into their chain, and what they share. The
+// chains are Form6 -> Form8 -> Form7, Form8 -> Form7 and Form9 -> Form7; the last space
+// bar on Form7 ends the program.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,15 +12,13 @@
 
 namespace zorgant {
 
-enum class EndingScreen { None, Form6, Form8, Form9 };
+// The screen a finished battle leads to (game/games/form3.h, screenAfterBattle).
+enum class AfterBattle;
 
-// The first screen of the chain after a battle: a campaign mission after the first
-// (1..10) leads to the final cutscene, else a dead leader machine of the player to the
-// defeat slideshow, else a dead one of the opponent to the victory screen.
-EndingScreen firstEndingScreen(std::uint8_t mission, int playerLeaderAlive, int enemyLeaderAlive);
-
-// Shows that screen (modeless) and returns true; None shows nothing and returns false.
-bool leadIntoEnding(Program& program, EndingScreen first);
+// Shows the first screen of the chain (modeless) and returns true: the final cutscene,
+// the defeat slideshow or the victory screen; a battle with none of them shows nothing
+// and returns false.
+bool leadIntoEnding(Program& program, AfterBattle first);
 
 // What the four closing screens share: a window in the middle of the screen without a
 // control box, black, with the game's cursor; the music player that plays while it is

@@ -4,38 +4,13 @@ namespace zorgant {
 
 namespace {
 
-// Offsets of the blocks from the start of the file (0-based).
-enum Offset : std::size_t {
-    TerrainBlock = 0,       // 4 bytes a cell, x outer, y inner
-    UnitBlock = 40804,      // 16-byte slots, rows outer, columns inner
-    SolidBlock = 108340,
-    GearBlock = 118541,
-    BuildingBlock = 119345,
-    MinedBlock = 121971,
-    DirHoldBlock = 132172,
-    ReloadTimeBlock = 132574,
-    StepCountBlock = 132775,
-    CounterBlock = 132976,
-    // Saved games only, then everything below moves on by four bytes.
-    TickCountField = 132994,
-    PatrolPointField = 132996,
-    // Maps; add SavedGameShift in saved games.
-    EnemyBuildStageField = 132994,
-    ViewXField = 132995,
-    ViewYField = 133011,
-    MissionField = 133027,
-    CycleTickField = 133043,
-};
-
-constexpr std::size_t UnitSlot = 16;
 constexpr std::size_t SavedGameShift = 4;
-
-// BinaryRecord counts positions from 1.
-constexpr std::size_t at(std::size_t offset) { return offset + 1; }
 
 std::size_t shift(BattlefieldVariant v) { return v == BattlefieldVariant::SavedGame ? SavedGameShift : 0; }
 
 std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
+
+std::size_t unitSlot(int row, int column) { return UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * row + column); }
 
 }  // namespace
 
@@ -55,43 +30,15 @@ int factionKind(int faction, int row, int kind)
 
 void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant variant)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            image.putByte(at(cell), b.BlockGrid(x, y));
-            image.putByte(at(cell + 1), b.TerrainGrid(x, y));
-            image.putByte(at(cell + 2), b.GroundItemGrid[ItemCode](x, y));
-            image.putByte(at(cell + 3), b.GroundItemGrid[ItemCharge](x, y));
-        }
-    }
+    writeTerrain(b, image);
     for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < UnitRow::Columns; ++c) {
-            image.putInt32(at(UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * r + c)), b.UnitTable[r].column(c));
-        }
+        for (int c = 0; c < UnitRow::Columns; ++c) image.putInt32(at(unitSlot(r, c)), b.UnitTable[r].column(c));
     }
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putByte(at(SolidBlock + cellIndex(x, y)), b.SolidGrid(x, y));
-    }
-    for (int r = 0; r < UnitRows; ++r) {
-        GearRow gear = b.UnitGear[r];
-        for (int c = 0; c < 4; ++c) image.putByte(at(GearBlock + 4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)), gear.column(c));
-    }
-    for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) {
-            image.putInt16(at(BuildingBlock + 2 * static_cast<std::size_t>(BuildingRow::Fields * r + f)), b.BuildingTable[r].column(f));
-        }
-    }
-    // Each value's high byte is overwritten by the next value's low byte.
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(MinedBlock + cellIndex(x, y)), b.MinedGrid(x, y));
-    }
-    for (int r = 0; r < UnitRows; ++r) {
-        image.putInt16(at(DirHoldBlock + 2 * static_cast<std::size_t>(r)), b.DirHold[r]);
-        image.putByte(at(ReloadTimeBlock + static_cast<std::size_t>(r)), b.ReloadTime[r]);
-        image.putByte(at(StepCountBlock + static_cast<std::size_t>(r)), b.StepCount[r]);
-    }
-    Counters counters = b.counters;
-    for (int i = 0; i < Counters::Count; ++i) image.putInt16(at(CounterBlock + 2 * static_cast<std::size_t>(i)), counters.column(i));
+    writeSolid(b, image, SolidBlock);
+    writeGear(b, image, GearBlock);
+    writeBuildings(b, image, BuildingBlock, BuildingRow::Fields);
+    writeMinedOverlapping(b, image, MinedBlock);
+    writeRowTables(b, image);
     if (variant == BattlefieldVariant::SavedGame) {
         image.putInt16(at(TickCountField), b.TickCount);
         image.putByte(at(PatrolPointField), b.PatrolPoint[0]);
@@ -110,59 +57,40 @@ void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant v
     }
 }
 
-void readBattlefield(Battle& b, const BinaryRecord& image, BattlefieldVariant variant, const KindRule& kindRule)
+void readBattlefield(Battle& b, const BinaryRecord& file, BattlefieldVariant variant, const KindRule& kindRule)
 {
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            b.BlockGrid(x, y) = image.byteAt(at(cell));
-            b.TerrainGrid(x, y) = image.byteAt(at(cell + 1));
-            b.GroundItemGrid[ItemCode](x, y) = image.byteAt(at(cell + 2));
-            b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(at(cell + 3));
-        }
-    }
+    const ImageReader image(file, ImageReader::Ending::ZerosPastTheEnd);
+    readTerrain(b, image);
     for (int r = 0; r < UnitRows; ++r) {
         for (int c = 0; c < UnitRow::Columns; ++c) {
-            int value = image.int32At(at(UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * r + c)));
+            int value = image.int32At(unitSlot(r, c));
             if (c == ColumnKind && kindRule) value = kindRule(r, value);
             b.UnitTable[r].column(c) = value;
         }
     }
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) b.SolidGrid(x, y) = image.byteAt(at(SolidBlock + cellIndex(x, y)));
-    }
-    for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = image.byteAt(at(GearBlock + 4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)));
-    }
-    for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) {
-            b.BuildingTable[r].column(f) = image.int16At(at(BuildingBlock + 2 * static_cast<std::size_t>(BuildingRow::Fields * r + f)));
-        }
-    }
+    readSolid(b, image, SolidBlock);
+    readGear(b, image, GearBlock, 0);
+    readBuildings(b, image, BuildingBlock, BuildingRow::Fields);
     const std::size_t full = battlefieldSize(variant);
-    const bool fullValues = image.size() >= full + MinedValuesSize;
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) {
-            b.MinedGrid(x, y) = fullValues ? image.int16At(at(full + 2 * cellIndex(x, y))) : image.int16At(at(MinedBlock + cellIndex(x, y)));
+    if (image.size() >= full + MinedValuesSize) {
+        for (int x = 0; x <= LastCell; ++x) {
+            for (int y = 0; y <= LastCell; ++y) b.MinedGrid(x, y) = image.int16At(full + 2 * cellIndex(x, y));
         }
+    } else {
+        readMinedOverlapping(b, image, MinedBlock);
     }
-    for (int r = 0; r < UnitRows; ++r) {
-        b.DirHold[r] = image.int16At(at(DirHoldBlock + 2 * static_cast<std::size_t>(r)));
-        b.ReloadTime[r] = image.byteAt(at(ReloadTimeBlock + static_cast<std::size_t>(r)));
-        b.StepCount[r] = image.byteAt(at(StepCountBlock + static_cast<std::size_t>(r)));
-    }
-    for (int i = 0; i < Counters::Count; ++i) b.counters.column(i) = image.int16At(at(CounterBlock + 2 * static_cast<std::size_t>(i)));
+    readRowTables(b, image);
     if (variant == BattlefieldVariant::SavedGame) {
-        b.TickCount = image.int16At(at(TickCountField));
-        b.PatrolPoint[0] = image.byteAt(at(PatrolPointField));
-        b.PatrolPoint[1] = image.byteAt(at(PatrolPointField + 1));
+        b.TickCount = image.int16At(TickCountField);
+        b.PatrolPoint[0] = image.byteAt(PatrolPointField);
+        b.PatrolPoint[1] = image.byteAt(PatrolPointField + 1);
     }
     const std::size_t s = shift(variant);
-    b.EnemyBuildStage = image.byteAt(at(EnemyBuildStageField + s));
-    b.ViewX = Currency::fromRaw(image.int64At(at(ViewXField + s)));
-    b.ViewY = Currency::fromRaw(image.int64At(at(ViewYField + s)));
-    b.Mission = image.byteAt(at(MissionField + s));
-    b.CycleTick = image.int16At(at(CycleTickField + s));
+    b.EnemyBuildStage = image.byteAt(EnemyBuildStageField + s);
+    b.ViewX = Currency::fromRaw(image.int64At(ViewXField + s));
+    b.ViewY = Currency::fromRaw(image.int64At(ViewYField + s));
+    b.Mission = image.byteAt(MissionField + s);
+    b.CycleTick = image.int16At(CycleTickField + s);
 }
 
 }  // namespace zorgant

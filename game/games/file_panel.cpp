@@ -84,6 +84,12 @@ void Form3::setFilePattern(const std::string& pattern)
     File1.setPattern(pattern);
 }
 
+void Form3::closeFilePanel()
+{
+    setFilePattern("*.map");
+    Sandl.visible = false;
+}
+
 void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
     Timer1.enabled = false;
@@ -135,6 +141,9 @@ void Form3::Save_Click()
             const bool map = File1.pattern() == "*.map";
             const std::string extension = map ? ".map" : ".sav";
             if (!endsWith(name, extension)) name += extension;
+            // The list of saved games keeps names in the game's code page: a name it
+            // cannot hold could never be found there again.
+            if (!fitsCp1251(name)) throw GameError("a name outside the code page: " + name);
             b.CurrentFile = name;
             if (b.EditorMode == -1) b.EnemyBuildStage = enemyBuildStage(b);
             BinaryRecord image = BinaryRecord::open(fileInGameFolder(name));

@@ -14,6 +14,11 @@ namespace zorgant {
 
 class Program;
 
+// The screen that follows a finished battle when the player leaves it: the final campaign
+// screen after any mission but the first, else the defeat or the victory screen.
+enum class AfterBattle { FinalCutscene, Defeat, Victory, None };
+AfterBattle screenAfterBattle(const Battle& b);
+
 class Form3 : public forms::Form, public BattleScreen {
 public:
     explicit Form3(forms::Application& app);
@@ -213,7 +218,7 @@ public:
     void nadpiszdanii();
     void clearSelectionPanel();
     void otkl();
-    void vkl();
+    void vkl() override;
     void pisatelceniunitov();
     void encshow();
     // Shift+F7: the code console on or off.
@@ -238,6 +243,9 @@ public:
     void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
     void movewindow() override;
     void reportUnexpectedError() override;
+    void reportError(const std::string& message) override;
+    int difficulty() const override;
+    void closeFilePanel() override;
 
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).

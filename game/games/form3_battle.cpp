@@ -1,7 +1,5 @@
 // The running battle on its screen: the timer, the wait panel, the end panel, the
 // stance label and the view's arrows.
-#include "../frontend/end_record.h"
-#include "../frontend/endings.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
 #include "../../platform/base/game_error.h"
@@ -29,22 +27,6 @@ void Form3::sleepcmd_Click(int index)
     vkl();
     Timer1.enabled = true;
     battle.DrawEnabled = 1;
-}
-
-void Form3::Command7_Click()
-{
-    Timer1.enabled = false;
-    if (battle.SoundOff == 0) {
-        haltSound(Player::Complete);
-        haltSound(Player::Failed);
-    }
-    writeEndRecord({battle.SoundOff, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0)});
-    // The game screen stays loaded behind the screens that close the battle. A battle
-    // that has no such screen (neither leader machine fell) goes back to the main menu
-    // rather than leave the player before a stopped battle.
-    if (leadIntoEnding(program(), firstEndingScreen(battle.Mission, battle.PlayerZOAlive, battle.EnemyZOAlive))) return;
-    program().screen<Form1>().show();
-    unload();
 }
 
 void Form3::ATAKA_Click()

@@ -1,4 +1,5 @@
 // The start of the battle screen: a blank world in one of three modes.
+#include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/launch_record.h"
 #include "../frontend/form1.h"
@@ -63,11 +64,10 @@ void Form3::Form_Load()
     Exitp.visible = false;
     Konf.visible = false;
     Sandl.visible = false;
-    // 7: the menu has just written the record; values a damaged file could still hold
-    // are brought into the settings' ranges, as the menu does.
-    LaunchRecord launch = readLaunchRecord();
+    // 7: the menu has just written the record and applied its defaults; values a damaged
+    // file could still hold are brought into the settings' ranges.
+    const LaunchRecord launch = withinRanges(readLaunchRecord());
     const std::uint8_t mode = launch.Mode;
-    launch = withMenuDefaults(launch);
     b.TickInterval = launch.TickInterval;
     b.Faction = launch.Faction;
     b.SoundOff = launch.SoundOff;
@@ -156,7 +156,16 @@ void Form3::Form_Load()
     }
     // 21
     rules.ob_pr_zd();
-    // 22: the campaign's first mission comes with the missions.
+    // 22: a first mission that cannot be read is reported as any failure of the start;
+    // the battle screen then opens on what the file left, so the player can leave it.
+    if (mode == ModeCampaign && b.EditorMode == 0) {
+        try {
+            rules.nextlevel();
+        } catch (const GameError&) {
+            reportUnexpectedError();
+        }
+        rules.sdvig();
+    }
     // 23
     b.ViewCols = static_cast<int>(roundHalfEven(width)) / CellSize;
     b.ViewRows = static_cast<int>(roundHalfEven(height)) / CellSize;
@@ -188,12 +197,6 @@ void Form3::setSelectionRow(int slot, const std::string& name, const std::string
 {
     nameuv[slot].caption = name;
     Nomer[slot].caption = number;
-}
-
-void Form3::showEndPanel(const std::string& caption)
-{
-    Picture5.visible = true;
-    Label4.caption = caption;
 }
 
 // The command buttons, the editor panel and the minimap, and then the key preview, are
@@ -230,20 +233,8 @@ void Form3::movewindow()
 
 void Form3::reportUnexpectedError() { program().showDialog(DialogError, UnexpectedErrorText); }
 
-void Form3::Command1_Click() { Exitp.visible = true; }
+void Form3::reportError(const std::string& message) { program().showDialog(DialogError, message); }
 
-void Form3::Yes_Click()
-{
-    program().screen<Form1>().show();
-    unload();
-}
-
-void Form3::No_Click() { Exitp.visible = false; }
-
-void Form3::Command6_Click()
-{
-    Timer1.enabled = true;
-    Hist.visible = false;
-}
+int Form3::difficulty() const { return program().globals.Difficulty; }
 
 }  // namespace zorgant

@@ -159,6 +159,13 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
         if (b.UnitTable[r].HP < 1) row = r;
     }
     if (row < 0) return -1;
+    placeUnitInRow(b, row, kind, x, y);
+    return row;
+}
+
+void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
+{
+    const bool player = Battle::isPlayerRow(row);
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
     b.standOnCell(row, kind, 800, x, y);
@@ -205,7 +212,6 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
         break;
     default: break;
     }
-    return row;
 }
 
 int placeBuilding(Rules& rules, int kind, int side, int x, int y)

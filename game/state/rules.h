@@ -4,6 +4,7 @@
 // (above all CurUnit, the row being worked on) and touch the screen through BattleScreen.
 #include <memory>
 
+#include "../../platform/base/binary_record.h"
 #include "../../platform/base/random.h"
 #include "battle.h"
 #include "battle_screen.h"
@@ -122,6 +123,18 @@ public:
     // around cell (x, y) after something other than a wall (tool code) was laid there.
     void stena_build();
     void prov_stena(int code, int x, int y);
+
+    // The campaign: the missions, their goals and the step to the next.
+    void nextlevel();
+    void loadMissionA(const BinaryRecord& image);  // nextlevel's steps from the reading on
+    void l0proiden();
+    void missiya6();
+    void loadMissionB(const BinaryRecord& image);  // missiya6's steps from the reading on
+    void SMLEVEL();
+    void drawBuildingKind(int row);
+    void reviveFirstFreeRow();
+    void reviveLeader();
+    static bool standsOnMap(const UnitRow& u);
 
     // Prices of the units.
     void ozenkaunitov();

@@ -57,7 +57,10 @@ void Rules::Timer1_Timer()
         drawViewFrame();
         // 16-17
         endOfBattle();
-        if (b.LevelPassed == -1) b.LevelPassed = 0;  // the campaign's next mission comes with the missions
+        if (b.LevelPassed == -1) {
+            b.LevelPassed = 0;
+            l0proiden();
+        }
     } catch (const GameError&) {
         // The unit being worked on disappears at once; the next tick runs as usual.
         if (stage == Stage::Units && b.CurUnit >= 0 && b.CurUnit <= LastUnitRow) b.UnitTable[b.CurUnit].HP = 0;

@@ -1,4 +1,4 @@
-// The screens that close a battle: which one a finished battle leads to, the ship's
+// The screens that close a battle: leaving a finished battle into them, the ship's
 // flight in the final cutscene, the defeat slides' order, the end screen's two space
 // bars, the music the end record asks for and the reports when a file fails.
 #include <gtest/gtest.h>
@@ -64,30 +64,6 @@ struct Endings : ::testing::Test {
                t.program.globals.DialogCode == DialogError;
     }
 };
-
-TEST(EndingChoice, AFinishedBattleLeadsToItsFirstScreen)
-{
-    struct Case {
-        int mission, playerAlive, enemyAlive;
-        EndingScreen first;
-    };
-    const Case cases[] = {
-        {255, 1, 0, EndingScreen::Form8},  // a single game won
-        {255, 0, 2, EndingScreen::Form9},  // a single game lost
-        {255, 0, 0, EndingScreen::Form9},  // both leaders fell: the player's loss counts first
-        {0, 0, 2, EndingScreen::Form9},    // the first mission lost
-        {5, 1, 0, EndingScreen::Form6},    // the sixth mission won
-        {2, 0, 2, EndingScreen::Form6},    // a later mission lost still reaches the final cutscene
-        {1, 0, 2, EndingScreen::Form6},
-        {10, 0, 2, EndingScreen::Form6},
-        {11, 1, 0, EndingScreen::Form8},
-        {255, 1, 2, EndingScreen::None},   // nobody's leader fell
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(firstEndingScreen(static_cast<std::uint8_t>(c.mission), c.playerAlive, c.enemyAlive), c.first)
-            << c.mission << " " << c.playerAlive << " " << c.enemyAlive;
-    }
-}
 
 TEST_F(Endings, LeavingAFinishedBattleWritesTheEndRecordAndShowsTheNextScreen)
 {

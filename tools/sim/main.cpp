@@ -18,6 +18,7 @@ int main(int argc, char** argv)
         simulator.tick(options.ticks);
         if (!options.save.empty()) simulator.save(options.save);
         if (options.dump) simulator.dumpJson(std::cout);
+        if (!options.overview.empty() && overview(simulator, options) != 0) return 1;
         if (!options.screenshot.empty()) return screenshot(simulator, options);
     } catch (const UsageError& e) {
         std::cerr << "zorgant-sim: " << e.what() << "\n";
