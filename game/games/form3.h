@@ -9,6 +9,9 @@
 #include "../../platform/sound/sound_player.h"
 #include "../state/battle_screen.h"
 #include "../state/rules.h"
+#include "../economy/construction_panel.h"
+#include "../economy/machine_panel.h"
+#include "../economy/weapons_panel.h"
 
 namespace zorgant {
 
@@ -129,25 +132,11 @@ public:
     forms::CheckBox Check1{*this, "Check1"};
     forms::CommandButton vizzv{*this, "vizzv"};
 
-    // The machine factory's panel.
-    forms::PictureBox Build{*this, "Build"};
-    forms::PictureBox Btank{*this, "Btank"};
-    forms::PictureBox Razv{*this, "Razv"};
-    forms::PictureBox Picture3{*this, "Picture3"};
-    forms::PictureBox Picture2{*this, "Picture2"};
-    forms::PictureBox Transportpic{*this, "Transportpic"};
-    forms::ControlArray<forms::Label, 18> cenaunit{*this, "cenaunit"};
-    forms::Label vozmexit{*this, "vozmexit"};
-    forms::CommandButton Cancel{*this, "Cancel"};
-
-    // The weapons factory's panel.
-    forms::PictureBox BUILDOR{*this, "BUILDOR"};
-    forms::ControlArray<forms::CommandButton, 6> Bor{*this, "Bor"};
-    forms::ControlArray<forms::Label, 18> Restr{*this, "Restr"};
-    forms::CommandButton Command5{*this, "Command5"};
-
-    // The construction centre's building choice.
-    forms::PictureBox buildzd{*this, "buildzd"};
+    // The order panels of the construction centre, the machine factory and the weapons
+    // factory, opened by "Построить".
+    ConstructionPanel construction{*this};
+    MachinePanel machines{*this};
+    WeaponsPanel weapons{*this};
 
     // The editor panel.
     forms::PictureBox Panelred{*this, "Panelred"};
@@ -183,6 +172,8 @@ public:
     void kolresurs_Change();
     void Command17_Click(int index);
     void Command4_Click();
+    void Command3_Click();
+    void Bzd_Click();
     void VOVEMOUS_Click();
     void Check1_Click();
     void Command11_Click();
@@ -219,7 +210,6 @@ public:
     void clearSelectionPanel();
     void otkl();
     void vkl() override;
-    void pisatelceniunitov();
     void encshow();
     // Shift+F7: the code console on or off.
     void switchConsole();
@@ -250,6 +240,8 @@ public:
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).
     double rightmostViewX() const;
+    // The width of the map the view shows, in world units.
+    double viewWidth() const { return width / battle.ViewScale; }
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;

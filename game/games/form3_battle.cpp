@@ -51,7 +51,7 @@ void Form3::VLEVO_Click()
 
 void Form3::VPRAVO_Click()
 {
-    if (battle.ViewX + width < 100.0 * CellSize) battle.ViewX += CellSize;
+    if (battle.ViewX + viewWidth() < 100.0 * CellSize) battle.ViewX += CellSize;
     rules.sdvig();
 }
 

@@ -4,7 +4,8 @@
 #include "../frontend/launch_record.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
-#include "../render/picture_catalogue.h"
+#include "../render/battle_pictures.h"
+#include "../render/view_fit.h"
 #include "form3.h"
 #include "world.h"
 
@@ -35,7 +36,7 @@ void Form3::Form_Load()
     b.DrawEnabled = 1;
     program().globals.CurrentScreen = ScreenForm3;
     rules.ozenkaunitov();
-    pisatelceniunitov();
+    machines.pisatelceniunitov();
     // 2
     MediaPlayer1->setFileName(soundFile("briefing3.mp3"));
     for (auto& p : strelba) p->setFileName(soundFile("fire.mp3"));
@@ -56,7 +57,7 @@ void Form3::Form_Load()
     b.BuildingTable[0].Aluminium = StockLimit;
     b.BuildingTable[0].Energy = StockLimit;
     b.BuildingTable[0].X11 = StockLimit;
-    Btank.picture = pictures::holderBase("Image4");
+    machines.Btank.picture = holder("mashknop")[0];
     // 5
     b.BlockGrid.fill(0);
     b.SolidGrid.fill(0);
@@ -78,14 +79,7 @@ void Form3::Form_Load()
     b.UfosEnabled = launch.UfosEnabled;
     Timer1.interval = b.TickInterval;
     // 8
-    if (b.Faction == 0) {
-        Picture3.visible = false;
-        Razv.visible = false;
-        for (int p = 3; p <= 8; ++p) cenaunit[p].visible = false;
-    } else if (b.Faction == 1) {
-        Btank.visible = false;
-        for (int p = 0; p <= 2; ++p) cenaunit[p].visible = false;
-    }
+    machines.hideOtherFaction(b.Faction);
     // 9
     MediaPlayer1->setVolume(b.MusicVolume);
     const int music = MediaPlayer1->volume();
@@ -167,8 +161,9 @@ void Form3::Form_Load()
         rules.sdvig();
     }
     // 23
-    b.ViewCols = static_cast<int>(roundHalfEven(width)) / CellSize;
-    b.ViewRows = static_cast<int>(roundHalfEven(height)) / CellSize;
+    b.ViewScale = fittingViewScale(width, height);
+    b.ViewCols = viewCells(width, b.ViewScale);
+    b.ViewRows = viewCells(height, b.ViewScale);
     rules.sdvig();
     // 24
     Command12.caption = b.EditorMode == 0 ? "Энциклопедия" : "Панель редактора";
@@ -182,16 +177,6 @@ void Form3::Form_Load()
 }
 
 void Form3::Form_Unload() { program().previousBattle = std::make_shared<const Battle>(battle); }
-
-void Form3::pisatelceniunitov()
-{
-    for (int p = 0; p < 18; ++p) {
-        cenaunit[p].caption.clear();
-        const PriceRow& price = battle.PriceTable[p / 3];
-        const int value = p % 3 == 0 ? price.Aluminium : p % 3 == 1 ? price.Energy : price.X11;
-        cenaunit[p].caption = std::to_string(value);
-    }
-}
 
 void Form3::setSelectionRow(int slot, const std::string& name, const std::string& number)
 {
@@ -217,7 +202,7 @@ void Form3::vkl() { switchCommands(true); }
 void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
-        {&BUILDOR, {3000, 2000}}, {&buildzd, {3000, 2000}}, {&Build, {3690, 2070}},
+        {&weapons.BUILDOR, {3000, 2000}}, {&construction.buildzd, {3000, 2000}}, {&machines.Build, {3690, 2070}},
         {&Konf, {3000, 1000}},    {&Sandl, {7560, 1800}},   {&Picture5, {7900, 7500}},
         {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
     };

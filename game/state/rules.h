@@ -136,8 +136,25 @@ public:
     void reviveLeader();
     static bool standsOnMap(const UnitRow& u);
 
-    // Prices of the units.
+    // The economy. Prices of the units.
     void ozenkaunitov();
+    // Construction: the press on the map view that gives a paid building its site, the
+    // site test around the centre that paid (BuildFromX, BuildFromY), a new player
+    // building of a kind on a site (its row, or -1 without a free row), and the
+    // countdown of building row CurUnit.
+    void constructionSite();
+    bool siteAccepted(int x, int y) const;
+    int raiseBuilding(int kind, int x, int y);
+    void constructionStep();
+    // Production at the factory in building row CurUnit: a machine of a kind in a free unit
+    // row on its assembly spot, then the factory set to work on it and paid; an item
+    // ordered; the countdown and putting out; the opponent's own orders.
+    void assembleMachine(int row, int kind);
+    void startAssembly(int kind);
+    void orderItem(int item);
+    void productionStep();
+    void enemyProduction();
+    void struitun();
     // View: the minimap rectangle of the view after ViewX or ViewY changed.
     void sdvig();
     void erasekart();

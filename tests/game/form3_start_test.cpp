@@ -78,8 +78,8 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
     EXPECT_EQ(b.WeaponTable[2].Damage, 76);
     EXPECT_EQ(b.WeaponTable[7].Range, 16);
     EXPECT_EQ(b.PriceTable[4].X11, 7653);
-    EXPECT_EQ(s.cenaunit[13].caption, "4089");
-    EXPECT_EQ(s.cenaunit[10].caption, "0");
+    EXPECT_EQ(s.machines.cenaunit[13].caption, "4089");
+    EXPECT_EQ(s.machines.cenaunit[10].caption, "0");
     EXPECT_EQ(b.ViewX, 5 * 1025);
     EXPECT_EQ(b.ViewCols, 1280 * 15 / 1025);
     EXPECT_EQ(b.ViewRows, 1024 * 15 / 1025);
@@ -246,18 +246,18 @@ TEST_F(BattleStart, SoundOffStartsNoMusicButEveryPlayerHasItsFileAndVolume)
 TEST_F(BattleStart, TheFactionHidesTheOtherSidesProductionButtons)
 {
     Form3& tanks = start(ModeSingleGame, 0);
-    EXPECT_TRUE(tanks.Btank.visible);
-    EXPECT_FALSE(tanks.Razv.visible);
-    EXPECT_FALSE(tanks.Picture3.visible);
-    EXPECT_FALSE(tanks.cenaunit[5].visible);
-    EXPECT_TRUE(tanks.cenaunit[2].visible);
+    EXPECT_TRUE(tanks.machines.Btank.visible);
+    EXPECT_FALSE(tanks.machines.Razv.visible);
+    EXPECT_FALSE(tanks.machines.Picture3.visible);
+    EXPECT_FALSE(tanks.machines.cenaunit[5].visible);
+    EXPECT_TRUE(tanks.machines.cenaunit[2].visible);
     tanks.unload();
     t.program.collectUnloaded();
     Form3& spiders = start(ModeSingleGame, 1);
-    EXPECT_FALSE(spiders.Btank.visible);
-    EXPECT_TRUE(spiders.Razv.visible);
-    EXPECT_FALSE(spiders.cenaunit[0].visible);
-    EXPECT_TRUE(spiders.cenaunit[8].visible);
+    EXPECT_FALSE(spiders.machines.Btank.visible);
+    EXPECT_TRUE(spiders.machines.Razv.visible);
+    EXPECT_FALSE(spiders.machines.cenaunit[0].visible);
+    EXPECT_TRUE(spiders.machines.cenaunit[8].visible);
 }
 
 TEST_F(BattleStart, TheNameIsReadUpToTheFirstComma)

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     using namespace zorgant::sim;
     try {
         const Options options = parseOptions(argc, argv);
+        if (!options.screenshot.empty()) requirePictures();
         Simulator simulator(options);
         if (!options.script.empty()) {
             std::ifstream script(options.script);

@@ -293,6 +293,10 @@ void Simulator::runLine(const std::string& text)
             label->onClick();
         } else if (auto* box = dynamic_cast<forms::CheckBox*>(control)) {
             box->setValue(box->value() ? 0 : 1);
+        } else if (auto* picture = dynamic_cast<forms::PictureBox*>(control); picture && picture->onMouseDown) {
+            // A picture box that answers the mouse (the machine factory's picture buttons)
+            // is pressed with the left button.
+            picture->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
         } else {
             throw UsageError("cannot click " + words[1]);
         }
@@ -427,6 +431,9 @@ nlohmann::ordered_json Simulator::dump() const
     d["levelPassed"] = int(b.LevelPassed);
     d["timer"] = f.Timer1.enabled;
     d["endPanel"] = f.Picture5.visible ? f.Label4.caption : std::string();
+    d["message"] = f.SOOBSHlbl.caption;
+    d["placeCode"] = int(b.PlaceCode);
+    d["enemyProdTurn"] = int(b.EnemyProdTurn);
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (int r = 0; r <= LastUnitRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
@@ -458,9 +465,18 @@ nlohmann::ordered_json Simulator::dump() const
                              {"cell", {int(bl.X), int(bl.Y)}},
                              {"stock", {int(bl.Aluminium), int(bl.Energy), int(bl.X11)}},
                              {"workTimer", int(bl.WorkTimer)},
+                             {"product", int(bl.Product)},
                              {"buildTimer", int(bl.BuildTimer)}});
     }
     d["buildings"] = buildings;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (int y = 0; y <= LastCell; ++y) {
+        for (int x = 0; x <= LastCell; ++x) {
+            const int kind = b.GroundItemGrid[ItemCode](x, y);
+            if (kind != 0) items.push_back({{"cell", {x, y}}, {"kind", kind}, {"charge", int(b.GroundItemGrid[ItemCharge](x, y))}});
+        }
+    }
+    d["items"] = items;
     return d;
 }
 

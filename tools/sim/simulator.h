@@ -15,10 +15,11 @@
 // cell, with no fog: for judging a map's design.
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "press X Y [left|right|middle]", "click NAME [INDEX]", "drag NAME FROM TO" (elements of
-// a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a comment. "type"
-// delivers the characters of TEXT (UTF-8 in the script) one by one to the screen's
-// typed-character handler, in the game's code page.
+// "press X Y [left|right|middle]", "click NAME [INDEX]" (a button, a label with a click
+// handler, a check box, or a picture box pressed with the left button), "drag NAME FROM
+// TO" (elements of a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a
+// comment. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
+// screen's typed-character handler, in the game's code page.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -68,7 +69,8 @@ public:
     void runLine(const std::string& line);
     void runScript(std::istream& script);
     void save(const std::string& file);
-    // The state the dump prints: scalars, the living units, the standing buildings.
+    // The state the dump prints: scalars (the message line, PlaceCode, EnemyProdTurn among
+    // them), the living units, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
 
@@ -85,6 +87,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A screenshot needs the game's pictures in the current directory: without them it
+// stops (std::runtime_error) and names the folder it looked for.
+void requirePictures();
 // Paints the battle screen at the options' size into options.screenshot (a PNG file).
 int screenshot(Simulator& simulator, const Options& options);
 // Paints the whole map into options.overview (a PNG file).

@@ -15,4 +15,10 @@ rc=$?
 [ $rc -eq 2 ] || { echo "exit code $rc, not 2"; exit 1; }
 grep -q "script line 2" err.txt || { echo "no clear message"; cat err.txt; exit 1; }
 "$sim" --load nothing.map 2> /dev/null; [ $? -eq 2 ] || { echo "a missing map is not exit code 2"; exit 1; }
+# Outside the game folder there are no pictures to photograph the battle with.
+"$sim" --load m.map --screenshot shot.png 2> err.txt
+rc=$?
+[ $rc -eq 1 ] || { echo "a screenshot without pictures: exit code $rc, not 1"; exit 1; }
+grep -q "no pictures folder $dir/pictures" err.txt || { echo "the missing folder is not named"; cat err.txt; exit 1; }
+[ ! -e shot.png ] || { echo "a black screenshot was written"; exit 1; }
 echo "exit codes: passed"

@@ -128,6 +128,68 @@ TEST_F(Sim, KeysClicksAndSaves)
     EXPECT_NE(json.str().find("\"kind\": 3"), std::string::npos);
 }
 
+TEST_F(Sim, AScriptBuildsASolarBatteryAndAWorkerMachineThatDrivesOut)
+{
+    writeMap("base.map", "view 25 25\n"
+                         "unit player leader 31 38\n"
+                         "unit enemy leader 95 95\n"
+                         "building player centre 30 30 stock 32000 32000 32000\n"
+                         "building player machines 40 30 stock 32000 32000 32000\n");
+    options.load = "base.map";
+    Simulator sim(options);
+    std::istringstream script("select 30 30 30 30      # the construction centre\n"
+                              "click Command3\n"
+                              "click rb\nclick rb\nclick rb  # the solar battery\n"
+                              "click Buildbutton\n"
+                              "press 35 35 right       # its site\n"
+                              "tick 1000\n"
+                              "select 40 30 40 30      # the machine factory\n"
+                              "key G\n"
+                              "click Transportpic\n"
+                              "tick 498\n");
+    sim.runScript(script);
+    nlohmann::ordered_json d = sim.dump();
+    EXPECT_EQ(d["placeCode"], 0);
+    const auto building = [&d](int x, int y) {
+        for (const auto& bl : d["buildings"]) {
+            if (bl["cell"] == nlohmann::ordered_json::array({x, y})) return bl;
+        }
+        return nlohmann::ordered_json();
+    };
+    const auto battery = building(35, 35);
+    ASSERT_FALSE(battery.is_null());
+    EXPECT_EQ(battery["kind"], BuildingSolarBattery);
+    EXPECT_EQ(battery["buildTimer"], 0);
+    EXPECT_EQ(building(30, 30)["stock"], nlohmann::ordered_json::array({32000 - 15010, 32000 - 8965, 32000 - 5030}));
+    EXPECT_EQ(building(40, 30)["workTimer"], 4);
+    const auto worker = [&sim] {
+        const nlohmann::ordered_json now = sim.dump();
+        for (const auto& u : now["units"]) {
+            if (u["kind"] == KindWorker) return u;
+        }
+        return nlohmann::ordered_json();
+    };
+    ASSERT_FALSE(worker().is_null());
+    EXPECT_EQ(worker()["cell"], nlohmann::ordered_json::array({41, 30}));  // still inside
+    sim.runLine("tick 41");
+    EXPECT_EQ(worker()["cell"], nlohmann::ordered_json::array({41, 29}));  // out through the exit
+    EXPECT_EQ(sim.screen().battle.TerrainGrid(35, 34), TerrainEnergy);  // the battery's endless cell
+}
+
+TEST_F(Sim, TheDumpListsTheItemsOnTheGroundAndCaptionsAsJson)
+{
+    writeMap("items.map", "unit player leader 5 5\nunit enemy leader 95 95\nitem repair 7 8\nitem pr1 9 8\n");
+    options.load = "items.map";
+    Simulator sim(options);
+    sim.screen().SOOBSHlbl.caption = "Он сказал: \"Вперёд\"";
+    const nlohmann::ordered_json d = sim.dump();
+    EXPECT_EQ(d["items"], nlohmann::ordered_json::parse(R"([{"cell": [7, 8], "kind": 6, "charge": 0}, {"cell": [9, 8], "kind": 2, "charge": 50}])"));
+    std::ostringstream printed;
+    sim.dumpJson(printed);
+    EXPECT_EQ(nlohmann::json::parse(printed.str())["message"], "Он сказал: \"Вперёд\"");
+    EXPECT_EQ(nlohmann::json::parse(printed.str())["enemyProdTurn"], 0);
+}
+
 TEST_F(Sim, TypedTextReachesTheCodeConsoleInTheGamesCodePage)
 {
     writeSettings({{"console/armour", "зелёная каша на ужин"}});
