@@ -474,7 +474,7 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
     }
 }
 
-TEST_F(Missions, AScriptedRunWinsTheSixthMissionAndLeavesThroughTheClosingScreens)
+TEST_F(Missions, AScriptedRunWinsTheSixthMission)
 {
     // This assault was made against an opponent whose machines stood where the mission
     // put them. Now the opponent posts sixteen guards round its centre, arms its new
@@ -484,7 +484,26 @@ TEST_F(Missions, AScriptedRunWinsTheSixthMissionAndLeavesThroughTheClosingScreen
     for (int faction = 0; faction <= 1; ++faction) {
         Simulator sim(campaign(6, 2, faction));
         runScript(sim, "mission6_win.script");
+        const Form3& f = sim.screen();
+        EXPECT_TRUE(f.Picture5.visible) << faction;
+        EXPECT_EQ(f.Label4.caption, "Победа") << faction;
+        EXPECT_EQ(f.battle.EnemyZOAlive, 0);
+    }
+}
+
+TEST_F(Missions, TheSixthMissionWonLeavesThroughTheClosingScreens)
+{
+    for (int faction = 0; faction <= 1; ++faction) {
+        Simulator sim(campaign(6, 2, faction));
+        sim.runLine("click Command6");
+        sim.tick(10);
         Form3& f = sim.screen();
+        // The opponent's ZOT falls (as the assault would take it), and the battle is won.
+        for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) {
+            UnitRow& u = f.battle.UnitTable[r];
+            if (u.HP > 0 && u.Kind == KindLeader) u.HP = ClearedHP;
+        }
+        sim.tick(1);
         EXPECT_TRUE(f.Picture5.visible) << faction;
         EXPECT_EQ(f.Label4.caption, "Победа") << faction;
         EXPECT_FALSE(f.Timer1.enabled);
