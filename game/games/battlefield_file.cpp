@@ -55,6 +55,7 @@ int factionKind(int faction, int row, int kind)
 
 void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant variant)
 {
+    image.reserveLength(battlefieldSize(variant) + MinedValuesSize);
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
             const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
@@ -110,7 +111,7 @@ void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant v
     }
 }
 
-void readBattlefield(Battle& b, const BinaryRecord& image, BattlefieldVariant variant, const KindRule& kindRule)
+void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule)
 {
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {

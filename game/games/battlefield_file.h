@@ -30,7 +30,7 @@ void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant v
 using KindRule = std::function<int(int row, int kind)>;
 
 // Reads the whole image; bytes past the end of a short file read as zeros.
-void readBattlefield(Battle& b, const BinaryRecord& image, BattlefieldVariant variant, const KindRule& kindRule = {});
+void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule = {});
 
 // The faction rule of a map load: maps store the main combat machines of both sides
 // under either faction's kind, and the player's faction decides which becomes which.

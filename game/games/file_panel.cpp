@@ -239,8 +239,7 @@ void Form3::Command13_Click(int index)
         Timer1.enabled = false;
         if (!filenam.text().empty()) {
             battle.CurrentFile = filenam.text();
-            const std::filesystem::path file = fileInGameFolder(battle.CurrentFile);
-            if (!std::filesystem::is_regular_file(file) || !std::filesystem::remove(file)) throw GameError("no file " + battle.CurrentFile);
+            deleteFile(fileInGameFolder(battle.CurrentFile));
             filenam.setText("");
             del_sodsvname();
         }
@@ -248,7 +247,7 @@ void Form3::Command13_Click(int index)
         Podtdelpic.visible = false;
         vkl();
         Sandl.visible = false;
-    } catch (const std::exception&) {
+    } catch (const GameError&) {
         beep();
         program().showDialog(DialogError, "Не найден файл.");
     }

@@ -1,12 +1,12 @@
 #include "binary_record.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "game_error.h"
@@ -15,47 +15,150 @@ namespace zorgant {
 
 namespace {
 
+WriteStepHook writeStepHook = nullptr;
+
+void stepDone(WriteStep step)
+{
+    if (writeStepHook) writeStepHook(step);
+}
+
 void checkPosition(std::size_t position)
 {
     if (position < 1) raiseIndexError("byte position", static_cast<long long>(position));
 }
 
+std::string systemError(const std::string& what, const std::filesystem::path& path)
+{
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// A file descriptor that is closed however the block is left.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+    // Closes now and says whether the system took everything written.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes the bytes in parts, so that a test can stop the writer in the middle.
+bool writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t Part = 32768;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const std::size_t part = std::min(Part, bytes.size() - written);
+        const ssize_t n = ::write(fd, bytes.data() + written, part);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+        stepDone(WriteStep::PartWritten);
+    }
+    return true;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// Scratch copies of earlier writes that were cut short.
+void removeLeftovers(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        std::error_code typeError;
+        if (p.extension() == ".new" && it->is_regular_file(typeError)) std::filesystem::remove(p, typeError);
+    }
+}
+
+// The rename itself is kept by the disk only when the folder is flushed too.
+void flushFolder(const std::filesystem::path& folder)
+{
+    const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
 }  // namespace
+
+void setWriteStepHook(WriteStepHook hook) { writeStepHook = hook; }
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameError("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw GameError("cannot read " + path.string());
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) throw GameError(systemError("cannot open", path));
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) throw GameError(systemError("cannot read", path));
+    if (!S_ISREG(info.st_mode)) throw GameError("not a file: " + path.string());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file may have grown
+        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw GameError(systemError("cannot read", path));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 
-void replaceFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
+    const std::filesystem::path folder = folderOf(path);
+    removeLeftovers(folder);
+    stepDone(WriteStep::LeftoversRemoved);
     std::filesystem::path scratch = path;
     scratch += ".new";
-    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw GameError("cannot write " + scratch.string());
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(scratch.c_str());
-            throw GameError("cannot write " + scratch.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    FileHandle file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.get() < 0) throw GameError(systemError("cannot write", scratch));
+    stepDone(WriteStep::ScratchOpened);
+    const auto fail = [&scratch](const char* what) {
+        const std::string message = systemError(what, scratch);
         ::unlink(scratch.c_str());
-        throw GameError("cannot write " + scratch.string());
-    }
-    if (std::rename(scratch.c_str(), path.c_str()) != 0) {
-        ::unlink(scratch.c_str());
-        throw GameError("cannot replace " + path.string());
-    }
+        throw GameError(message);
+    };
+    if (!writeAll(file.get(), bytes)) fail("cannot write");
+    if (::fsync(file.get()) != 0) fail("cannot write");
+    stepDone(WriteStep::ScratchFlushed);
+    if (!file.close()) fail("cannot write");
+    stepDone(WriteStep::ScratchClosed);
+    if (std::rename(scratch.c_str(), path.c_str()) != 0) fail("cannot replace the file by");
+    flushFolder(folder);
+    stepDone(WriteStep::Renamed);
+}
+
+void createFileIfMissing(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) replaceFileAtomically(path, {});
+}
+
+void deleteFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::status(path, ec).type() != std::filesystem::file_type::regular) throw GameError("no file " + path.string());
+    if (::unlink(path.c_str()) != 0) throw GameError(systemError("cannot delete", path));
 }
 
 BinaryRecord BinaryRecord::open(const std::filesystem::path& path)
@@ -63,13 +166,7 @@ BinaryRecord BinaryRecord::open(const std::filesystem::path& path)
     BinaryRecord record;
     record.path_ = path;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) throw GameError("cannot create " + path.string());
-        ::close(fd);
-        return record;
-    }
-    record.bytes_ = readWholeFile(path);
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) record.bytes_ = readWholeFile(path);
     return record;
 }
 
@@ -88,15 +185,41 @@ BinaryRecord BinaryRecord::inMemory(std::vector<std::uint8_t> bytes)
     return record;
 }
 
-std::uint64_t BinaryRecord::readLittleEndian(std::size_t position, int width) const
+std::uint64_t RecordReader::readLittleEndian(std::size_t position, int width) const
 {
     checkPosition(position);
+    const std::size_t first = position - 1;
     std::uint64_t value = 0;
+    if (first < bytes_.size() && bytes_.size() - first >= static_cast<std::size_t>(width)) {
+        for (int i = 0; i < width; ++i) value |= std::uint64_t{bytes_[first + static_cast<std::size_t>(i)]} << (8 * i);
+        return value;
+    }
     for (int i = 0; i < width; ++i) {
-        const std::size_t at = position - 1 + static_cast<std::size_t>(i);
+        const std::size_t at = first + static_cast<std::size_t>(i);
         const std::uint64_t byte = at < bytes_.size() ? bytes_[at] : 0;
         value |= byte << (8 * i);
     }
+    return value;
+}
+
+std::uint8_t RecordReader::byteAt(std::size_t position) const { return static_cast<std::uint8_t>(readLittleEndian(position, 1)); }
+std::int16_t RecordReader::int16At(std::size_t position) const { return static_cast<std::int16_t>(readLittleEndian(position, 2)); }
+std::int32_t RecordReader::int32At(std::size_t position) const { return static_cast<std::int32_t>(readLittleEndian(position, 4)); }
+std::int64_t RecordReader::int64At(std::size_t position) const { return static_cast<std::int64_t>(readLittleEndian(position, 8)); }
+
+float RecordReader::floatAt(std::size_t position) const
+{
+    const auto bits = static_cast<std::uint32_t>(readLittleEndian(position, 4));
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+double RecordReader::doubleAt(std::size_t position) const
+{
+    const std::uint64_t bits = readLittleEndian(position, 8);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
@@ -108,25 +231,9 @@ void BinaryRecord::writeLittleEndian(std::size_t position, int width, std::uint6
     for (int i = 0; i < width; ++i) bytes_[position - 1 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::uint8_t BinaryRecord::byteAt(std::size_t position) const { return static_cast<std::uint8_t>(readLittleEndian(position, 1)); }
-std::int16_t BinaryRecord::int16At(std::size_t position) const { return static_cast<std::int16_t>(readLittleEndian(position, 2)); }
-std::int32_t BinaryRecord::int32At(std::size_t position) const { return static_cast<std::int32_t>(readLittleEndian(position, 4)); }
-std::int64_t BinaryRecord::int64At(std::size_t position) const { return static_cast<std::int64_t>(readLittleEndian(position, 8)); }
-
-float BinaryRecord::floatAt(std::size_t position) const
+void BinaryRecord::reserveLength(std::size_t length)
 {
-    const auto bits = static_cast<std::uint32_t>(readLittleEndian(position, 4));
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double BinaryRecord::doubleAt(std::size_t position) const
-{
-    const std::uint64_t bits = readLittleEndian(position, 8);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    if (bytes_.size() < length) bytes_.resize(length, 0);
 }
 
 void BinaryRecord::putByte(std::size_t position, std::uint8_t value) { writeLittleEndian(position, 1, value); }

@@ -8,6 +8,7 @@
 #include "game/games/world.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"
+#include "tests/support/interrupted_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -164,6 +165,61 @@ TEST_F(FilePanel, AMissingMapIsReportedWithItsName)
     EXPECT_EQ(t.program.globals.DialogCode, DialogError);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"нет.map\".");
     EXPECT_FALSE(std::filesystem::exists("нет.map"));  // loading creates nothing
+}
+
+TEST_F(FilePanel, AFolderNamedAsTheFileIsAFailedLoadOrSave)
+{
+    std::filesystem::create_directory("dir.map");
+    s->filenam.setText("dir.map");
+    s->Load_Click();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogError);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"dir.map\".");
+    std::filesystem::create_directory("dir.sav");
+    saveGame("dir");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+    EXPECT_TRUE(s->Sandl.visible);
+    s->Command14_Click();
+    s->Command10_Click();
+    s->filenam.setText("dir.sav");
+    s->Command13_Click(1);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не найден файл.");
+    EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+}
+
+// A save killed at any step (a logout, a power cut) leaves the complete old saved game or
+// the complete new one, and the complete old or new list of names: never an empty or torn
+// file that the list would offer.
+TEST_F(FilePanel, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFiles)
+{
+    placeSomeThings();
+    // The old saved game is complete too; a save writes over it in place and keeps the
+    // bytes the image leaves alone, so the new one is what a finished save makes of it.
+    const std::vector<unsigned char> oldSave(SavedGameFileSize, 7);
+    for (const bool existed : {false, true}) {
+        const auto before = [&] {
+            std::filesystem::remove("abc.sav");
+            if (existed) testing::writeBytes("abc.sav", oldSave);
+            writeTextLines("SVNAME.txt", {});
+        };
+        before();
+        ASSERT_EQ(testing::killedAfter(0, [this] { saveGame("abc"); }), testing::WriteEnd::Finished);
+        const std::vector<unsigned char> newSave = testing::fileBytes("abc.sav"), newList = testing::fileBytes("SVNAME.txt");
+        ASSERT_EQ(newSave.size(), SavedGameFileSize + MinedValuesSize);
+        for (int step = 1;; ++step) {
+            before();
+            const testing::WriteEnd end = testing::killedAfter(step, [this] { saveGame("abc"); });
+            ASSERT_NE(end, testing::WriteEnd::Failed);
+            if (end == testing::WriteEnd::Finished) break;
+            if (existed || std::filesystem::exists("abc.sav")) {
+                const std::vector<unsigned char> save = testing::fileBytes("abc.sav");
+                EXPECT_TRUE((existed && save == oldSave) || save == newSave) << "step " << step << ": " << save.size() << " bytes";
+            }
+            const std::vector<unsigned char> list = testing::fileBytes("SVNAME.txt");
+            EXPECT_TRUE(list.empty() || list == newList) << "step " << step;
+        }
+    }
 }
 
 TEST_F(FilePanel, NamesOutsideTheGameFolderAreRefused)
