@@ -19,6 +19,9 @@ class Mixer {
 public:
     Mixer()
     {
+        // SDL would take SIGTERM and SIGINT for itself and only post a quit event that
+        // nobody reads: the program ends on them by itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
