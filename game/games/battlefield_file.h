@@ -32,6 +32,14 @@ using KindRule = std::function<int(int row, int kind)>;
 // Reads the whole image; bytes past the end of a short file read as zeros.
 void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule = {});
 
+// Refuses (GameError) a battlefield that can never run: values that no unit owns and
+// that every tick would trip over in the same place, so that the battle would stand
+// still for good (terrain, items or buildings the game cannot draw, a building whose
+// cells lie outside the map, counters past the point where they come round, a view far
+// off the map). A unit row's own damage is left to the tick, which takes the unit off
+// the battlefield. Everything the game and the editor write passes.
+void checkBattlefield(const Battle& b, BattlefieldVariant variant);
+
 // The faction rule of a map load: maps store the main combat machines of both sides
 // under either faction's kind, and the player's faction decides which becomes which.
 int factionKind(int faction, int row, int kind);

@@ -186,7 +186,12 @@ void Form3::Load_Click()
             const int faction = b.Faction;
             KindRule rule;
             if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
-            readBattlefield(b, image, File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map, rule);
+            const BattlefieldVariant variant = File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map;
+            // A battlefield that can never run is refused before it replaces the battle.
+            Battle loaded = b;
+            readBattlefield(loaded, image, variant, rule);
+            checkBattlefield(loaded, variant);
+            b = std::move(loaded);
             if (File1.pattern() == "*.sav") load_name();
             setFilePattern("*.map");
             Sandl.visible = false;

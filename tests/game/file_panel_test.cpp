@@ -2,7 +2,9 @@
 // names, and the failures the player hears and sees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "game/games/battlefield_file.h"
 #include "game/games/world.h"
@@ -248,6 +250,124 @@ TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
     s->Load_Click();
     EXPECT_EQ(s->battle.UnitTable[0].Kind, KindTank);
     EXPECT_EQ(s->battle.UnitTable[101].Kind, KindBlackDeath);
+}
+
+// A small battlefield that runs: both leaders and a building of each side.
+Battle runnableBattlefield()
+{
+    Battle map;
+    parkUnitRows(map);
+    closeBorder(map);
+    placeUnit(map, true, KindLeader, 10, 10);
+    placeUnit(map, false, KindLeader, 90, 90);
+    auto building = [&map](int row, int kind, int side, int x, int y) {
+        BuildingRow& r = map.BuildingTable[row];
+        r.Kind = kind;
+        r.Side = side;
+        r.X = x;
+        r.Y = y;
+        r.HP = BuildingStartHP;
+        r.SelSlot = -1;
+    };
+    building(1, BuildingSolarBattery, SidePlayer, 20, 20);
+    building(2, BuildingWeaponsFactory, SideEnemy, 70, 70);
+    map.ViewX = 5.0 * CellSize;
+    map.ViewY = 5.0 * CellSize;
+    return map;
+}
+
+// Battlefields that could never run (every tick would fail in the same place, for good),
+// loaded through the file panel: refused with the load error, the battle left as it was.
+TEST_F(FilePanel, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
+{
+    const std::pair<const char*, std::function<void(Battle&)>> damages[] = {
+        {"terrain code the game cannot draw", [](Battle& m) { m.TerrainGrid(50, 50) = 27; }},
+        {"item code the game cannot draw", [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = 8; }},
+        {"building kind the game cannot draw", [](Battle& m) { m.BuildingTable[1].Kind = 23; }},
+        {"building over the right edge", [](Battle& m) { m.BuildingTable[2].X = 99; }},
+        {"building over the bottom edge", [](Battle& m) { m.BuildingTable[2].Y = 100; }},
+        {"building left of the map", [](Battle& m) { m.BuildingTable[2].X = -1; }},
+        {"building far off the map", [](Battle& m) { m.BuildingTable[2].Y = -30000; }},
+        {"wreck of a building off the map", [](Battle& m) { m.BuildingTable[3] = m.BuildingTable[2]; m.BuildingTable[3].X = 200; m.BuildingTable[3].HP = 0; }},
+        {"solar battery without its cell in front", [](Battle& m) { m.BuildingTable[1].Y = 0; }},
+        {"player building in a selection slot that is none", [](Battle& m) { m.BuildingTable[1].SelSlot = 32000; }},
+        {"weapons factory making what is no item", [](Battle& m) { m.BuildingTable[2].Product = 9; }},
+        {"CycleTick at its limit", [](Battle& m) { m.CycleTick = 32767; }},
+        {"CycleTick past its cycle", [](Battle& m) { m.CycleTick = 42; }},
+        {"view far off the map", [](Battle& m) { m.ViewX = 1e9; }},
+    };
+    Battle& b = s->battle;
+    placeUnit(b, true, KindScout, 30, 30);  // what the battle held before
+    for (const auto& [what, damage] : damages) {
+        Battle map = runnableBattlefield();
+        damage(map);
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(map, image, BattlefieldVariant::Map);
+        image.saveAs("damaged.map");
+        t.program.globals.DialogMessage.clear();
+        s->filenam.setText("damaged.map");
+        s->Load_Click();
+        EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"damaged.map\".") << what;
+        EXPECT_TRUE(s->Sandl.visible) << what;
+        EXPECT_EQ(b.UnitTable[0].Kind, KindScout) << what;
+        EXPECT_EQ(b.CycleTick, 0) << what;
+    }
+    Battle game = runnableBattlefield();
+    game.TickCount = 32000;
+    BinaryRecord image = BinaryRecord::inMemory();
+    writeBattlefield(game, image, BattlefieldVariant::SavedGame);
+    image.saveAs("damaged.sav");
+    s->Command14_Click();
+    s->Command9_Click();
+    s->filenam.setText("damaged.sav");
+    s->Load_Click();
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"damaged.sav\".") << "TickCount at its limit";
+}
+
+// What the game and the editor write loads and runs: buildings on the map's edges, the
+// counters where they come round, the view at its limits, the shipped map.
+TEST_F(FilePanel, EveryBattlefieldTheGameWritesLoads)
+{
+    Battle edges = runnableBattlefield();
+    edges.BuildingTable[1].X = 98;
+    edges.BuildingTable[1].Y = 1;                           // a solar battery with its cell in the top row
+    edges.BuildingTable[2].Y = 99;                          // the bottom rows
+    edges.BuildingTable[3] = edges.BuildingTable[2];
+    edges.BuildingTable[3].Kind = BuildingConstructionCentre;
+    edges.BuildingTable[3].X = 0;
+    edges.BuildingTable[3].Y = 0;                           // the top left corner
+    edges.BuildingTable[4] = edges.BuildingTable[3];
+    edges.BuildingTable[4].Kind = 22;                       // the last device
+    edges.BuildingTable[4].X = 50;
+    edges.BuildingTable[4].SelSlot = 8;
+    edges.BuildingTable[2].Product = WeaponRepairBox;
+    edges.TerrainGrid(1, 1) = TerrainCorpse;
+    edges.GroundItemGrid[ItemCode](2, 2) = WeaponBuiltIn;
+    edges.CycleTick = 41;
+    edges.TickCount = 31999;
+    edges.ViewX = -2.0 * CellSize;
+    edges.ViewY = 91.0 * CellSize;
+    for (const BattlefieldVariant variant : {BattlefieldVariant::Map, BattlefieldVariant::SavedGame}) {
+        const bool saved = variant == BattlefieldVariant::SavedGame;
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(edges, image, variant);
+        image.saveAs(saved ? "edges.sav" : "edges.map");
+        s->Command14_Click();
+        if (saved) s->Command9_Click();
+        s->filenam.setText(saved ? "edges.sav" : "edges.map");
+        s->Load_Click();
+        EXPECT_FALSE(s->Sandl.visible) << saved;
+        EXPECT_EQ(s->battle.BuildingTable[4].Kind, 22) << saved;
+        for (int tick = 0; tick < 50; ++tick) s->Timer1_Timer();
+        EXPECT_EQ(t.program.globals.DialogCode, 0) << saved;  // no tick failed
+        EXPECT_EQ(s->battle.TerrainGrid(98, 0), TerrainEnergy) << saved;  // the battery's deposit
+    }
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
+    s->Command14_Click();
+    s->Saveorload_Click();
+    s->filenam.setText("Полигон.map");
+    s->Load_Click();
+    EXPECT_FALSE(s->Sandl.visible);
 }
 
 TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)
