@@ -84,8 +84,23 @@ void Form3::setFilePattern(const std::string& pattern)
     File1.setPattern(pattern);
 }
 
+// Before a single game has its map there is nothing to save or delete and no battle to
+// return to: the opening picker offers loading and cancelling only, and the commands of
+// the battle wait for the map. Its timer runs on, as the start leaves it.
+void Form3::openMapPicker()
+{
+    choosingFirstMap = true;
+    Save.visible = false;
+    Load.visible = true;
+    Delet.visible = false;
+    filenam.visible = true;
+    otkl();
+    Sandl.visible = true;
+}
+
 void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
+    choosingFirstMap = false;
     Timer1.enabled = false;
     otkl();
     setFilePattern(pattern);
@@ -119,6 +134,12 @@ void Form3::File1_Click() { filenam.setText(File1.fileName()); }
 
 void Form3::Command14_Click()
 {
+    // Cancelling the choice of the first map leaves the game, as "Выход" does: without a
+    // map there is no battle (and no leader machine) to go back to.
+    if (choosingFirstMap) {
+        Yes_Click();
+        return;
+    }
     Sandl.visible = false;
     Timer1.enabled = true;
     vkl();
@@ -195,11 +216,13 @@ void Form3::Load_Click()
             if (File1.pattern() == "*.sav") load_name();
             setFilePattern("*.map");
             Sandl.visible = false;
+            choosingFirstMap = false;
         }
         b.FogGrid.fill(FogHidden);
         rules.sdvig();
         Timer1.enabled = true;
-        vkl();
+        // The opening picker keeps the battle's commands waiting until a map is loaded.
+        if (!choosingFirstMap) vkl();
     } catch (const GameError&) {
         beep();
         program().showDialog(DialogError, "Не удаётся загрузить файл \"" + name + "\".");

@@ -235,6 +235,8 @@ public:
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;
+    // The file panel is the opening map picker of a single game: no map is loaded yet.
+    bool choosingFirstMap = false;
 
 protected:
     void Form_Load() override;
@@ -251,6 +253,7 @@ private:
     void layOutPopups();
     void wireHandlers();
     void setFilePattern(const std::string& pattern);
+    void openMapPicker();
     void openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName);
     void SAVE_NAME();
     void load_name();

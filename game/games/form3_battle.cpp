@@ -125,7 +125,8 @@ void Form3::hotKey(int key, int shift)
     case Down: Vniz_Click(); break;
     default: break;
     }
-    if (key == Escape && Command1.enabled) Command1_Click();
+    // Over an ended battle the end panel's own "Выход" is the way out.
+    if (key == Escape && Command1.enabled && !Picture5.visible) Command1_Click();
     if (key == F2 && usable(Command8)) Command8_Click();
     if (key == F3 && usable(Command9)) Command9_Click();
     if (key == F4 && usable(Command10)) Command10_Click();

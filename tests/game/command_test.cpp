@@ -23,9 +23,8 @@ struct Command : ::testing::Test {
 
     void SetUp() override
     {
-        s = &testing::startBattleScreen(t, ModeSingleGame);
+        s = &testing::startBlankBattle(t);
         b = &s->battle;
-        s->Command14_Click();  // no map: a blank world
         placeUnit(*b, true, KindLeader, 3, 3);
         placeUnit(*b, false, KindLeader, 97, 97);
         b->ViewX = 10.0 * CellSize;

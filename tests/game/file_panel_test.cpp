@@ -29,7 +29,7 @@ struct FilePanel : ::testing::Test {
     {
         writeTextLines("SVNAME.txt", {});
         t.program.beep = [this] { ++beeps; };
-        s = &testing::startBattleScreen(t, ModeSingleGame);
+        s = &testing::startBlankBattle(t);
     }
 
     void placeSomeThings()
@@ -277,51 +277,59 @@ Battle runnableBattlefield()
 }
 
 // Battlefields that could never run (every tick would fail in the same place, for good),
-// loaded through the file panel: refused with the load error, the battle left as it was.
-TEST_F(FilePanel, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
+// loaded as a single game's first map: refused with the load error, the battle left as it
+// was and the picker open.
+TEST(DamagedBattlefield, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
 {
-    const std::pair<const char*, std::function<void(Battle&)>> damages[] = {
-        {"terrain code the game cannot draw", [](Battle& m) { m.TerrainGrid(50, 50) = 27; }},
-        {"item code the game cannot draw", [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = 8; }},
-        {"building kind the game cannot draw", [](Battle& m) { m.BuildingTable[1].Kind = 23; }},
-        {"building over the right edge", [](Battle& m) { m.BuildingTable[2].X = 99; }},
-        {"building over the bottom edge", [](Battle& m) { m.BuildingTable[2].Y = 100; }},
-        {"building left of the map", [](Battle& m) { m.BuildingTable[2].X = -1; }},
-        {"building far off the map", [](Battle& m) { m.BuildingTable[2].Y = -30000; }},
-        {"wreck of a building off the map", [](Battle& m) { m.BuildingTable[3] = m.BuildingTable[2]; m.BuildingTable[3].X = 200; m.BuildingTable[3].HP = 0; }},
-        {"solar battery without its cell in front", [](Battle& m) { m.BuildingTable[1].Y = 0; }},
-        {"player building in a selection slot that is none", [](Battle& m) { m.BuildingTable[1].SelSlot = 32000; }},
-        {"weapons factory making what is no item", [](Battle& m) { m.BuildingTable[2].Product = 9; }},
-        {"CycleTick at its limit", [](Battle& m) { m.CycleTick = 32767; }},
-        {"CycleTick past its cycle", [](Battle& m) { m.CycleTick = 42; }},
-        {"view far off the map", [](Battle& m) { m.ViewX = 1e9; }},
+    TempFolder folder;
+    TestProgram t;
+    Form3& s = testing::startBattleScreen(t, ModeSingleGame);  // the opening map picker
+    const BattlefieldVariant map = BattlefieldVariant::Map, saved = BattlefieldVariant::SavedGame;
+    struct Damage {
+        const char* what;
+        BattlefieldVariant variant;
+        std::function<void(Battle&)> apply;
     };
-    Battle& b = s->battle;
+    const Damage damages[] = {
+        {"terrain code the game cannot draw", map, [](Battle& m) { m.TerrainGrid(50, 50) = 27; }},
+        {"item code the game cannot draw", map, [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = 8; }},
+        {"building kind the game cannot draw", map, [](Battle& m) { m.BuildingTable[1].Kind = 23; }},
+        {"building over the right edge", map, [](Battle& m) { m.BuildingTable[2].X = 99; }},
+        {"building over the bottom edge", map, [](Battle& m) { m.BuildingTable[2].Y = 100; }},
+        {"building left of the map", map, [](Battle& m) { m.BuildingTable[2].X = -1; }},
+        {"building far off the map", saved, [](Battle& m) { m.BuildingTable[2].Y = -30000; }},
+        {"wreck of a building off the map", map,
+         [](Battle& m) {
+             m.BuildingTable[3] = m.BuildingTable[2];
+             m.BuildingTable[3].X = 200;
+             m.BuildingTable[3].HP = 0;
+         }},
+        {"solar battery without its cell in front", map, [](Battle& m) { m.BuildingTable[1].Y = 0; }},
+        {"player building in a selection slot that is none", saved, [](Battle& m) { m.BuildingTable[1].SelSlot = 32000; }},
+        {"weapons factory making what is no item", saved, [](Battle& m) { m.BuildingTable[2].Product = 9; }},
+        {"CycleTick at its limit", map, [](Battle& m) { m.CycleTick = 32767; }},
+        {"CycleTick past its cycle", saved, [](Battle& m) { m.CycleTick = 42; }},
+        {"TickCount at its limit", saved, [](Battle& m) { m.TickCount = 32000; }},
+        {"view far off the map", map, [](Battle& m) { m.ViewX = 1e9; }},
+    };
+    Battle& b = s.battle;
     placeUnit(b, true, KindScout, 30, 30);  // what the battle held before
-    for (const auto& [what, damage] : damages) {
-        Battle map = runnableBattlefield();
-        damage(map);
+    for (const Damage& d : damages) {
+        Battle damaged = runnableBattlefield();
+        d.apply(damaged);
         BinaryRecord image = BinaryRecord::inMemory();
-        writeBattlefield(map, image, BattlefieldVariant::Map);
-        image.saveAs("damaged.map");
+        writeBattlefield(damaged, image, d.variant);
+        const std::string name = d.variant == map ? "damaged.map" : "damaged.sav";
+        image.saveAs(name);
+        s.File1.setPattern(d.variant == map ? "*.map" : "*.sav");
         t.program.globals.DialogMessage.clear();
-        s->filenam.setText("damaged.map");
-        s->Load_Click();
-        EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"damaged.map\".") << what;
-        EXPECT_TRUE(s->Sandl.visible) << what;
-        EXPECT_EQ(b.UnitTable[0].Kind, KindScout) << what;
-        EXPECT_EQ(b.CycleTick, 0) << what;
+        s.filenam.setText(name);
+        s.Load_Click();
+        EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"" + name + "\".") << d.what;
+        EXPECT_TRUE(s.Sandl.visible) << d.what;
+        EXPECT_EQ(b.UnitTable[0].Kind, KindScout) << d.what;
+        EXPECT_EQ(b.CycleTick, 0) << d.what;
     }
-    Battle game = runnableBattlefield();
-    game.TickCount = 32000;
-    BinaryRecord image = BinaryRecord::inMemory();
-    writeBattlefield(game, image, BattlefieldVariant::SavedGame);
-    image.saveAs("damaged.sav");
-    s->Command14_Click();
-    s->Command9_Click();
-    s->filenam.setText("damaged.sav");
-    s->Load_Click();
-    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"damaged.sav\".") << "TickCount at its limit";
 }
 
 // What the game and the editor write loads and runs: buildings on the map's edges, the

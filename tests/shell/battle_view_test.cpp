@@ -31,9 +31,8 @@ struct BattleView : ::testing::Test {
         t.program.screenWidth = 1280 * 15;
         t.program.screenHeight = 1024 * 15;
         shell = std::make_unique<GameShell>(t.program, false);
-        shell->views.dispatch([this] { s = &testing::startBattleScreen(t, ModeSingleGame); });
+        shell->views.dispatch([this] { s = &testing::startBlankBattle(t); });
         shell->views.dispatch([this] {
-            s->Command14_Click();
             placeUnit(s->battle, true, KindLeader, 3, 3);
             placeUnit(s->battle, false, KindLeader, 97, 97);
             for (int i = 0; i < 3; ++i) placeUnit(s->battle, true, KindTank, 12 + i, 12);

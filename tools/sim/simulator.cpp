@@ -179,10 +179,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     Form3& f = *m.form;
     if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
     const bool savedGame = options.load.size() > 4 && options.load.compare(options.load.size() - 4, 4, ".sav") == 0;
-    if (savedGame) {
-        f.Command14_Click();
-        f.Command9_Click();
-    }
+    if (savedGame) f.Command9_Click();
     f.filenam.setText(options.load);
     f.Load_Click();
     if (f.Sandl.visible) throw UsageError("the file panel could not load " + options.load);
