@@ -210,6 +210,45 @@ void checkBuilding(const BuildingRow& building, int row)
 
 }  // namespace
 
+void loadBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule)
+{
+    Battle loaded = b;
+    readBattlefield(loaded, image, variant, kindRule);
+    checkBattlefield(loaded, variant);
+    b = std::move(loaded);
+}
+
+std::vector<FieldPlace> battlefieldFieldPlaces(BattlefieldVariant variant)
+{
+    std::vector<FieldPlace> places;
+    const auto block = [&places](std::size_t first, std::size_t count, std::size_t stride, int width) {
+        for (std::size_t i = 0; i < count; ++i) places.push_back({first + i * stride, width});
+    };
+    const std::size_t cells = MapSize * MapSize;
+    block(TerrainBlock, 4 * cells, 1, 1);
+    block(UnitBlock, UnitRows * UnitRow::Columns, UnitSlot, 4);
+    block(SolidBlock, cells, 1, 1);
+    block(GearBlock, 4 * UnitRows, 1, 1);
+    block(BuildingBlock, BuildingRows * BuildingRow::Fields, 2, 2);
+    block(MinedBlock, cells, 1, 2);
+    block(DirHoldBlock, UnitRows, 2, 2);
+    block(ReloadTimeBlock, UnitRows, 1, 1);
+    block(StepCountBlock, UnitRows, 1, 1);
+    block(CounterBlock, Counters::Count, 2, 2);
+    if (variant == BattlefieldVariant::SavedGame) {
+        places.push_back({TickCountField, 2});
+        block(PatrolPointField, 2, 1, 1);
+    }
+    const std::size_t s = shift(variant);
+    places.push_back({EnemyBuildStageField + s, 1});
+    places.push_back({ViewXField + s, 8});
+    places.push_back({ViewYField + s, 8});
+    places.push_back({MissionField + s, 1});
+    places.push_back({CycleTickField + s, 2});
+    block(battlefieldSize(variant), cells, 2, 2);
+    return places;
+}
+
 void checkBattlefield(const Battle& b, BattlefieldVariant variant)
 {
     checkCells(b);

@@ -9,6 +9,7 @@
 // full values, 10201 little-endian 16-bit numbers in the same cell order; our reader
 // prefers them when a file holds them.
 #include <functional>
+#include <vector>
 
 #include "../../platform/base/binary_record.h"
 #include "../state/battle.h"
@@ -39,6 +40,19 @@ void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, 
 // off the map). A unit row's own damage is left to the tick, which takes the unit off
 // the battlefield. Everything the game and the editor write passes.
 void checkBattlefield(const Battle& b, BattlefieldVariant variant);
+
+// A load as the file panel makes it: the image is read into a copy of the battle and
+// checked, and only a battlefield that can run replaces the battle (GameError otherwise,
+// the battle untouched).
+void loadBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule = {});
+
+// Where the image keeps its fields: the offset of each stored value (from 0) and its
+// width in bytes, for tools that work on the bytes themselves (the fuzzer's mutations).
+struct FieldPlace {
+    std::size_t offset;
+    int width;
+};
+std::vector<FieldPlace> battlefieldFieldPlaces(BattlefieldVariant variant);
 
 // The faction rule of a map load: maps store the main combat machines of both sides
 // under either faction's kind, and the player's faction decides which becomes which.

@@ -208,11 +208,7 @@ void Form3::Load_Click()
             KindRule rule;
             if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
             const BattlefieldVariant variant = File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map;
-            // A battlefield that can never run is refused before it replaces the battle.
-            Battle loaded = b;
-            readBattlefield(loaded, image, variant, rule);
-            checkBattlefield(loaded, variant);
-            b = std::move(loaded);
+            loadBattlefield(b, image, variant, rule);
             if (File1.pattern() == "*.sav") load_name();
             setFilePattern("*.map");
             Sandl.visible = false;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Real battlefields to start the fuzzing from: the shipped maps, the skirmish of the
+# end-to-end tests, and saved games of both in the middle of a fight (units moving,
+# selected, burning; a missile on its way).
+#   seeds.sh GAME_FOLDER SIMULATOR MAP_COMPILER OUT_FOLDER
+set -euo pipefail
+game=$(realpath "$1") sim=$(realpath "$2") mapc=$(realpath "$3") out=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$game"/*.map "$work"/
+"$mapc" "$here/../e2e/skirmish.map.txt" "$work/skirmish.map"
+cp "$work"/*.map "$out"/
+cd "$work"
+touch SVNAME.txt
+"$sim" --load skirmish.map --script "$here/../e2e/skirmish.script" --save "$out/skirmish-fight.sav" >/dev/null
+"$sim" --load skirmish.map --script "$here/../e2e/skirmish.script" --ticks 300 --save "$out/skirmish-after.sav" >/dev/null
+for map in "$game"/*.map; do
+  name=$(basename "$map" .map)
+  "$sim" --load "$name.map" --ticks 500 --save "$out/$name-500.sav" >/dev/null
+done
