@@ -1,5 +1,7 @@
 #include "battlefield_file.h"
 
+#include <algorithm>
+
 #include "../render/battle_pictures.h"
 
 namespace zorgant {
@@ -32,9 +34,6 @@ enum Offset : std::size_t {
 constexpr std::size_t UnitSlot = 16;
 constexpr std::size_t SavedGameShift = 4;
 
-// BinaryRecord counts positions from 1.
-constexpr std::size_t at(std::size_t offset) { return offset + 1; }
-
 std::size_t shift(BattlefieldVariant v) { return v == BattlefieldVariant::SavedGame ? SavedGameShift : 0; }
 
 std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
@@ -55,117 +54,154 @@ int factionKind(int faction, int row, int kind)
     return kind;
 }
 
-void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant variant)
+namespace {
+
+// The image's bytes at 0-based offsets. Both hold the image's full length, so fields are
+// read and written where they lie, without growing or checking the image byte by byte.
+class ImageIn {
+public:
+    explicit ImageIn(const std::uint8_t* bytes) : bytes_(bytes) {}
+    std::uint8_t byte(std::size_t offset) const { return bytes_[offset]; }
+    std::int16_t int16(std::size_t offset) const { return static_cast<std::int16_t>(loadLittleEndian(bytes_ + offset, 2)); }
+    std::int32_t int32(std::size_t offset) const { return static_cast<std::int32_t>(loadLittleEndian(bytes_ + offset, 4)); }
+    std::int64_t int64(std::size_t offset) const { return static_cast<std::int64_t>(loadLittleEndian(bytes_ + offset, 8)); }
+
+private:
+    const std::uint8_t* bytes_;
+};
+
+class ImageOut {
+public:
+    explicit ImageOut(std::uint8_t* bytes) : bytes_(bytes) {}
+    void byte(std::size_t offset, std::uint8_t v) { bytes_[offset] = v; }
+    void int16(std::size_t offset, std::int16_t v) { storeLittleEndian(bytes_ + offset, 2, static_cast<std::uint16_t>(v)); }
+    void int32(std::size_t offset, std::int32_t v) { storeLittleEndian(bytes_ + offset, 4, static_cast<std::uint32_t>(v)); }
+    void int64(std::size_t offset, std::int64_t v) { storeLittleEndian(bytes_ + offset, 8, static_cast<std::uint64_t>(v)); }
+
+private:
+    std::uint8_t* bytes_;
+};
+
+std::size_t unitSlot(int r, int c) { return UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * r + c); }
+std::size_t buildingField(int r, int f) { return BuildingBlock + 2 * static_cast<std::size_t>(BuildingRow::Fields * r + f); }
+std::size_t rowOffset(std::size_t block, int r, std::size_t width) { return block + width * static_cast<std::size_t>(r); }
+
+}  // namespace
+
+void writeBattlefield(const Battle& b, BinaryRecord& record, BattlefieldVariant variant)
 {
-    image.reserveLength(battlefieldSize(variant) + MinedValuesSize);
+    const std::size_t full = battlefieldSize(variant);
+    ImageOut image(record.bytesOfLength(full + MinedValuesSize).data());
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            image.putByte(at(cell), b.BlockGrid(x, y));
-            image.putByte(at(cell + 1), b.TerrainGrid(x, y));
-            image.putByte(at(cell + 2), b.GroundItemGrid[ItemCode](x, y));
-            image.putByte(at(cell + 3), b.GroundItemGrid[ItemCharge](x, y));
+            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y), i = Grid<Byte>::storageIndex(x, y);
+            image.byte(cell, b.BlockGrid.cells()[i]);
+            image.byte(cell + 1, b.TerrainGrid.cells()[i]);
+            image.byte(cell + 2, b.GroundItemGrid[ItemCode].cells()[i]);
+            image.byte(cell + 3, b.GroundItemGrid[ItemCharge].cells()[i]);
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < UnitRow::Columns; ++c) {
-            image.putInt32(at(UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * r + c)), b.UnitTable[r].column(c));
-        }
+        for (int c = 0; c < UnitRow::Columns; ++c) image.int32(unitSlot(r, c), b.UnitTable[r].column(c));
     }
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putByte(at(SolidBlock + cellIndex(x, y)), b.SolidGrid(x, y));
+        for (int y = 0; y <= LastCell; ++y) image.byte(SolidBlock + cellIndex(x, y), b.SolidGrid.cells()[Grid<Byte>::storageIndex(x, y)]);
     }
     for (int r = 0; r < UnitRows; ++r) {
         GearRow gear = b.UnitGear[r];
-        for (int c = 0; c < 4; ++c) image.putByte(at(GearBlock + 4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)), gear.column(c));
+        for (int c = 0; c < 4; ++c) image.byte(rowOffset(GearBlock, r, 4) + static_cast<std::size_t>(c), gear.column(c));
     }
     for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) {
-            image.putInt16(at(BuildingBlock + 2 * static_cast<std::size_t>(BuildingRow::Fields * r + f)), b.BuildingTable[r].column(f));
-        }
+        for (int f = 0; f < BuildingRow::Fields; ++f) image.int16(buildingField(r, f), b.BuildingTable[r].column(f));
     }
     // Each value's high byte is overwritten by the next value's low byte.
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(MinedBlock + cellIndex(x, y)), b.MinedGrid(x, y));
+        for (int y = 0; y <= LastCell; ++y) image.int16(MinedBlock + cellIndex(x, y), b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)]);
     }
     for (int r = 0; r < UnitRows; ++r) {
-        image.putInt16(at(DirHoldBlock + 2 * static_cast<std::size_t>(r)), b.DirHold[r]);
-        image.putByte(at(ReloadTimeBlock + static_cast<std::size_t>(r)), b.ReloadTime[r]);
-        image.putByte(at(StepCountBlock + static_cast<std::size_t>(r)), b.StepCount[r]);
+        image.int16(rowOffset(DirHoldBlock, r, 2), b.DirHold[r]);
+        image.byte(rowOffset(ReloadTimeBlock, r, 1), b.ReloadTime[r]);
+        image.byte(rowOffset(StepCountBlock, r, 1), b.StepCount[r]);
     }
     Counters counters = b.counters;
-    for (int i = 0; i < Counters::Count; ++i) image.putInt16(at(CounterBlock + 2 * static_cast<std::size_t>(i)), counters.column(i));
+    for (int i = 0; i < Counters::Count; ++i) image.int16(rowOffset(CounterBlock, i, 2), counters.column(i));
     if (variant == BattlefieldVariant::SavedGame) {
-        image.putInt16(at(TickCountField), b.TickCount);
-        image.putByte(at(PatrolPointField), b.PatrolPoint[0]);
-        image.putByte(at(PatrolPointField + 1), b.PatrolPoint[1]);
+        image.int16(TickCountField, b.TickCount);
+        image.byte(PatrolPointField, b.PatrolPoint[0]);
+        image.byte(PatrolPointField + 1, b.PatrolPoint[1]);
     }
     const std::size_t s = shift(variant);
-    image.putByte(at(EnemyBuildStageField + s), b.EnemyBuildStage);
-    image.putInt64(at(ViewXField + s), b.ViewX.raw());
-    image.putInt64(at(ViewYField + s), b.ViewY.raw());
-    image.putByte(at(MissionField + s), b.Mission);
-    image.putInt16(at(CycleTickField + s), b.CycleTick);
+    image.byte(EnemyBuildStageField + s, b.EnemyBuildStage);
+    image.int64(ViewXField + s, b.ViewX.raw());
+    image.int64(ViewYField + s, b.ViewY.raw());
+    image.byte(MissionField + s, b.Mission);
+    image.int16(CycleTickField + s, b.CycleTick);
     // The full mined amounts after the image.
-    const std::size_t full = battlefieldSize(variant);
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(full + 2 * cellIndex(x, y)), b.MinedGrid(x, y));
+        for (int y = 0; y <= LastCell; ++y) image.int16(full + 2 * cellIndex(x, y), b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)]);
     }
 }
 
-void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule)
+void readBattlefield(Battle& b, RecordReader record, BattlefieldVariant variant, const KindRule& kindRule)
 {
+    // Bytes past the end of a short file read as zeros.
+    const std::size_t full = battlefieldSize(variant);
+    const bool fullValues = record.size() >= full + MinedValuesSize;
+    std::vector<std::uint8_t> padded;
+    if (record.size() < full) {
+        padded.assign(full, 0);
+        std::copy(record.bytes().begin(), record.bytes().end(), padded.begin());
+    }
+    const ImageIn image(padded.empty() ? record.bytes().data() : padded.data());
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
-            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y);
-            b.BlockGrid(x, y) = image.byteAt(at(cell));
-            b.TerrainGrid(x, y) = image.byteAt(at(cell + 1));
-            b.GroundItemGrid[ItemCode](x, y) = image.byteAt(at(cell + 2));
-            b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(at(cell + 3));
+            const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y), i = Grid<Byte>::storageIndex(x, y);
+            b.BlockGrid.cells()[i] = Byte::of(image.byte(cell));
+            b.TerrainGrid.cells()[i] = Byte::of(image.byte(cell + 1));
+            b.GroundItemGrid[ItemCode].cells()[i] = Byte::of(image.byte(cell + 2));
+            b.GroundItemGrid[ItemCharge].cells()[i] = Byte::of(image.byte(cell + 3));
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
         for (int c = 0; c < UnitRow::Columns; ++c) {
-            int value = image.int32At(at(UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * r + c)));
+            int value = image.int32(unitSlot(r, c));
             if (c == ColumnKind && kindRule) value = kindRule(r, value);
-            b.UnitTable[r].column(c) = value;
+            b.UnitTable[r].column(c) = Int32::of(value);
         }
     }
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) b.SolidGrid(x, y) = image.byteAt(at(SolidBlock + cellIndex(x, y)));
+        for (int y = 0; y <= LastCell; ++y) b.SolidGrid.cells()[Grid<Byte>::storageIndex(x, y)] = Byte::of(image.byte(SolidBlock + cellIndex(x, y)));
     }
     for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = image.byteAt(at(GearBlock + 4 * static_cast<std::size_t>(r) + static_cast<std::size_t>(c)));
+        for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = Byte::of(image.byte(rowOffset(GearBlock, r, 4) + static_cast<std::size_t>(c)));
     }
     for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) {
-            b.BuildingTable[r].column(f) = image.int16At(at(BuildingBlock + 2 * static_cast<std::size_t>(BuildingRow::Fields * r + f)));
-        }
+        for (int f = 0; f < BuildingRow::Fields; ++f) b.BuildingTable[r].column(f) = Int16::of(image.int16(buildingField(r, f)));
     }
-    const std::size_t full = battlefieldSize(variant);
-    const bool fullValues = image.size() >= full + MinedValuesSize;
+    const ImageIn after(fullValues ? record.bytes().data() : nullptr);
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
-            b.MinedGrid(x, y) = fullValues ? image.int16At(at(full + 2 * cellIndex(x, y))) : image.int16At(at(MinedBlock + cellIndex(x, y)));
+            const std::int16_t mined = fullValues ? after.int16(full + 2 * cellIndex(x, y)) : image.int16(MinedBlock + cellIndex(x, y));
+            b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)] = Int16::of(mined);
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
-        b.DirHold[r] = image.int16At(at(DirHoldBlock + 2 * static_cast<std::size_t>(r)));
-        b.ReloadTime[r] = image.byteAt(at(ReloadTimeBlock + static_cast<std::size_t>(r)));
-        b.StepCount[r] = image.byteAt(at(StepCountBlock + static_cast<std::size_t>(r)));
+        b.DirHold[r] = Int16::of(image.int16(rowOffset(DirHoldBlock, r, 2)));
+        b.ReloadTime[r] = Byte::of(image.byte(rowOffset(ReloadTimeBlock, r, 1)));
+        b.StepCount[r] = Byte::of(image.byte(rowOffset(StepCountBlock, r, 1)));
     }
-    for (int i = 0; i < Counters::Count; ++i) b.counters.column(i) = image.int16At(at(CounterBlock + 2 * static_cast<std::size_t>(i)));
+    for (int i = 0; i < Counters::Count; ++i) b.counters.column(i) = Int16::of(image.int16(rowOffset(CounterBlock, i, 2)));
     if (variant == BattlefieldVariant::SavedGame) {
-        b.TickCount = image.int16At(at(TickCountField));
-        b.PatrolPoint[0] = image.byteAt(at(PatrolPointField));
-        b.PatrolPoint[1] = image.byteAt(at(PatrolPointField + 1));
+        b.TickCount = Int16::of(image.int16(TickCountField));
+        b.PatrolPoint[0] = Byte::of(image.byte(PatrolPointField));
+        b.PatrolPoint[1] = Byte::of(image.byte(PatrolPointField + 1));
     }
     const std::size_t s = shift(variant);
-    b.EnemyBuildStage = image.byteAt(at(EnemyBuildStageField + s));
-    b.ViewX = Currency::fromRaw(image.int64At(at(ViewXField + s)));
-    b.ViewY = Currency::fromRaw(image.int64At(at(ViewYField + s)));
-    b.Mission = image.byteAt(at(MissionField + s));
-    b.CycleTick = image.int16At(at(CycleTickField + s));
+    b.EnemyBuildStage = Byte::of(image.byte(EnemyBuildStageField + s));
+    b.ViewX = Currency::fromRaw(image.int64(ViewXField + s));
+    b.ViewY = Currency::fromRaw(image.int64(ViewYField + s));
+    b.Mission = Byte::of(image.byte(MissionField + s));
+    b.CycleTick = Int16::of(image.int16(CycleTickField + s));
 }
 
 namespace {

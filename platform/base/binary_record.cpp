@@ -188,18 +188,12 @@ BinaryRecord BinaryRecord::inMemory(std::vector<std::uint8_t> bytes)
 std::uint64_t RecordReader::readLittleEndian(std::size_t position, int width) const
 {
     checkPosition(position);
-    const std::size_t first = position - 1;
-    std::uint64_t value = 0;
-    if (first < bytes_.size() && bytes_.size() - first >= static_cast<std::size_t>(width)) {
-        for (int i = 0; i < width; ++i) value |= std::uint64_t{bytes_[first + static_cast<std::size_t>(i)]} << (8 * i);
-        return value;
-    }
-    for (int i = 0; i < width; ++i) {
-        const std::size_t at = first + static_cast<std::size_t>(i);
-        const std::uint64_t byte = at < bytes_.size() ? bytes_[at] : 0;
-        value |= byte << (8 * i);
-    }
-    return value;
+    const std::size_t first = position - 1, w = static_cast<std::size_t>(width);
+    if (first < bytes_.size() && bytes_.size() - first >= w) return loadLittleEndian(bytes_.data() + first, width);
+    // Across the end: the bytes that are there, zeros for the rest.
+    std::uint8_t padded[8] = {};
+    for (std::size_t i = 0; i < w && first + i < bytes_.size(); ++i) padded[i] = bytes_[first + i];
+    return loadLittleEndian(padded, width);
 }
 
 std::uint8_t RecordReader::byteAt(std::size_t position) const { return static_cast<std::uint8_t>(readLittleEndian(position, 1)); }
@@ -228,12 +222,13 @@ void BinaryRecord::writeLittleEndian(std::size_t position, int width, std::uint6
     checkPosition(position);
     const std::size_t end = position - 1 + static_cast<std::size_t>(width);
     if (bytes_.size() < end) bytes_.resize(end, 0);
-    for (int i = 0; i < width; ++i) bytes_[position - 1 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    storeLittleEndian(bytes_.data() + position - 1, width, value);
 }
 
-void BinaryRecord::reserveLength(std::size_t length)
+std::span<std::uint8_t> BinaryRecord::bytesOfLength(std::size_t length)
 {
     if (bytes_.size() < length) bytes_.resize(length, 0);
+    return bytes_;
 }
 
 void BinaryRecord::putByte(std::size_t position, std::uint8_t value) { writeLittleEndian(position, 1, value); }

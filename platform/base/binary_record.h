@@ -13,6 +13,18 @@
 
 namespace zorgant {
 
+// A little-endian value of `width` bytes (1 to 8) at a place the caller knows to hold them.
+inline std::uint64_t loadLittleEndian(const std::uint8_t* at, int width)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < width; ++i) value |= std::uint64_t{at[i]} << (8 * i);
+    return value;
+}
+inline void storeLittleEndian(std::uint8_t* at, int width, std::uint64_t value)
+{
+    for (int i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 // Reading fields of an image at 1-based positions, from any bytes: a file's copy in
 // memory or a buffer that is not ours to copy.
 class RecordReader {
@@ -28,6 +40,7 @@ public:
     double doubleAt(std::size_t position) const;
 
     std::size_t size() const { return bytes_.size(); }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
 
 private:
     std::uint64_t readLittleEndian(std::size_t position, int width) const;
@@ -61,9 +74,9 @@ public:
     void putInt16(std::size_t position, std::int16_t value);
     void putInt32(std::size_t position, std::int32_t value);
     void putInt64(std::size_t position, std::int64_t value);
-    // Makes the image at least this long (new bytes zero), so that a writer that knows
-    // its length does not grow the image put by put.
-    void reserveLength(std::size_t length);
+    // Makes the image at least this long (new bytes zero) and gives its bytes, for a
+    // writer that knows its length and puts its fields straight where they lie.
+    std::span<std::uint8_t> bytesOfLength(std::size_t length);
 
     // Writes the image back (complete copy beside the file, then rename). Raises GameError.
     void save() const;

@@ -25,6 +25,14 @@ public:
     constexpr Field() = default;
     constexpr explicit Field(long long v) : value_(narrow(v)) {}
 
+    // A value of the field's own type, which always fits.
+    static constexpr Field of(T v)
+    {
+        Field f;
+        f.value_ = v;
+        return f;
+    }
+
     constexpr operator T() const { return value_; }
 
     Field& operator=(long long v)
