@@ -1,6 +1,7 @@
 #include "battlefield_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "../render/battle_pictures.h"
 
@@ -92,31 +93,34 @@ void writeBattlefield(const Battle& b, BinaryRecord& record, BattlefieldVariant 
 {
     const std::size_t full = battlefieldSize(variant);
     ImageOut image(record.bytesOfLength(full + MinedValuesSize).data());
+    const Byte* const terrainLayers[4] = {b.BlockGrid.cells(), b.TerrainGrid.cells(), b.GroundItemGrid[ItemCode].cells(),
+                                          b.GroundItemGrid[ItemCharge].cells()};
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
             const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y), i = Grid<Byte>::storageIndex(x, y);
-            image.byte(cell, b.BlockGrid.cells()[i]);
-            image.byte(cell + 1, b.TerrainGrid.cells()[i]);
-            image.byte(cell + 2, b.GroundItemGrid[ItemCode].cells()[i]);
-            image.byte(cell + 3, b.GroundItemGrid[ItemCharge].cells()[i]);
+            for (std::size_t layer = 0; layer < 4; ++layer) image.byte(cell + layer, terrainLayers[layer][i]);
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < UnitRow::Columns; ++c) image.int32(unitSlot(r, c), b.UnitTable[r].column(c));
+        const UnitRow& unit = b.UnitTable[r];
+        for (int c = 0; c < UnitRow::Columns; ++c) image.int32(unitSlot(r, c), unit.column(c));
     }
+    const Byte* const solid = b.SolidGrid.cells();
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.byte(SolidBlock + cellIndex(x, y), b.SolidGrid.cells()[Grid<Byte>::storageIndex(x, y)]);
+        for (int y = 0; y <= LastCell; ++y) image.byte(SolidBlock + cellIndex(x, y), solid[Grid<Byte>::storageIndex(x, y)]);
     }
     for (int r = 0; r < UnitRows; ++r) {
         GearRow gear = b.UnitGear[r];
         for (int c = 0; c < 4; ++c) image.byte(rowOffset(GearBlock, r, 4) + static_cast<std::size_t>(c), gear.column(c));
     }
     for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) image.int16(buildingField(r, f), b.BuildingTable[r].column(f));
+        const BuildingRow& building = b.BuildingTable[r];
+        for (int f = 0; f < BuildingRow::Fields; ++f) image.int16(buildingField(r, f), building.column(f));
     }
     // Each value's high byte is overwritten by the next value's low byte.
+    const Int16* const mined = b.MinedGrid.cells();
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.int16(MinedBlock + cellIndex(x, y), b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)]);
+        for (int y = 0; y <= LastCell; ++y) image.int16(MinedBlock + cellIndex(x, y), mined[Grid<Int16>::storageIndex(x, y)]);
     }
     for (int r = 0; r < UnitRows; ++r) {
         image.int16(rowOffset(DirHoldBlock, r, 2), b.DirHold[r]);
@@ -138,51 +142,52 @@ void writeBattlefield(const Battle& b, BinaryRecord& record, BattlefieldVariant 
     image.int16(CycleTickField + s, b.CycleTick);
     // The full mined amounts after the image.
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.int16(full + 2 * cellIndex(x, y), b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)]);
+        for (int y = 0; y <= LastCell; ++y) image.int16(full + 2 * cellIndex(x, y), mined[Grid<Int16>::storageIndex(x, y)]);
     }
 }
 
-void readBattlefield(Battle& b, RecordReader record, BattlefieldVariant variant, const KindRule& kindRule)
+namespace {
+
+// The image of its full length; `after` holds the full mined amounts, or is null.
+void readImage(Battle& b, const ImageIn image, const std::uint8_t* after, BattlefieldVariant variant, const KindRule& kindRule)
 {
-    // Bytes past the end of a short file read as zeros.
     const std::size_t full = battlefieldSize(variant);
-    const bool fullValues = record.size() >= full + MinedValuesSize;
-    std::vector<std::uint8_t> padded;
-    if (record.size() < full) {
-        padded.assign(full, 0);
-        std::copy(record.bytes().begin(), record.bytes().end(), padded.begin());
-    }
-    const ImageIn image(padded.empty() ? record.bytes().data() : padded.data());
+    Byte* const terrainLayers[4] = {b.BlockGrid.cells(), b.TerrainGrid.cells(), b.GroundItemGrid[ItemCode].cells(),
+                                    b.GroundItemGrid[ItemCharge].cells()};
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
             const std::size_t cell = TerrainBlock + 4 * cellIndex(x, y), i = Grid<Byte>::storageIndex(x, y);
-            b.BlockGrid.cells()[i] = Byte::of(image.byte(cell));
-            b.TerrainGrid.cells()[i] = Byte::of(image.byte(cell + 1));
-            b.GroundItemGrid[ItemCode].cells()[i] = Byte::of(image.byte(cell + 2));
-            b.GroundItemGrid[ItemCharge].cells()[i] = Byte::of(image.byte(cell + 3));
+            for (std::size_t layer = 0; layer < 4; ++layer) terrainLayers[layer][i] = Byte::of(image.byte(cell + layer));
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
+        UnitRow& unit = b.UnitTable[r];
         for (int c = 0; c < UnitRow::Columns; ++c) {
             int value = image.int32(unitSlot(r, c));
             if (c == ColumnKind && kindRule) value = kindRule(r, value);
-            b.UnitTable[r].column(c) = Int32::of(value);
+            unit.column(c) = Int32::of(value);
         }
     }
+    Byte* const solid = b.SolidGrid.cells();
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) b.SolidGrid.cells()[Grid<Byte>::storageIndex(x, y)] = Byte::of(image.byte(SolidBlock + cellIndex(x, y)));
+        for (int y = 0; y <= LastCell; ++y) solid[Grid<Byte>::storageIndex(x, y)] = Byte::of(image.byte(SolidBlock + cellIndex(x, y)));
     }
     for (int r = 0; r < UnitRows; ++r) {
-        for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = Byte::of(image.byte(rowOffset(GearBlock, r, 4) + static_cast<std::size_t>(c)));
+        GearRow& gear = b.UnitGear[r];
+        for (int c = 0; c < 4; ++c) gear.column(c) = Byte::of(image.byte(rowOffset(GearBlock, r, 4) + static_cast<std::size_t>(c)));
     }
     for (int r = 0; r < BuildingRows; ++r) {
-        for (int f = 0; f < BuildingRow::Fields; ++f) b.BuildingTable[r].column(f) = Int16::of(image.int16(buildingField(r, f)));
+        BuildingRow& building = b.BuildingTable[r];
+        for (int f = 0; f < BuildingRow::Fields; ++f) building.column(f) = Int16::of(image.int16(buildingField(r, f)));
     }
-    const ImageIn after(fullValues ? record.bytes().data() : nullptr);
+    // Our own files hold the full mined amounts after the image; older ones only the
+    // overlapping values.
+    const ImageIn fullValues(after);
+    Int16* const mined = b.MinedGrid.cells();
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
-            const std::int16_t mined = fullValues ? after.int16(full + 2 * cellIndex(x, y)) : image.int16(MinedBlock + cellIndex(x, y));
-            b.MinedGrid.cells()[Grid<Int16>::storageIndex(x, y)] = Int16::of(mined);
+            const std::int16_t value = after ? fullValues.int16(full + 2 * cellIndex(x, y)) : image.int16(MinedBlock + cellIndex(x, y));
+            mined[Grid<Int16>::storageIndex(x, y)] = Int16::of(value);
         }
     }
     for (int r = 0; r < UnitRows; ++r) {
@@ -202,6 +207,22 @@ void readBattlefield(Battle& b, RecordReader record, BattlefieldVariant variant,
     b.ViewY = Currency::fromRaw(image.int64(ViewYField + s));
     b.Mission = Byte::of(image.byte(MissionField + s));
     b.CycleTick = Int16::of(image.int16(CycleTickField + s));
+}
+
+}  // namespace
+
+void readBattlefield(Battle& b, RecordReader record, BattlefieldVariant variant, const KindRule& kindRule)
+{
+    const std::size_t full = battlefieldSize(variant);
+    const std::uint8_t* const bytes = record.bytes().data();
+    if (record.size() >= full) {
+        readImage(b, ImageIn(bytes), record.size() >= full + MinedValuesSize ? bytes : nullptr, variant, kindRule);
+        return;
+    }
+    // Bytes past the end of a short file read as zeros.
+    std::array<std::uint8_t, SavedGameFileSize> padded{};
+    std::copy(record.bytes().begin(), record.bytes().end(), padded.begin());
+    readImage(b, ImageIn(padded.data()), nullptr, variant, kindRule);
 }
 
 namespace {

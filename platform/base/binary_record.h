@@ -5,7 +5,9 @@
 // memory; save() writes the complete new copy beside the file and only then renames it
 // into place, so that no failure, full disk or kill ever leaves a torn or empty file
 // where the old one stood. A missing file reads as empty and appears with its first save.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -14,15 +16,24 @@
 namespace zorgant {
 
 // A little-endian value of `width` bytes (1 to 8) at a place the caller knows to hold them.
+// On a little-endian processor the bytes are the value's own, copied whole.
 inline std::uint64_t loadLittleEndian(const std::uint8_t* at, int width)
 {
     std::uint64_t value = 0;
-    for (int i = 0; i < width; ++i) value |= std::uint64_t{at[i]} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, at, static_cast<std::size_t>(width));
+    } else {
+        for (int i = 0; i < width; ++i) value |= std::uint64_t{at[i]} << (8 * i);
+    }
     return value;
 }
 inline void storeLittleEndian(std::uint8_t* at, int width, std::uint64_t value)
 {
-    for (int i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, static_cast<std::size_t>(width));
+    } else {
+        for (int i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
 }
 
 // Reading fields of an image at 1-based positions, from any bytes: a file's copy in
