@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests (also with the address and
-# undefined-behaviour sanitizers), starts a virtual display for the end-to-end tests and
-# runs every test. Prints the test runner's summary; exits non-zero when anything failed.
+# Installs what is missing, builds the game and its tests (also with clang's address,
+# undefined-behaviour, float-to-integer and integer checks), starts a virtual display for
+# the end-to-end tests, runs every test and a short run of every fuzz target. Prints the
+# test runner's summary; exits non-zero when anything failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,13 +11,14 @@ bash scripts/deps.sh || exit 1
 
 echo "== build"
 cmake -S . -B build >/dev/null && cmake --build build --parallel "$jobs" || exit 1
-echo "== build with sanitizers"
-cmake -S . -B build-sanitize -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/dev/null &&
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+echo "== build with sanitizers (clang)"
+cmake -S . -B build-sanitize "${clang[@]}" -DZORGANT_SANITIZE=ON -DZORGANT_GAME_FOLDER=OFF >/dev/null &&
   cmake --build build-sanitize --parallel "$jobs" || exit 1
 
 echo "== build the fuzz targets (clang)"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DZORGANT_FUZZ=ON >/dev/null &&
-  cmake --build build-fuzz --parallel "$jobs" --target battlefield_fuzz || exit 1
+cmake -S . -B build-fuzz "${clang[@]}" -DZORGANT_FUZZ=ON >/dev/null &&
+  cmake --build build-fuzz --parallel "$jobs" --target fuzz_targets || exit 1
 
 # A virtual display for the tests that start the real program.
 display=""
@@ -29,13 +31,14 @@ trap 'kill $xvfb_pid 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export ZORGANT_E2E_DISPLAY="$display"
 
-echo "== fuzzing the battlefield reader"
-corpus=$(mktemp -d)
-cp build/Зоргант/*.map "$corpus"/
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/battlefield_fuzz -max_total_time="${ZORGANT_FUZZ_SECONDS:-120}" \
-  -max_len=160000 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
-fuzzed=${PIPESTATUS[0]}
-rm -rf "$corpus"
+fuzzed=0
+for target in build-fuzz/tests/fuzz/*_fuzz; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target")
+  echo "== fuzzing $name"
+  bash scripts/fuzz.sh "$name" "${ZORGANT_FUZZ_SECONDS:-120}" 2>&1 | tail -n 12
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
+done
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Real battlefields to start the fuzzing from: the shipped maps, the skirmish of the
-# end-to-end tests, and saved games of both in the middle of a fight (units moving,
-# selected, burning; a missile on its way).
-#   seeds.sh GAME_FOLDER SIMULATOR MAP_COMPILER OUT_FOLDER
+# Real files to start a fuzz target from, made from the plain build.
+#   seeds.sh TARGET GAME_FOLDER SIMULATOR MAP_COMPILER OUT_FOLDER
+# battlefield: the shipped maps, the skirmish of the end-to-end tests, and saved games
+# of both in the middle of a fight (units moving, selected, burning; a missile on its way).
 set -euo pipefail
-game=$(realpath "$1") sim=$(realpath "$2") mapc=$(realpath "$3") out=$(realpath -m "$4")
+target=$1
+game=$(realpath "$2") sim=$(realpath "$3") mapc=$(realpath "$4") out=$(realpath -m "$5")
 here=$(cd "$(dirname "$0")" && pwd)
+case "$target" in
+  battlefield) ;;
+  *) echo "seeds.sh: no seeds for $target" >&2; exit 1 ;;
+esac
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs one fuzz target of build-fuzz (clang's libFuzzer under the address and
+# undefined-behaviour checks) from its seeds, with its dictionary.
+#   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+# The seeds are made from the plain build (tests/fuzz/seeds.sh); the corpus the run grows
+# is kept in build-fuzz/corpus/TARGET, findings go to build-fuzz/findings/. Prints
+# libFuzzer's final figures; the exit code is libFuzzer's (0: nothing found).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+target=$1 seconds=$2
+shift 2
+name=${target%_fuzz}
+corpus=build-fuzz/corpus/$name
+mkdir -p "$corpus" build-fuzz/findings
+bash tests/fuzz/seeds.sh "$name" build/Зоргант build/zorgant-sim build/tools/mapc/zorgant-mapc "$corpus" || exit 1
+dict=()
+[ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
+ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len=160000 \
+  -reload=0 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "${dict[@]}" "$@" "$corpus"
