@@ -4,12 +4,7 @@
 # the game saved with F2 shows (through the simulator's dump) that they arrived.
 . "$(dirname "$0")/lib.sh"
 
-start_game
-menu=$(wait_window 800x600)
-click_at "$menu" 399 276          # "Одиночная игра"
-battle=$(wait_window 1280x1024)
-click_at "$battle" 544 138        # the first map of the list
-click_at "$battle" 774 448        # "Загрузить"
+start_single_game
 for _ in 1 2 3 4 5; do click_at "$battle" 1230 354; done  # "Вправо" five times: the view starts at column 5
 sleep 1
 shoot battle-start

@@ -24,12 +24,7 @@ start_game
 wait_window 800x600 >/dev/null
 end_with TERM
 
-start_game
-menu=$(wait_window 800x600)
-click_at "$menu" 399 276          # "Одиночная игра"
-battle=$(wait_window 1280x1024)
-click_at "$battle" 544 138        # the first map of the list
-click_at "$battle" 774 448        # "Загрузить"
+start_single_game
 sleep 1
 end_with INT
 echo "signals end-to-end: passed"

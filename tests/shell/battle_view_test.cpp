@@ -13,24 +13,16 @@
 #include "game/games/world.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/shell_fixture.h"
 
 namespace zorgant {
 namespace {
 
-struct BattleView : ::testing::Test {
-    testing::TempFolder folder;
-    testing::TestProgram t;
+struct BattleView : ::testing::Test, testing::ShellFixture {
     Form3* s = nullptr;
-    std::unique_ptr<GameShell> shell;
 
     void SetUp() override
     {
-        std::filesystem::copy(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "pictures", "pictures");
-        // The battle screen of a 1280 x 1024 display, whatever the offscreen display's size.
-        t.program.screenWidth = 1280 * 15;
-        t.program.screenHeight = 1024 * 15;
-        shell = std::make_unique<GameShell>(t.program, false);
         shell->views.dispatch([this] { s = &testing::startBlankBattle(t); });
         shell->views.dispatch([this] {
             placeUnit(s->battle, true, KindLeader, 3, 3);

@@ -22,7 +22,7 @@
 #include "game/games/form3.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/shell_fixture.h"
 
 namespace zorgant {
 namespace {
@@ -91,19 +91,7 @@ double captionContrast(const QImage& shot, const QRect& area)
     return best;
 }
 
-struct CaptionContrast : ::testing::Test {
-    testing::TempFolder folder;
-    testing::TestProgram t;
-    std::unique_ptr<GameShell> shell;
-
-    void SetUp() override
-    {
-        std::filesystem::copy(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "pictures", "pictures");
-        t.program.screenWidth = 1280 * 15;
-        t.program.screenHeight = 1024 * 15;
-        shell = std::make_unique<GameShell>(t.program, false);
-    }
-
+struct CaptionContrast : ::testing::Test, testing::ShellFixture {
     // Photographs the screen and measures every caption that shows on it (within one
     // panel, when one is named).
     void expectLegible(const forms::Form& form, const std::string& where, const forms::Control* panel = nullptr)
