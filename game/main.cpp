@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "../platform/qt/termination.h"
-#include "frontend/module1.h"
 #include "shell/game_shell.h"
 
 int main(int argc, char** argv)
@@ -25,6 +24,6 @@ int main(int argc, char** argv)
         std::_Exit(0);
     };
     zorgant::GameShell shell(program);
-    shell.views.dispatch([&program] { zorgant::Module1::Main(program); });
+    if (!shell.start(QApplication::arguments())) return 2;
     return application.exec();
 }

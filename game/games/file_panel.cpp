@@ -225,6 +225,15 @@ void Form3::Load_Click()
     }
 }
 
+bool Form3::loadFromFilePanel(const std::string& name)
+{
+    if (endsWith(name, ".sav")) Command9_Click();
+    filenam.setText(name);
+    Load_Click();
+    // A load that failed half way has closed the panel but left the battle stopped.
+    return !Sandl.visible && Timer1.enabled;
+}
+
 void Form3::load_name()
 {
     try {

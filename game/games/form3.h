@@ -211,6 +211,9 @@ public:
     void otkl();
     void vkl();
     void pisatelceniunitov();
+    // Loads a map or a saved game of the game folder as the player does through the
+    // file panel; false when it could not (the panel then shows its error).
+    bool loadFromFilePanel(const std::string& name);
 
     // BattleScreen.
     bool timerEnabled() const override { return Timer1.enabled; }

@@ -2,26 +2,18 @@
 
 namespace zorgant {
 
-const QPixmap& BattlePainter::scaled(forms::PictureId id, QSize size, qreal ratio)
+QRect BattlePainter::area(const Sprite& s) const
 {
-    const quint64 key = (quint64{id} << 32) | (quint64(size.width()) << 16) | quint64(size.height());
-    auto it = scaled_.find(key);
-    if (it != scaled_.end()) return *it;
-    QPixmap pm = pictures_.pixmap(id);
-    if (!pm.isNull()) {
-        pm = pm.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pm.setDevicePixelRatio(ratio);
-    }
-    return *scaled_.insert(key, pm);
+    if (!s.visible || s.picture == forms::NoPicture) return {};
+    const QSizeF units = pictures_.sizeUnits(s.picture);
+    return qtview::pixelRect(s.x, s.y, units.width(), units.height());
 }
 
-void BattlePainter::paintSprite(QPainter& p, const Sprite& s, qreal ratio)
+void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio)
 {
-    if (!s.visible || s.picture == forms::NoPicture) return;
-    const QSizeF units = pictures_.sizeUnits(s.picture);
-    const QRect r = qtview::pixelRect(s.x, s.y, units.width(), units.height());
-    if (!p.window().intersects(r)) return;
-    const QPixmap& pm = scaled(s.picture, r.size(), ratio);
+    const QRect r = area(s);
+    if (r.isEmpty() || !clip.intersects(r)) return;
+    const QPixmap& pm = pictures_.scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
     if (s.mark != Sprite::Mark::None) paintSideMark(p, r, s.mark);
 }
@@ -46,8 +38,9 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
 
 void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
 {
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], ratio);
-    paintSprite(p, b.kur, ratio);
+    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
+    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio);
+    paintSprite(p, b.kur, clip, ratio);
 }
 
 }  // namespace zorgant

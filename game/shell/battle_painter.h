@@ -1,7 +1,6 @@
 #pragma once
 // Paints a battle's sprite pool in index order (a higher element over a lower one) and
 // the marker of the last order. Pictures are scaled once to the size they cover.
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,15 +13,16 @@ class BattlePainter {
 public:
     explicit BattlePainter(qtview::PictureStore& pictures) : pictures_(pictures) {}
 
+    // Paints what lies in the painter's clip (the whole device when it has none).
     void paint(QPainter& painter, const Battle& battle, qreal devicePixelRatio);
+    // The pixels a sprite covers when it is shown (its picture and its side mark).
+    QRect area(const Sprite& sprite) const;
 
 private:
-    const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio);
-    void paintSprite(QPainter& painter, const Sprite& sprite, qreal ratio);
+    void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
 
     qtview::PictureStore& pictures_;
-    QHash<quint64, QPixmap> scaled_;
 };
 
 }  // namespace zorgant

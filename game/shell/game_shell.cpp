@@ -4,10 +4,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 #include "../../platform/base/screen_units.h"
+#include "../frontend/command_line.h"
 #include "../games/form3.h"
 #include "../render/picture_catalogue.h"
 #include "map_view.h"
+#include "perf_report.h"
 
 namespace zorgant {
 
@@ -25,9 +29,25 @@ GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program),
             if (!custom || custom->type != "MapView" || !battleScreen) return nullptr;
             return new MapView(*battleScreen, views, parent);
         },
-        [](forms::Control&, QWidget* w) { w->update(); });
+        [](forms::Control&, QWidget* w) { static_cast<MapView*>(w)->showChanges(); });
     program.beep = [] { QApplication::beep(); };
     views.showLoadedScreens();
+}
+
+bool GameShell::start(const QStringList& arguments)
+{
+    std::vector<std::string> options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) options.push_back(arguments[i].toStdString());
+    CommandLine commandLine;
+    try {
+        commandLine = parseCommandLine(options);
+    } catch (const CommandLineError& e) {
+        std::fprintf(stderr, "%s\nusage: %s\n", e.what(), CommandLineUsage);
+        return false;
+    }
+    if (commandLine.perf) new PerfReport(views, stderr);
+    views.dispatch([this, commandLine] { startUp(program, commandLine); });
+    return true;
 }
 
 }  // namespace zorgant

@@ -15,10 +15,13 @@ public:
     // already has the size it wants (the simulator's screenshots).
     explicit GameShell(Program& program, bool adoptScreenSize = true);
 
+    // Starts the program as its command line asks (Qt's own options taken out already);
+    // false, after a word on stderr, when it does not understand the command line.
+    bool start(const QStringList& arguments);
+
     Program& program;
     qtview::PictureStore pictures;
     qtview::ScreenViews views;
 };
-
 
 }  // namespace zorgant

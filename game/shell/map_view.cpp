@@ -1,6 +1,7 @@
 #include "map_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "../../platform/base/screen_units.h"
@@ -67,11 +68,55 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void MapView::paintEvent(QPaintEvent*)
+namespace {
+
+bool sameOnScreen(const Sprite& a, const Sprite& b)
+{
+    if (!a.visible && !b.visible) return true;
+    return a.visible == b.visible && a.x == b.x && a.y == b.y && a.picture == b.picture && a.mark == b.mark;
+}
+
+// Beyond this many changed places one repaint of the whole view costs less than the
+// bookkeeping of the pieces.
+constexpr int MostPieces = 48;
+
+}  // namespace
+
+void MapView::showChanges()
+{
+    QRegion dirty;
+    int pieces = 0;
+    const auto compare = [&](const Sprite& now, Sprite& was) {
+        if (sameOnScreen(now, was)) return;
+        if (pieces <= MostPieces) {
+            for (const QRect& r : {painter_.area(was), painter_.area(now)}) {
+                if (r.isEmpty()) continue;
+                dirty += r;
+                ++pieces;
+            }
+        }
+        was = now;
+    };
+    for (int i = 1; i < PoolSize - 2; ++i) compare(battle_.ta[i], shown_[static_cast<std::size_t>(i)]);
+    compare(battle_.kur, shownMarker_);
+    if (pieces > MostPieces) {
+        update();
+    } else if (pieces > 0) {
+        update(dirty);
+    }
+}
+
+void MapView::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    painter_.paint(p, battle_, devicePixelRatioF());
+    // Piece by piece: within one rectangle pictures are copied straight onto the frame,
+    // while a clip of many pieces sends every picture down a much slower road.
+    for (const QRect& piece : e->region()) {
+        p.setClipRect(piece);
+        p.fillRect(piece, Qt::black);
+        painter_.paint(p, battle_, devicePixelRatioF());
+    }
+    p.setClipping(false);
     if (dragging_) {
         // The rubber band of a selection drag.
         p.setPen(QPen(QColor(140, 255, 140), 1, Qt::DashLine));

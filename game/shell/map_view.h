@@ -4,6 +4,8 @@
 // button of the battle screen.
 #include <QWidget>
 
+#include <array>
+
 #include "../../platform/qt/form_view.h"
 #include "../state/battle.h"
 #include "battle_painter.h"
@@ -15,6 +17,11 @@ class Form3;
 class MapView : public QWidget {
 public:
     MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent);
+
+    // Asks for the repainting of what changed in the pool since the last call: the
+    // places a changed sprite left and the places it took, or the whole view when much
+    // has changed.
+    void showChanges();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +36,8 @@ private:
     const Battle& battle_;
     qtview::ScreenViews& views_;
     BattlePainter painter_;
+    std::array<Sprite, PoolSize> shown_{};  // the pool as last asked to be painted
+    Sprite shownMarker_;
     int pressed_ = 0;                 // the element the last press landed on
     bool dragging_ = false;           // a selection drag follows the mouse
     QPoint dragFrom_, dragTo_;

@@ -24,10 +24,13 @@ int Canvas::toPixel(double units) const
     return pixel >= -1 ? static_cast<int>(pixel) : -1;
 }
 
-void Canvas::setPixel(int x, int y, std::uint32_t rgb)
+bool Canvas::setPixel(int x, int y, std::uint32_t rgb)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = rgb;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    if (pixel == rgb) return false;
+    pixel = rgb;
+    return true;
 }
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2, Color color)
@@ -38,13 +41,16 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Color color)
     const int top = std::max(toPixel(y0), 0), bottom = std::min(toPixel(y3), height_ - 1);
     if (left > right || top > bottom) return;
     // Text lies on the picture: a box painted over the start of a line covers it.
-    if (!printed_.empty()) {
-        std::erase_if(printed_, [&](const PrintedLine& l) { return l.x >= x0 && l.x <= x3 && l.y >= y0 && l.y <= y3; });
-    }
+    bool changed = std::erase_if(printed_, [&](const PrintedLine& l) { return l.x >= x0 && l.x <= x3 && l.y >= y0 && l.y <= y3; }) > 0;
     const std::uint32_t rgb = packRgb(color);
     std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(top) * width_;
-    for (int y = top; y <= bottom; ++y, row += width_) std::fill(row + left, row + right + 1, rgb);
-    ++revision_;
+    for (int y = top; y <= bottom; ++y, row += width_) {
+        // The minimap is painted over with the same colours tick after tick: only a
+        // real change makes the picture new.
+        if (!changed) changed = std::any_of(row + left, row + right + 1, [rgb](std::uint32_t p) { return p != rgb; });
+        if (changed) std::fill(row + left, row + right + 1, rgb);
+    }
+    if (changed) ++revision_;
 }
 
 void Canvas::circle(double cx, double cy, double radius, Color color)
@@ -53,11 +59,12 @@ void Canvas::circle(double cx, double cy, double radius, Color color)
     const double px = cx / unitsPerPixel_, py = cy / unitsPerPixel_;
     const std::uint32_t rgb = packRgb(color);
     const int steps = std::max(16, static_cast<int>(2 * M_PI * r * 2));
+    bool changed = false;
     for (int i = 0; i < steps; ++i) {
         const double a = 2 * M_PI * i / steps;
-        setPixel(static_cast<int>(std::lround(px + r * std::cos(a))), static_cast<int>(std::lround(py + r * std::sin(a))), rgb);
+        changed |= setPixel(static_cast<int>(std::lround(px + r * std::cos(a))), static_cast<int>(std::lround(py + r * std::sin(a))), rgb);
     }
-    ++revision_;
+    if (changed) ++revision_;
 }
 
 void Canvas::print(const std::string& text, Color color)
@@ -69,11 +76,13 @@ void Canvas::print(const std::string& text, Color color)
 
 void Canvas::clear(Color background)
 {
-    std::fill(pixels_.begin(), pixels_.end(), packRgb(background));
+    const std::uint32_t rgb = packRgb(background);
+    const bool changed = !printed_.empty() || std::any_of(pixels_.begin(), pixels_.end(), [rgb](std::uint32_t p) { return p != rgb; });
+    std::fill(pixels_.begin(), pixels_.end(), rgb);
     printed_.clear();
     currentX = homeX;
     currentY = homeY;
-    ++revision_;
+    if (changed) ++revision_;
 }
 
 std::uint32_t Canvas::pixelAtUnits(double x, double y) const

@@ -37,7 +37,8 @@ public:
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     std::uint32_t pixelAtUnits(double x, double y) const;
     const std::vector<PrintedLine>& printed() const { return printed_; }
-    // Grows each time the picture changes, so a view knows when to repaint.
+    // Grows each time the picture changes (not when it is painted over as it was), so a
+    // view knows when to repaint.
     std::uint64_t revision() const { return revision_; }
 
     double lineHeightUnits = 195;  // one line of the default font
@@ -46,7 +47,7 @@ public:
 
 private:
     int toPixel(double units) const;
-    void setPixel(int x, int y, std::uint32_t rgb);
+    bool setPixel(int x, int y, std::uint32_t rgb);  // true when the pixel changed
 
     double unitsPerPixel_;
     int width_, height_;

@@ -15,14 +15,22 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "../base/screen_units.h"
+#include "control_look.h"
 
 namespace zorgant::qtview {
 
 using forms::Control;
 using forms::ControlKind;
+
+using namespace std::chrono_literals;
+
+std::chrono::nanoseconds steadyClock() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 QColor qtColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
@@ -151,12 +159,12 @@ private:
 // A picture box: background, picture, and the painting on its canvas.
 class PictureBoxWidget : public QWidget {
 public:
-    PictureBoxWidget(forms::PictureBox& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views) {}
-    void detach() { model_ = nullptr; }
-    void syncCanvas()
+    PictureBoxWidget(forms::PictureBox& model, ScreenViews& views, QWidget* parent) : QWidget(parent), model_(&model), views_(views)
     {
-        if (model_ && model_->canvas && model_->canvas->revision() != canvasRevision_) update();
+        // It covers itself with its colour: what lies under it is not painted.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    void detach() { model_ = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -169,34 +177,48 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), qtColor(model_->backColor));
         if (model_->picture != forms::NoPicture) {
-            const QPixmap& pm = views_.pictures().pixmap(model_->picture);
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), pm);
+            const QRect r = pixelRect(0, 0, s.width(), s.height());
+            p.drawPixmap(r.topLeft(), views_.pictures().scaled(model_->picture, r.size(), devicePixelRatioF()));
         }
         if (const forms::Canvas* c = model_->canvas.get()) {
-            const QImage image(reinterpret_cast<const uchar*>(c->pixels().data()), c->pixelWidth(), c->pixelHeight(),
-                               c->pixelWidth() * 4, QImage::Format_RGB32);
+            p.drawImage(0, 0, canvasImage(*c));
             const double sx = width() / (c->pixelWidth() * c->unitsPerPixel());
             const double sy = height() / (c->pixelHeight() * c->unitsPerPixel());
-            p.drawImage(QRectF(0, 0, c->pixelWidth() * c->unitsPerPixel() * sx, c->pixelHeight() * c->unitsPerPixel() * sy), image);
             p.setFont(qtFont(model_->font));
             for (const auto& line : c->printed()) {
                 p.setPen(qtColor(line.color));
                 p.drawText(QPointF(line.x * sx, line.y * sy + p.fontMetrics().ascent()), QString::fromStdString(line.text));
             }
-            canvasRevision_ = c->revision();
         }
         if (model_->border) {
-            // A thin bevel: dark below and right, light above and left.
-            const QRect r = rect().adjusted(0, 0, -1, -1);
-            p.setPen(QColor(0, 0, 0, 160));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-            p.setPen(QColor(255, 255, 255, 60));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
+            // A thin bevel: the box's colour darkened below and right, lightened above and
+            // left. Solid colours: a see-through line down a tall box costs a hundred times more.
+            const QColor back = qtColor(model_->backColor);
+            const auto towards = [&back](int level, int share) {
+                const auto mix = [&](int from) { return from + (level - from) * share / 255; };
+                return QColor(mix(back.red()), mix(back.green()), mix(back.blue()));
+            };
+            const int w = width(), h = height();
+            p.fillRect(QRect(0, h - 1, w, 1), towards(0, 160));
+            p.fillRect(QRect(w - 1, 0, 1, h), towards(0, 160));
+            p.fillRect(QRect(0, 0, w, 1), towards(255, 60));
+            p.fillRect(QRect(0, 0, 1, h), towards(255, 60));
         }
+    }
+    // The canvas at the box's size in pixels, scaled again only when its picture changed.
+    const QImage& canvasImage(const forms::Canvas& c)
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize size = this->size() * ratio;
+        if (c.revision() != canvasRevision_ || canvasImage_.size() != size) {
+            const QImage drawn(reinterpret_cast<const uchar*>(c.pixels().data()), c.pixelWidth(), c.pixelHeight(), c.pixelWidth() * 4,
+                               QImage::Format_RGB32);
+            canvasImage_ = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            canvasImage_.setDevicePixelRatio(ratio);
+            canvasRevision_ = c.revision();
+        }
+        return canvasImage_;
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -224,6 +246,7 @@ protected:
 private:
     forms::PictureBox* model_;
     ScreenViews& views_;
+    QImage canvasImage_;
     std::uint64_t canvasRevision_ = ~0ULL;
 };
 
@@ -242,8 +265,7 @@ protected:
     {
         if (!model_ || model_->picture == forms::NoPicture) return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), views_.pictures().pixmap(model_->picture));
+        p.drawPixmap(0, 0, views_.pictures().scaled(model_->picture, size(), devicePixelRatioF()));
     }
 
 private:
@@ -275,18 +297,34 @@ private:
         Control* control;
         QWidget* widget;
         int factory;  // index of a custom factory, -1 for the generic widgets
+        std::optional<ControlLook> shown;  // the look the widget shows; none: unknown
+    };
+    // A timer of the screen. Its ticks are counted from the moment it started running at
+    // its interval, so ticks that fall due while the event loop paints or waits run as
+    // soon as it is free again, and none is lost to a slow frame.
+    struct TickTimer {
+        forms::Timer* model;
+        QTimer* timer;
+        bool running = false;  // enabled with an interval, when last seen
+        int interval = 0;      // milliseconds
+        std::chrono::nanoseconds start{0};
+        long long ran = 0;     // ticks since the start
     };
     QWidget* create(Control& c);
     QWidget* parentFor(Control& c);
     void syncWindow();
     void syncControl(Binding& b);
     void stackWidgets();
+    // The widget of the control changed by the player's hand: its look is read afresh.
+    void forget(const Control& c);
+    void observe(TickTimer& t);
+    void runTimer(TickTimer& t);
 
     ScreenViews& views_;
     forms::Form* form_;
     std::vector<Binding> bindings_;
     std::map<const Control*, QWidget*> byControl_;
-    std::vector<std::pair<forms::Timer*, QTimer*>> timers_;
+    std::vector<std::unique_ptr<TickTimer>> timers_;
     bool placed_ = false;
     std::tuple<quint64, int, quint32, bool> lastKey_{};
 };
@@ -321,12 +359,8 @@ QWidget* FormWindow::create(Control& c)
     if (c.kind() == ControlKind::Timer) {
         auto* timer = new QTimer(this);
         timer->setTimerType(Qt::PreciseTimer);
-        auto* model = static_cast<forms::Timer*>(&c);
-        connect(timer, &QTimer::timeout, this, [this, model] {
-            if (!form_ || !model->enabled || !model->onTimer) return;
-            views_.dispatch([model] { model->onTimer(); });
-        });
-        timers_.emplace_back(model, timer);
+        auto& ticking = *timers_.emplace_back(std::make_unique<TickTimer>(TickTimer{static_cast<forms::Timer*>(&c), timer}));
+        connect(timer, &QTimer::timeout, this, [this, &ticking] { runTimer(ticking); });
         byControl_[&c] = nullptr;
         return nullptr;
     }
@@ -363,6 +397,7 @@ QWidget* FormWindow::create(Control& c)
             box->setBackgroundRole(QPalette::Window);
             box->setAutoFillBackground(true);
             connect(box, &QCheckBox::clicked, this, [this, model](bool checked) {
+                forget(*model);
                 if (form_) views_.dispatch([model, checked] { model->setValue(checked ? 1 : 0); });
             });
             w = box;
@@ -373,6 +408,7 @@ QWidget* FormWindow::create(Control& c)
             auto* bar = new QScrollBar(model->orientation == forms::ScrollBar::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
             bar->setFocusPolicy(Qt::NoFocus);
             connect(bar, &QScrollBar::valueChanged, this, [this, model](int v) {
+                forget(*model);
                 if (form_) views_.dispatch([model, v] { model->setValue(v); });
             });
             w = bar;
@@ -382,6 +418,7 @@ QWidget* FormWindow::create(Control& c)
             auto* model = static_cast<forms::TextBox*>(&c);
             auto* edit = new QLineEdit(parent);
             connect(edit, &QLineEdit::textEdited, this, [this, model](const QString& text) {
+                forget(*model);
                 if (form_) views_.dispatch([model, text] { model->setText(text.toStdString()); });
             });
             w = edit;
@@ -398,6 +435,7 @@ QWidget* FormWindow::create(Control& c)
             auto* list = new QListWidget(parent);
             connect(list, &QListWidget::itemClicked, this, [this, model, list](QListWidgetItem* item) {
                 const int row = list->row(item);
+                forget(*model);
                 if (form_) views_.dispatch([model, row] { model->pick(row); });
             });
             w = list;
@@ -412,9 +450,16 @@ QWidget* FormWindow::create(Control& c)
     }
     w->installEventFilter(this);
     w->setObjectName(QString::fromStdString(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")"));
-    bindings_.push_back({&c, w, factory});
+    bindings_.push_back({&c, w, factory, std::nullopt});
     byControl_[&c] = w;
     return w;
+}
+
+void FormWindow::forget(const Control& c)
+{
+    for (Binding& b : bindings_) {
+        if (b.control == &c) b.shown.reset();
+    }
 }
 
 void FormWindow::stackWidgets()
@@ -434,7 +479,7 @@ void FormWindow::stackWidgets()
 void FormWindow::detach()
 {
     form_ = nullptr;
-    for (auto& [model, timer] : timers_) timer->stop();
+    for (auto& t : timers_) t->timer->stop();
     for (Binding& b : bindings_) {
         if (auto* l = dynamic_cast<LabelWidget*>(b.widget)) l->detach();
         if (auto* p = dynamic_cast<PictureBoxWidget*>(b.widget)) p->detach();
@@ -447,6 +492,13 @@ void FormWindow::detach()
 
 bool FormWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::UpdateRequest) {
+        // Qt paints the window's dirty widgets and puts them on the display here.
+        const auto start = views_.now();
+        const bool done = QWidget::event(e);
+        views_.notePaint(views_.now() - start);
+        return done;
+    }
     if (e->type() == QEvent::WindowActivate && form_ && form_->onActivate) {
         forms::Form* f = form_;
         views_.dispatch([f] { f->onActivate(); });
@@ -527,13 +579,47 @@ void FormWindow::syncWindow()
             activateWindow();
         }
     }
-    for (auto& [model, timer] : timers_) {
-        const int interval = std::max(1, model->interval);
-        if (timer->interval() != interval) timer->setInterval(interval);
-        const bool run = model->enabled && model->interval > 0;
-        if (run && !timer->isActive()) timer->start();
-        if (!run && timer->isActive()) timer->stop();
+    for (auto& t : timers_) observe(*t);
+}
+
+void FormWindow::observe(TickTimer& t)
+{
+    const bool run = t.model->enabled && t.model->interval > 0;
+    const int interval = std::max(1, t.model->interval);
+    if (run && (!t.running || t.interval != interval)) {
+        t.start = views_.now();
+        t.ran = 0;
+        t.interval = interval;
     }
+    t.running = run;
+    // The Qt timer only wakes the loop up; the count of ticks due comes from the clock.
+    if (t.timer->interval() != interval) t.timer->setInterval(interval);
+    if (run && !t.timer->isActive()) t.timer->start();
+    if (!run && t.timer->isActive()) t.timer->stop();
+}
+
+void FormWindow::runTimer(TickTimer& t)
+{
+    if (!form_) return;
+    observe(t);
+    if (!t.running || !t.model->onTimer) return;
+    const std::chrono::nanoseconds interval = std::chrono::milliseconds(t.interval);
+    long long due = (views_.now() - t.start) / interval - t.ran;
+    // Ticks that fell behind by more than this are let go: a machine too slow for the
+    // speed plays slower rather than in bursts.
+    const long long most = std::max<long long>(1, std::chrono::milliseconds(100) / interval);
+    if (due > most) {
+        t.ran += due - most;
+        due = most;
+    }
+    forms::Timer* model = t.model;
+    for (; due > 0; --due) {
+        ++t.ran;
+        views_.runTick([model] { model->onTimer(); });
+        // A tick may close the screen (and free the model), stop the timer or change it.
+        if (!form_ || !model->enabled || model->interval != t.interval) break;
+    }
+    views_.requestFrame();
 }
 
 void FormWindow::syncControl(Binding& b)
@@ -620,7 +706,7 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::PictureBox: {
             auto& m = static_cast<forms::PictureBox&>(c);
-            static_cast<PictureBoxWidget*>(w)->syncCanvas();
+            w->update();  // its picture, colour or painting changed
             setFontIfChanged(w, m.font);
             break;
         }
@@ -652,14 +738,41 @@ void FormWindow::syncControl(Binding& b)
 void FormWindow::sync()
 {
     if (!form_) return;
-    for (Binding& b : bindings_) syncControl(b);
+    for (Binding& b : bindings_) {
+        if (b.factory >= 0) {
+            syncControl(b);  // the screen's own widget knows what of it changed
+            continue;
+        }
+        ControlLook look = lookOf(*b.control);
+        if (b.shown && *b.shown == look) continue;
+        syncControl(b);
+        // Showing it may answer a request of the model (a focus given).
+        b.shown = lookOf(*b.control);
+    }
     syncWindow();
 }
 
-ScreenViews::ScreenViews(forms::Application& app, PictureStore& pictures) : app_(app), pictures_(pictures)
+namespace {
+
+std::chrono::nanoseconds displayRefreshPeriod()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double rate = screen ? screen->refreshRate() : 0;
+    const double hertz = rate >= 20 && rate <= 500 ? rate : 60;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / hertz));
+}
+
+}  // namespace
+
+ScreenViews::ScreenViews(forms::Application& app, PictureStore& pictures)
+    : app_(app), pictures_(pictures), frameTimer_(new QTimer(this)), framePeriod_(displayRefreshPeriod()),
+      lastFrame_(std::chrono::nanoseconds::min() / 2)
 {
     app_.onFormLoaded = [this](forms::Form& f) { formLoaded(f); };
     app_.onFormUnloaded = [this](forms::Form& f) { formUnloaded(f); };
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setTimerType(Qt::PreciseTimer);
+    connect(frameTimer_, &QTimer::timeout, this, [this] { frame(); });
 }
 
 void ScreenViews::showLoadedScreens()
@@ -699,7 +812,7 @@ void ScreenViews::formUnloaded(forms::Form& form)
     windows_.erase(it);
 }
 
-void ScreenViews::dispatch(const std::function<void()>& handler)
+void ScreenViews::run(const std::function<void()>& handler)
 {
     ++depth_;
     try {
@@ -713,18 +826,56 @@ void ScreenViews::dispatch(const std::function<void()>& handler)
         }
     }
     --depth_;
-    if (depth_ == 0) {
-        app_.collectUnloaded();
-        syncAll();
-    }
+    if (depth_ == 0) app_.collectUnloaded();
+}
+
+void ScreenViews::dispatch(const std::function<void()>& handler)
+{
+    run(handler);
+    if (depth_ == 0) syncAll();
+}
+
+void ScreenViews::runTick(const std::function<void()>& handler)
+{
+    const auto start = now();
+    run(handler);
+    load_.rules += now() - start;
+    ++load_.ticks;
 }
 
 void ScreenViews::syncAll()
 {
+    const auto start = now();
     for (auto& [form, window] : windows_) {
         if (window) window->sync();
     }
+    load_.sync += now() - start;
 }
+
+void ScreenViews::requestFrame()
+{
+    if (frameTimer_->isActive()) return;
+    const std::chrono::nanoseconds wait = lastFrame_ + framePeriod_ - now();
+    frameTimer_->start(wait > 0ns ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()) : 0);
+}
+
+void ScreenViews::frame()
+{
+    if (now() < lastFrame_ + framePeriod_) {
+        requestFrame();  // woken early: the refresh is not over yet
+        return;
+    }
+    lastFrame_ = now();
+    syncAll();
+}
+
+void ScreenViews::notePaint(std::chrono::nanoseconds spent)
+{
+    load_.paint += spent;
+    ++load_.frames;
+}
+
+ScreenLoad ScreenViews::takeLoad() { return std::exchange(load_, ScreenLoad{}); }
 
 QWidget* ScreenViews::window(const forms::Form& form) const
 {

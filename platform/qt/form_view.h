@@ -1,11 +1,15 @@
 #pragma once
 // Shows the screen models with Qt widgets: one window per loaded screen, one widget per
-// control. Widget events call the model's handlers; after every event the widgets are
-// brought up to date with the models. Nothing of the game's rules lives here.
+// control. Widget events call the model's handlers, and the widgets are brought up to
+// date with the models at once. Timers tick at their interval whatever the painting
+// costs: the ticks run, and the screen shows their latest state in frames, at most one
+// per refresh of the display, when the event loop is free. Bringing a window up to date
+// touches only the widgets whose model changed. Nothing of the game's rules lives here.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,8 +27,22 @@ class FormWindow;
 // Builds the widget of a control that the generic binding does not know how to show
 // (the battle's map view, for example). Returns null to decline.
 using WidgetFactory = std::function<QWidget*(forms::Control&, QWidget* parent, PictureStore&)>;
-// Brings such a widget up to date after an event.
+// Brings such a widget up to date after an event and in every frame (the widget knows
+// best what of its model changed).
 using WidgetSync = std::function<void(forms::Control&, QWidget*)>;
+
+// The binding's clock: monotonic time since some start. Tests drive one by hand.
+using Clock = std::function<std::chrono::nanoseconds()>;
+std::chrono::nanoseconds steadyClock();
+
+// What the screens cost since the last reading: timer events run (the battle's ticks),
+// windows painted, and the time spent in the timers' handlers, in bringing widgets up to
+// date and in painting.
+struct ScreenLoad {
+    long long ticks = 0;
+    long long frames = 0;
+    std::chrono::nanoseconds rules{0}, sync{0}, paint{0};
+};
 
 class ScreenViews : public QObject {
 public:
@@ -34,6 +52,7 @@ public:
     // Runs a handler of a model, then brings every window up to date. A failure that
     // escapes the handler goes to onUnhandledError instead of ending the program.
     void dispatch(const std::function<void()>& handler);
+    // Brings every window up to date with its model now.
     void syncAll();
     // Builds the windows of screens that were loaded before the views existed.
     void showLoadedScreens();
@@ -45,16 +64,38 @@ public:
     QWidget* widget(const forms::Control& control) const;
     PictureStore& pictures() { return pictures_; }
 
+    // Timers and frames go by this clock (steadyClock unless a test sets its own).
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    std::chrono::nanoseconds now() const { return clock_(); }
+    // The time between two frames: one refresh of the display.
+    std::chrono::nanoseconds framePeriod() const { return framePeriod_; }
+    // The load since the last reading; counting starts afresh.
+    ScreenLoad takeLoad();
+
 private:
     friend class FormWindow;
     void formLoaded(forms::Form& form);
     void formUnloaded(forms::Form& form);
+    // Runs a handler without bringing the windows up to date.
+    void run(const std::function<void()>& handler);
+    // One tick of a timer: its handler, counted as the rules' time.
+    void runTick(const std::function<void()>& handler);
+    // Asks for a frame: the windows are brought up to date (and so repainted) as soon as
+    // the event loop is free and a refresh period has passed since the last frame.
+    void requestFrame();
+    void frame();
+    void notePaint(std::chrono::nanoseconds spent);
 
     forms::Application& app_;
     PictureStore& pictures_;
     std::map<const forms::Form*, QPointer<FormWindow>> windows_;
     std::vector<std::pair<WidgetFactory, WidgetSync>> factories_;
     int depth_ = 0;
+    Clock clock_ = steadyClock;
+    QTimer* frameTimer_;
+    std::chrono::nanoseconds framePeriod_;
+    std::chrono::nanoseconds lastFrame_;
+    ScreenLoad load_;
 };
 
 // The widget fonts of the game: the faces the screens name, mapped to faces Debian has.

@@ -30,11 +30,17 @@ public:
 
     // The picture; a null pixmap when the file is missing or unreadable.
     const QPixmap& pixmap(forms::PictureId id);
+    // The picture scaled smoothly to a size in pixels (times the display's pixel ratio),
+    // once: drawing it then copies pixels and scales nothing.
+    const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio = 1.0);
     QSizeF sizeUnits(forms::PictureId id) const;
 
 private:
     PictureResolver resolver_;
     std::unordered_map<forms::PictureId, QPixmap> cache_;
+    std::unordered_map<quint64, QPixmap> scaled_;
+    // Sizes are asked for every sprite of every frame: looked up once.
+    mutable std::unordered_map<forms::PictureId, QSizeF> sizes_;
 };
 
 }  // namespace zorgant::qtview

@@ -19,10 +19,11 @@ trap cleanup EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# Copies the game folder and starts the program in it (as the player would).
+# Copies the game folder and starts the program in it (as the player would), with the
+# command line given; what it writes goes to stdout.log and stderr.log in its folder.
 start_game() {
   cp -r "$ZORGANT_GAME_DIR"/. "$play_dir"/
-  (cd "$play_dir" && exec ./Зоргант >"$play_dir/stdout.log" 2>&1) &
+  (cd "$play_dir" && exec ./Зоргант "$@" >"$play_dir/stdout.log" 2>"$play_dir/stderr.log") &
   game_pid=$!
 }
 
@@ -36,6 +37,13 @@ start_single_game() {
   battle=$(wait_window 1280x1024)
   click_at "$battle" 544 138        # the first map of the list
   click_at "$battle" 774 448        # "Загрузить"
+}
+
+# Ends the program started last (the next start_game copies the folder afresh).
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
 }
 
 # Waits for a visible window of the given size; prints its id.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/forms/application.h"
 #include "platform/forms/canvas.h"
@@ -115,6 +116,42 @@ TEST(Canvas, BoxesIncludeBothCornersAndAreClipped)
     ASSERT_EQ(c.printed().size(), 1u);
     c.clear(colors::Black);
     EXPECT_TRUE(c.printed().empty());
+}
+
+TEST(Canvas, ThePictureIsNewOnlyWhenSomethingOnItChanged)
+{
+    // The screens repaint a canvas whose revision grew: painting it over as it was (the
+    // minimap, tick after tick) must not, and any real change must.
+    Canvas c(200, 200, 10);  // 20 x 20 pixels
+    c.clear(colors::Black);
+    c.fillBox(20, 20, 40, 30, colors::Green);
+    c.circle(150, 150, 30, colors::White);
+    const std::pair<const char*, std::function<void(Canvas&)>> same[] = {
+        {"the same box again", [](Canvas& k) { k.fillBox(20, 20, 40, 30, colors::Green); }},
+        {"part of it again", [](Canvas& k) { k.fillBox(30, 20, 40, 20, colors::Green); }},
+        {"the same circle again", [](Canvas& k) { k.circle(150, 150, 30, colors::White); }},
+        {"a box beyond the edge", [](Canvas& k) { k.fillBox(300, 300, 400, 400, colors::Red); }},
+    };
+    for (const auto& [what, paint] : same) {
+        const auto before = c.revision();
+        paint(c);
+        EXPECT_EQ(c.revision(), before) << what;
+    }
+    const std::pair<const char*, std::function<void(Canvas&)>> changes[] = {
+        {"one pixel of a box in a new colour", [](Canvas& k) { k.fillBox(0, 0, 40, 30, colors::Green); }},
+        {"a circle elsewhere", [](Canvas& k) { k.circle(50, 150, 20, colors::White); }},
+        {"a line of text", [](Canvas& k) { k.print("П", colors::White); }},
+        {"a box over the text", [](Canvas& k) { k.fillBox(0, 0, 10, 10, colors::Green); }},
+        {"clearing", [](Canvas& k) { k.clear(colors::Black); }},
+    };
+    for (const auto& [what, paint] : changes) {
+        const auto before = c.revision();
+        paint(c);
+        EXPECT_GT(c.revision(), before) << what;
+    }
+    const auto cleared = c.revision();
+    c.clear(colors::Black);
+    EXPECT_EQ(c.revision(), cleared);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/games/form3.h"
@@ -123,6 +125,36 @@ TEST_F(BattleView, TheMinimapMovesTheViewAndKeysWork)
     EXPECT_TRUE(widget(s->Command3)->isEnabled());
     EXPECT_EQ(s->battle.DrawEnabled, 1);
     EXPECT_EQ(s->statust.canvas->pixelAtUnits(5300, 150), 0x00FF00u);  // the progress strip filled up
+}
+
+TEST_F(BattleView, AfterEveryFrameTheScreenShowsWhatAWholeRepaintWould)
+{
+    // The frames repaint only the places that changed; what the display holds must still
+    // be the battle as it is. Tanks on the move, a scroll, a panel opened and closed.
+    QWidget* window = shell->views.window(*s);
+    const auto onScreen = [&] { return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(); };
+    const auto repainted = [&] { return window->grab().toImage(); };
+    shell->views.dispatch([this] {
+        s->Timer1.enabled = false;  // the test ticks by itself
+        for (int r = 1; r <= 3; ++r) {
+            s->battle.UnitTable[r].DestX = s->battle.UnitTable[r].X + 4 * 1025;
+            s->battle.UnitTable[r].DestY = s->battle.UnitTable[r].Y + 2 * 1025;
+        }
+    });
+    const std::function<void()> steps[] = {
+        [this] { for (int i = 0; i < 7; ++i) s->Timer1_Timer(); },
+        [this] { for (int i = 0; i < 30; ++i) s->Timer1_Timer(); },
+        [this] { s->VPRAVO_Click(); s->Timer1_Timer(); },
+        [this] { s->Command11_Click(); },
+        [this] { s->vizzv_Click(); s->Timer1_Timer(); },
+    };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        shell->views.dispatch(steps[k]);
+        QApplication::processEvents();
+        const QImage shown = onScreen(), whole = repainted();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32)) << "after step " << k;
+    }
 }
 
 }  // namespace

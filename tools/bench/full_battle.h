@@ -8,6 +8,54 @@
 
 namespace zorgant::bench {
 
+// Lays the full load on a battle whose rules are `rules`; the view is viewCols x viewRows
+// cells (28 x 15 on a display of 1920 x 1080).
+inline void fillFullBattle(Battle& b, Rules& rules, int viewCols = 28, int viewRows = 15)
+{
+    b = Battle{};
+    clearBuildings(b);
+    fillWeaponTable(b);
+    parkUnitRows(b);
+    b.FogGrid.fill(FogHidden);
+    closeBorder(b);
+    b.EditorMode = 0;
+    b.SoundOff = 0;
+    b.EffectsVolume = -600;
+    b.SoundAbsorption = 30;
+    b.ViewCols = viewCols;
+    b.ViewRows = viewRows;
+    b.ViewX = 30.0 * CellSize;
+    b.ViewY = 38.0 * CellSize;
+    // A hundred buildings in rows along the top and the bottom of the map.
+    for (int i = 0; i < 100; ++i) {
+        const int x = 2 + (i % 24) * 4, y = i < 48 ? 2 + (i / 24) * 3 : 84 + ((i - 48) / 24) * 3;
+        const int row = placeBuilding(rules, 1 + i % 4, i % 2, x, y);
+        b.BuildingTable[row].Aluminium = 20000;
+        b.BuildingTable[row].Energy = 20000;
+        b.BuildingTable[row].X11 = 20000;
+    }
+    // Two armies facing each other across the middle, walking past each other.
+    const int kinds[] = {KindTank, KindScout, KindBlackDeath, KindLauncher, KindWorker, KindMegatank};
+    for (int i = 0; i <= LastPlayerRow; ++i) {
+        const int row = placeUnit(b, true, i == 0 ? KindLeader : kinds[i % 6], 20 + (i % 34) * 2, 52 + (i / 34) * 2);
+        b.UnitGear[row].WeaponKind = WeaponPR1;
+        b.UnitGear[row].WeaponCharge = 250;
+        b.UnitTable[row].Stance = StanceAttack;
+        b.UnitTable[row].DestX = b.UnitTable[row].X + 15 * CellSize;
+        b.UnitTable[row].DestY = b.UnitTable[row].Y - 20 * CellSize;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const int row = placeUnit(b, false, i == 0 ? KindLeader : kinds[i % 6], 21 + (i % 34) * 2, 41 + (i / 34) * 2);
+        b.UnitGear[row].WeaponKind = WeaponCannon;
+        b.UnitGear[row].WeaponCharge = 250;
+        b.UnitTable[row].DestX = b.UnitTable[row].X - 15 * CellSize;
+        b.UnitTable[row].DestY = b.UnitTable[row].Y + 20 * CellSize;
+    }
+    // Nine of the player's units are selected, as a player keeps them.
+    for (int s = 0; s < 9; ++s) b.UnitTable[s + 1].SelSlot = s;
+    rules.sdvig();
+}
+
 struct FullBattle {
     Battle b;
     HeadlessScreen screen;
@@ -18,49 +66,8 @@ struct FullBattle {
 
     void reset()
     {
-        b = Battle{};
         random.fixSeed(11);
-        clearBuildings(b);
-        fillWeaponTable(b);
-        parkUnitRows(b);
-        b.FogGrid.fill(FogHidden);
-        closeBorder(b);
-        b.EditorMode = 0;
-        b.SoundOff = 0;
-        b.EffectsVolume = -600;
-        b.SoundAbsorption = 30;
-        b.ViewCols = 28;  // 1920 x 1080
-        b.ViewRows = 15;
-        b.ViewX = 30.0 * CellSize;
-        b.ViewY = 38.0 * CellSize;
-        // A hundred buildings in rows along the top and the bottom of the map.
-        for (int i = 0; i < 100; ++i) {
-            const int x = 2 + (i % 24) * 4, y = i < 48 ? 2 + (i / 24) * 3 : 84 + ((i - 48) / 24) * 3;
-            const int row = placeBuilding(rules, 1 + i % 4, i % 2, x, y);
-            b.BuildingTable[row].Aluminium = 20000;
-            b.BuildingTable[row].Energy = 20000;
-            b.BuildingTable[row].X11 = 20000;
-        }
-        // Two armies facing each other across the middle, walking past each other.
-        const int kinds[] = {KindTank, KindScout, KindBlackDeath, KindLauncher, KindWorker, KindMegatank};
-        for (int i = 0; i <= LastPlayerRow; ++i) {
-            const int row = placeUnit(b, true, i == 0 ? KindLeader : kinds[i % 6], 20 + (i % 34) * 2, 52 + (i / 34) * 2);
-            b.UnitGear[row].WeaponKind = WeaponPR1;
-            b.UnitGear[row].WeaponCharge = 250;
-            b.UnitTable[row].Stance = StanceAttack;
-            b.UnitTable[row].DestX = b.UnitTable[row].X + 15 * CellSize;
-            b.UnitTable[row].DestY = b.UnitTable[row].Y - 20 * CellSize;
-        }
-        for (int i = 0; i < 100; ++i) {
-            const int row = placeUnit(b, false, i == 0 ? KindLeader : kinds[i % 6], 21 + (i % 34) * 2, 41 + (i / 34) * 2);
-            b.UnitGear[row].WeaponKind = WeaponCannon;
-            b.UnitGear[row].WeaponCharge = 250;
-            b.UnitTable[row].DestX = b.UnitTable[row].X - 15 * CellSize;
-            b.UnitTable[row].DestY = b.UnitTable[row].Y + 20 * CellSize;
-        }
-        // Nine of the player's units are selected, as a player keeps them.
-        for (int s = 0; s < 9; ++s) b.UnitTable[s + 1].SelSlot = s;
-        rules.sdvig();
+        fillFullBattle(b, rules);
     }
 };
 

@@ -1,8 +1,9 @@
-// zorgant-bench: the tick at full load, the wait mode's 5000 ticks, and the painting of
-// one frame of the map view at 1920 x 1080 with the pool full.
+// zorgant-bench: the tick at full load, the wait mode's 5000 ticks, the painting of one
+// frame of the map view at 1920 x 1080 with the pool full, and the whole battle screen's
+// frame after a tick (screen_frame.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -74,7 +75,8 @@ BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

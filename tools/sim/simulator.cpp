@@ -178,13 +178,11 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     }
     Form3& f = *m.form;
     if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
-    const bool savedGame = options.load.size() > 4 && options.load.compare(options.load.size() - 4, 4, ".sav") == 0;
-    if (savedGame) f.Command9_Click();
     m.program.globals.DialogMessage.clear();
-    f.filenam.setText(options.load);
-    f.Load_Click();
+    const bool loaded = f.loadFromFilePanel(options.load);
+    // A file the game cannot load: the game's own message, exit code 1.
     if (!m.program.globals.DialogMessage.empty()) throw LoadError(m.program.globals.DialogMessage);
-    if (f.Sandl.visible) throw UsageError("the file panel could not load " + options.load);
+    if (!loaded) throw UsageError("the file panel could not load " + options.load);
 }
 
 Simulator::~Simulator() = default;

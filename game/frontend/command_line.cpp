@@ -1,0 +1,37 @@
+#include "command_line.h"
+
+#include "../games/form3.h"
+#include "form1.h"
+#include "module1.h"
+#include "program.h"
+
+namespace zorgant {
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg == "--perf") {
+            line.perf = true;
+        } else if (arg == "--map") {
+            if (i + 1 >= arguments.size()) throw CommandLineError("--map needs the name of a map");
+            line.map = arguments[++i];
+            if (!line.map.ends_with(".map")) throw CommandLineError("--map takes a map file, NAME.map: " + line.map);
+        } else {
+            throw CommandLineError("unknown option: " + arg);
+        }
+    }
+    return line;
+}
+
+void startUp(Program& program, const CommandLine& commandLine)
+{
+    Module1::Main(program);
+    if (commandLine.map.empty()) return;
+    program.screen<Form1>().Onegame_Click();
+    Form3& battle = program.screen<Form3>();
+    if (!battle.loadFromFilePanel(commandLine.map)) battle.Yes_Click();
+}
+
+}  // namespace zorgant

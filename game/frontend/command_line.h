@@ -1,0 +1,38 @@
+#pragma once
+// What the game's command line may ask for:
+//
+//   Зоргант [--map NAME.map] [--perf]
+//
+// --map starts a single game on a map of the game folder at once, as the menu's
+// "Одиночная игра" and the file panel would; --perf has the screens report their load.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zorgant {
+
+class Program;
+
+struct CommandLine {
+    std::string map;    // empty: the program starts at the main menu
+    bool perf = false;
+};
+
+// An option the game does not understand; the message says what is wrong.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* CommandLineUsage = "Зоргант [--map NAME.map] [--perf]";
+
+// The options after the program's name (and after Qt has taken its own).
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The start-up routine, or a single game on the map the command line names: the menu
+// launches it as "Одиночная игра" does (the launch record written as it always is) and
+// the file panel loads the map. A map that does not load leaves the panel's error on the
+// screen and the player at the menu.
+void startUp(Program& program, const CommandLine& commandLine);
+
+}  // namespace zorgant
