@@ -15,5 +15,9 @@ mkdir -p "$corpus" build-fuzz/findings
 bash tests/fuzz/seeds.sh "$name" build/Зоргант build/zorgant-sim build/tools/mapc/zorgant-mapc "$corpus" || exit 1
 dict=()
 [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
-ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len=160000 \
+# A battlefield is a map or saved game with its full mined amounts; the other readers
+# read small records and texts.
+max_len=8192
+[ "$name" = battlefield ] && max_len=160000
+ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
   -reload=0 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "${dict[@]}" "$@" "$corpus"

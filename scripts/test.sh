@@ -32,11 +32,17 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 export ZORGANT_E2E_DISPLAY="$display"
 
 fuzzed=0
+# The battlefield gets the whole time; the small readers of the reference files are
+# quick to cover, half a minute at most.
+seconds=${ZORGANT_FUZZ_SECONDS:-120}
+short=$(( seconds < 30 ? seconds : 30 ))
 for target in build-fuzz/tests/fuzz/*_fuzz; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   echo "== fuzzing $name"
-  bash scripts/fuzz.sh "$name" "${ZORGANT_FUZZ_SECONDS:-120}" 2>&1 | tail -n 12
+  time=$short
+  [ "$name" = battlefield_fuzz ] && time=$seconds
+  bash scripts/fuzz.sh "$name" "$time" 2>&1 | tail -n 6
   [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
 done
 

@@ -98,6 +98,14 @@ void Form3::openMapPicker()
     Sandl.visible = true;
 }
 
+void Form3::playBlankWorld()
+{
+    choosingFirstMap = false;
+    Sandl.visible = false;
+    Timer1.enabled = true;
+    vkl();
+}
+
 void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
     choosingFirstMap = false;

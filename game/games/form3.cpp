@@ -3,6 +3,7 @@
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
+#include "../../platform/base/text_file.h"
 #include "../frontend/program.h"
 #include "../render/picture_catalogue.h"
 
@@ -83,6 +84,7 @@ Form3::Form3(forms::Application& app)
     layOutSidePanels();
     layOutPopups();
     wireHandlers();
+    readConsolePhrases();
 }
 
 Form3::~Form3() = default;
@@ -365,6 +367,11 @@ void Form3::wireHandlers()
     ATAKA.onClick = [this] { ATAKA_Click(); };
     fraket.onClick = [this] { fraket_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+    // A character without a place in the code page arrives as '?'.
+    onKeyPress = [this](char32_t c) {
+        const std::string code = toCp1251(toUtf8(c));
+        Form_KeyPress(code.empty() ? '?' : static_cast<unsigned char>(code.front()));
+    };
     VLEVO.onClick = [this] { VLEVO_Click(); };
     VPRAVO.onClick = [this] { VPRAVO_Click(); };
     VVERH.onClick = [this] { VVERH_Click(); };
@@ -410,6 +417,7 @@ void Form3::wireHandlers()
     Command8.onClick = [this] { Command8_Click(); };
     Command9.onClick = [this] { Command9_Click(); };
     Command10.onClick = [this] { Command10_Click(); };
+    Command12.onClick = [this] { Command12_Click(); };
     File1.onClick = [this] { File1_Click(); };
     Save.onClick = [this] { Save_Click(); };
     Load.onClick = [this] { Load_Click(); };

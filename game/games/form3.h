@@ -160,6 +160,8 @@ public:
     void ATAKA_Click();
     void fraket_Click();
     void Form_KeyDown(int key, int shift);
+    // A typed character, by its code in the game's code page.
+    void Form_KeyPress(int KeyAscii);
     void ta_MouseDown(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_MouseUp(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_DragDrop(int index);
@@ -203,6 +205,8 @@ public:
     void Delet_Click();
     void Command13_Click(int index);
     void Command14_Click();
+    void Command12_Click();
+    void enccb_Click();
 
     // Procedures of the screen.
     void nazvanie();
@@ -211,6 +215,9 @@ public:
     void otkl();
     void vkl();
     void pisatelceniunitov();
+    void encshow();
+    // Shift+F7: the code console on or off.
+    void switchConsole();
     // Loads a map or a saved game of the game folder as the player does through the
     // file panel; false when it could not (the panel then shows its error).
     bool loadFromFilePanel(const std::string& name);
@@ -240,6 +247,13 @@ public:
     int dragElement = 0;
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
+    // For the tools and tests that lay out a battlefield of their own: the opening map
+    // picker put away as a loaded map puts it away, the battle running on the blank world.
+    void playBlankWorld();
+
+    // The code console's four phrases (armour, ammunition, whole map, resources), from
+    // the settings file of the game folder; an empty one never matches.
+    std::array<std::string, 4> ConsolePhrases;
 
 protected:
     void Form_Load() override;
@@ -248,6 +262,8 @@ protected:
 private:
     void createPlayers();
     void hotKey(int key, int shift);
+    void readConsolePhrases();
+    void consoleInput(int KeyAscii);
     void setReleaseFrom(int index);
     void showSlot(int slot);
     void switchCommands(bool on);

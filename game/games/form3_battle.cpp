@@ -1,5 +1,5 @@
 // The running battle on its screen: the timer, the wait panel, the end panel, the
-// stance label, the view's arrows and the hot keys.
+// stance label and the view's arrows.
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
 #include "../../platform/base/binary_record.h"
@@ -83,55 +83,6 @@ void Form3::Vniz_Click()
 {
     if (battle.ViewY < 91.0 * CellSize) battle.ViewY += CellSize;
     rules.sdvig();
-}
-
-void Form3::Form_KeyDown(int key, int shift)
-{
-    try {
-        hotKey(key, shift);
-    } catch (const GameError&) {
-        SOOBSHlbl.caption = "Ошибка! Ошибочная инструкция!";
-    }
-}
-
-void Form3::hotKey(int key, int shift)
-{
-    enum Key { Left = 37, Up = 38, Right = 39, Down = 40, Escape = 27, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117 };
-    const auto usable = [](const forms::Control& c) { return c.isShown() && c.enabled; };
-    if (battle.ConsoleOn == 0) {
-        switch (key) {
-        case 'K': Konfig_Click(); break;
-        case 'P': fraket_Click(); break;
-        case 'C': Command4_Click(); break;
-        case 'W': VVERH_Click(); break;
-        case 'A': VLEVO_Click(); break;
-        case 'S': Vniz_Click(); break;
-        case 'D': VPRAVO_Click(); break;
-        case 'T':
-            Timer1.enabled = false;
-            otkl();
-            sleep.visible = true;
-            break;
-        default: break;
-        }
-    }
-    if (key == 'F' && shift == 1 && Timer1.enabled && !program().startProgram(program().programFolder / "Автор.exe")) {
-        SOOBSHlbl.caption = "Ошибка! Ошибочная инструкция!";
-    }
-    switch (key) {
-    case Left: VLEVO_Click(); break;
-    case Right: VPRAVO_Click(); break;
-    case Up: VVERH_Click(); break;
-    case Down: Vniz_Click(); break;
-    default: break;
-    }
-    // Over an ended battle the end panel's own "Выход" is the way out.
-    if (key == Escape && Command1.enabled && !Picture5.visible) Command1_Click();
-    if (key == F2 && usable(Command8)) Command8_Click();
-    if (key == F3 && usable(Command9)) Command9_Click();
-    if (key == F4 && usable(Command10)) Command10_Click();
-    if (key == F5 && usable(Command11)) Command11_Click();
-    if (key == F6 && usable(Command11)) ZVUKov_Click(battle.SoundOff == 0 ? 1 : 0);
 }
 
 }  // namespace zorgant

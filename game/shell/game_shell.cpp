@@ -31,6 +31,7 @@ GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program),
         },
         [](forms::Control&, QWidget* w) { static_cast<MapView*>(w)->showChanges(); });
     program.beep = [] { QApplication::beep(); };
+    program.loadPicture = [this](const std::filesystem::path& file) { return pictures.loadFile(QString::fromStdString(file.string())); };
     views.showLoadedScreens();
 }
 

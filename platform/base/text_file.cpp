@@ -50,14 +50,43 @@ std::string toCp1251(std::string_view utf8) { return convert(utf8, "UTF-8", "CP1
 
 std::string fromCp1251(std::string_view bytes) { return convert(bytes, "CP1251", "UTF-8"); }
 
-std::vector<std::string> readTextLines(const std::filesystem::path& path)
+std::string toUtf8(char32_t c)
 {
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    std::string out;
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | ((c >> 18) & 0x07)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return out;
+}
+
+std::size_t characterCount(std::string_view utf8)
+{
+    std::size_t n = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::vector<std::string> decodeTextLines(std::string_view bytes)
+{
     std::vector<std::string> lines;
     std::string current;
     bool pending = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = static_cast<char>(bytes[i]);
+        const char c = bytes[i];
         if (c == '\n') {
             lines.push_back(fromCp1251(current));
             current.clear();
@@ -70,6 +99,12 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path)
     }
     if (pending) lines.push_back(fromCp1251(current));
     return lines;
+}
+
+std::vector<std::string> readTextLines(const std::filesystem::path& path)
+{
+    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    return decodeTextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 namespace {

@@ -11,7 +11,14 @@ namespace zorgant {
 // Characters without a place in the code page become '?'.
 std::string toCp1251(std::string_view utf8);
 std::string fromCp1251(std::string_view bytes);
+// One character as UTF-8.
+std::string toUtf8(char32_t character);
+// How many characters a UTF-8 text holds.
+std::size_t characterCount(std::string_view utf8);
 
+// Lines of a text file's bytes, decoded; a line end is CR LF (a bare LF is accepted
+// too); a last line without its end still counts.
+std::vector<std::string> decodeTextLines(std::string_view bytes);
 // Lines of a text file, decoded; a line end is CR LF (a bare LF is accepted too).
 // Raises GameError when the file cannot be read.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);

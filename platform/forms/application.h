@@ -3,6 +3,7 @@
 // which are loaded, frees unloaded ones between events, and tells a view (the Qt
 // binding) when screens come and go. It also knows the size of the display, which the
 // screens that fill it read when they load.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -52,6 +53,13 @@ public:
     // Ends the program at once: nothing else runs, nothing is saved.
     std::function<void()> terminate;
     void endProgram();
+
+    // Pictures that a screen takes from a file while it runs (the encyclopedia's records
+    // name their own): the id under which the file's picture is shown, or NoPicture when
+    // the file cannot be loaded as a picture. The view provides it; without a view no
+    // file loads.
+    std::function<PictureId(const std::filesystem::path&)> loadPicture;
+    PictureId loadPictureFile(const std::filesystem::path& file) const { return loadPicture ? loadPicture(file) : NoPicture; }
 
     // Called when a screen is loaded or unloaded (the view builds or drops its window).
     std::function<void(Form&)> onFormLoaded;

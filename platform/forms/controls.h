@@ -139,6 +139,8 @@ public:
     // A different text raises the change event.
     void setText(const std::string& t);
     char32_t passwordChar = 0;
+    // Several lines with a vertical scroll bar (a line break is part of the text).
+    bool multiLine = false;
     Color foreColor = colors::Black;
     Color backColor = colors::White;
     Font font;
@@ -158,6 +160,8 @@ public:
     Color foreColor = colors::Black;
     Font font;
     PictureId picture = NoPicture;
+    // A picture larger than the box is shown whole, made smaller, instead of cut off.
+    bool fitPicture = false;
     bool border = true;
     // The box's own scale: its width and height in drawing units (0 = screen units).
     // Mouse positions and canvas drawing use it.

@@ -64,14 +64,14 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
         look.text = m.text();
         colours(m, look);
         look.value = static_cast<int>(m.passwordChar);
-        look.style = switches({m.focusRequested});
+        look.style = switches({m.focusRequested, m.multiLine});
         break;
     }
     case ControlKind::PictureBox: {
         const auto& m = static_cast<const forms::PictureBox&>(c);
         colours(m, look);
         look.picture = m.picture;
-        look.style = switches({m.border, m.canvas != nullptr});
+        look.style = switches({m.border, m.canvas != nullptr, m.fitPicture});
         look.canvasRevision = m.canvas ? m.canvas->revision() : 0;
         break;
     }

@@ -20,7 +20,7 @@ struct ControlLook {
     forms::PictureId picture = forms::NoPicture;
     int value = 0, minimum = 0, maximum = 0, smallChange = 0, largeChange = 0;
     // Switches of one kind each: alignment, word wrap, transparency, stretching,
-    // border, password character, a pending focus request.
+    // border, a picture made to fit, several lines, a pending focus request.
     int style = 0;
     std::uint64_t canvasRevision = 0;
     std::vector<std::string> items;  // a file list's names

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -178,7 +179,11 @@ protected:
         p.fillRect(rect(), qtColor(model_->backColor));
         if (model_->picture != forms::NoPicture) {
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
-            const QRect r = pixelRect(0, 0, s.width(), s.height());
+            QRect r = pixelRect(0, 0, s.width(), s.height());
+            if (model_->fitPicture && !r.isEmpty() && !rect().contains(r)) {
+                r.setSize(r.size().scaled(rect().size(), Qt::KeepAspectRatio));
+                r.moveCenter(rect().center());
+            }
             p.drawPixmap(r.topLeft(), views_.pictures().scaled(model_->picture, r.size(), devicePixelRatioF()));
         }
         if (const forms::Canvas* c = model_->canvas.get()) {
@@ -416,6 +421,17 @@ QWidget* FormWindow::create(Control& c)
         }
         case ControlKind::TextBox: {
             auto* model = static_cast<forms::TextBox*>(&c);
+            if (model->multiLine) {
+                auto* box = new QPlainTextEdit(parent);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                box->setTabChangesFocus(true);
+                connect(box, &QPlainTextEdit::textChanged, this, [this, model, box] {
+                    const QString text = box->toPlainText();
+                    if (form_) views_.dispatch([model, text] { model->setText(text.toStdString()); });
+                });
+                w = box;
+                break;
+            }
             auto* edit = new QLineEdit(parent);
             connect(edit, &QLineEdit::textEdited, this, [this, model](const QString& text) {
                 forget(*model);
@@ -691,16 +707,27 @@ void FormWindow::syncControl(Binding& b)
         }
         case ControlKind::TextBox: {
             auto& m = static_cast<forms::TextBox&>(c);
-            auto* edit = static_cast<QLineEdit*>(w);
             const QString text = QString::fromStdString(m.text());
-            if (edit->text() != text) edit->setText(text);
-            const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
-            if (edit->echoMode() != echo) edit->setEchoMode(echo);
-            setFontIfChanged(edit, m.font);
-            setColours(edit, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+            if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                if (box->toPlainText() != text) {
+                    const QSignalBlocker quiet(box);
+                    box->setPlainText(text);
+                }
+            } else {
+                auto* edit = static_cast<QLineEdit*>(w);
+                if (edit->text() != text) edit->setText(text);
+                const QLineEdit::EchoMode echo = m.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
+                if (edit->echoMode() != echo) {
+                    edit->setEchoMode(echo);
+                    // Each typed character shows as the model's password character.
+                    if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
+                }
+            }
+            setFontIfChanged(w, m.font);
+            setColours(w, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             if (m.focusRequested && m.isShown()) {
                 m.focusRequested = false;
-                edit->setFocus();
+                w->setFocus();
             }
             break;
         }

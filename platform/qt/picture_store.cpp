@@ -1,6 +1,8 @@
 #include "picture_store.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 #include "../base/screen_units.h"
 
@@ -63,6 +65,24 @@ QSizeF PictureStore::sizeUnits(forms::PictureId id) const
     if (it != sizes_.end()) return it->second;
     const PictureSource source = resolver_(id);
     return sizes_.emplace(id, QSizeF(source.widthUnits, source.heightUnits)).first->second;
+}
+
+forms::PictureId PictureStore::loadFile(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) return forms::NoPicture;
+    const QString key = info.absoluteFilePath();
+    if (auto it = files_.find(key); it != files_.end() && it->second.modified == info.lastModified() && it->second.size == info.size()) {
+        return it->second.id;
+    }
+    QImageReader reader(key);
+    const QImage image = reader.read();
+    if (image.isNull() || nextFileId_ == forms::NoPicture) return forms::NoPicture;
+    const forms::PictureId id = nextFileId_++;
+    cache_[id] = QPixmap::fromImage(image);
+    sizes_[id] = QSizeF(pixelsToUnits(image.width()), pixelsToUnits(image.height()));
+    files_[key] = {info.lastModified(), info.size(), id};
+    return id;
 }
 
 }  // namespace zorgant::qtview

@@ -5,7 +5,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <QDateTime>
+
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "../forms/controls.h"
@@ -35,12 +38,26 @@ public:
     const QPixmap& scaled(forms::PictureId id, QSize size, qreal ratio = 1.0);
     QSizeF sizeUnits(forms::PictureId id) const;
 
+    // A picture file named while the program runs, shown at its own size: its id, or
+    // NoPicture when it cannot be loaded. A file that changed since it was last loaded
+    // gets a new id, so the screens show what it holds now.
+    forms::PictureId loadFile(const QString& file);
+
 private:
+    struct LoadedFile {
+        QDateTime modified;
+        qint64 size = -1;
+        forms::PictureId id = forms::NoPicture;
+    };
+
     PictureResolver resolver_;
     std::unordered_map<forms::PictureId, QPixmap> cache_;
     std::unordered_map<quint64, QPixmap> scaled_;
     // Sizes are asked for every sprite of every frame: looked up once.
     mutable std::unordered_map<forms::PictureId, QSizeF> sizes_;
+    std::map<QString, LoadedFile> files_;
+    forms::PictureId nextFileId_ = FirstFileId;
+    static constexpr forms::PictureId FirstFileId = 0x8000;
 };
 
 }  // namespace zorgant::qtview

@@ -87,3 +87,15 @@ pixel() {
 colours_in() {
   convert "$shots/$1.png" -crop "$2" +repage -format "%k" info:
 }
+
+# Starts the program and a single game on the first map of the list; the battle screen's
+# window is left in $battle.
+start_single_game() {
+  start_game
+  local menu
+  menu=$(wait_window 800x600)
+  click_at "$menu" 399 276          # "Одиночная игра"
+  battle=$(wait_window 1280x1024)
+  click_at "$battle" 544 138        # the first map of the list
+  click_at "$battle" 774 448        # "Загрузить"
+}

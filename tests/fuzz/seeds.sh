@@ -3,15 +3,19 @@
 #   seeds.sh TARGET GAME_FOLDER SIMULATOR MAP_COMPILER OUT_FOLDER
 # battlefield: the shipped maps, the skirmish of the end-to-end tests, and saved games
 # of both in the middle of a fight (units moving, selected, burning; a missile on its way).
+# enc_record, help: the shipped records and help text; sound_handoff: a hand-off record.
 set -euo pipefail
 target=$1
 game=$(realpath "$2") sim=$(realpath "$3") mapc=$(realpath "$4") out=$(realpath -m "$5")
 here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
 case "$target" in
   battlefield) ;;
+  enc_record) cp "$game"/*.enc "$out"/; exit 0 ;;
+  help) cp "$game"/HELP.txt "$out"/; exit 0 ;;
+  sound_handoff) printf '\001\000\250\375' > "$out/data.bin"; exit 0 ;;
   *) echo "seeds.sh: no seeds for $target" >&2; exit 1 ;;
 esac
-mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$game"/*.map "$work"/

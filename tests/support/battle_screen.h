@@ -26,9 +26,7 @@ inline Form3& startBattleScreen(TestProgram& t, LaunchMode mode, int faction = 0
 inline Form3& startBlankBattle(TestProgram& t, int faction = 0, int soundOff = 1)
 {
     Form3& screen = startBattleScreen(t, ModeSingleGame, faction, "ЗОТ - 1.1", soundOff);
-    screen.Sandl.visible = false;
-    screen.choosingFirstMap = false;
-    screen.vkl();
+    screen.playBlankWorld();
     return screen;
 }
 

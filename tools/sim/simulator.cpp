@@ -16,6 +16,7 @@
 #include "../../game/games/form3.h"
 #include "../../game/input/map_mouse.h"
 #include "../../platform/base/binary_record.h"
+#include "../../platform/base/text_file.h"
 
 namespace zorgant::sim {
 
@@ -199,7 +200,8 @@ long long Simulator::tick(long long n)
 
 void Simulator::runLine(const std::string& text)
 {
-    std::istringstream in(text.substr(0, text.find('#')));
+    const std::string line = text.substr(0, text.find('#'));
+    std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty()) return;
@@ -258,6 +260,16 @@ void Simulator::runLine(const std::string& text)
         need(2);
         const auto [code, shift] = keyCode(words[1]);
         if (f.keyPreview) f.Form_KeyDown(code, shift);
+    } else if (verb == "type") {
+        // The characters after "type " (trailing blanks dropped), each delivered as the
+        // keyboard delivers a typed character: by its code in the game's code page.
+        std::string typed = line.substr(line.find("type") + 4);
+        if (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.erase(0, 1);
+        typed.erase(typed.find_last_not_of(" \t\r") + 1);
+        if (typed.empty()) throw UsageError("\"type\" takes the text to type: " + text);
+        for (const char c : toCp1251(typed)) {
+            if (f.keyPreview) f.Form_KeyPress(static_cast<unsigned char>(c));
+        }
     } else if (verb == "save") {
         need(2);
         save(words[1]);

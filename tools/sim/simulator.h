@@ -8,8 +8,9 @@
 //               [--screenshot FILE.png [--size WxH]]
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "save FILE";
-// "#" starts a comment.
+// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "type TEXT",
+// "save FILE"; "#" starts a comment. "type" delivers the characters of TEXT (UTF-8 in the
+// script) one by one to the screen's typed-character handler, in the game's code page.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
+#include "platform/base/settings.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mapc/map_source.h"
 #include "tools/sim/simulator.h"
@@ -121,6 +122,20 @@ TEST_F(Sim, KeysClicksAndSaves)
     EXPECT_NE(json.str().find("\"kind\": 3"), std::string::npos);
 }
 
+TEST_F(Sim, TypedTextReachesTheCodeConsoleInTheGamesCodePage)
+{
+    writeSettings({{"console/armour", "зелёная каша на ужин"}});
+    Simulator sim(options);
+    std::istringstream script("key Shift+F7\n"
+                              "type зелёная каша на ужин   # the armour phrase\n");
+    sim.runScript(script);
+    const Battle& b = sim.screen().battle;
+    for (int r : {1, 2, 3}) EXPECT_EQ(b.UnitTable[r].HP, 1999) << r;
+    EXPECT_EQ(sim.screen().SOOBSHlbl.caption, "Зелёная каша на ужин (активизировано)");
+    sim.runLine("type ab");
+    EXPECT_EQ(b.ConsoleText, "ab");
+}
+
 TEST_F(Sim, LinesItDoesNotUnderstandAreRefusedWithTheirNumber)
 {
     Simulator sim(options);
@@ -128,7 +143,7 @@ TEST_F(Sim, LinesItDoesNotUnderstandAreRefusedWithTheirNumber)
         {"fly 3", "unknown script line"},  {"tick", "takes 1"},          {"tick x", "not a number"},
         {"click Nothing", "no control"},   {"key Hyper", "unknown key"}, {"select 1 2 3", "takes 4"},
         {"order 500 3", "outside the map"}, {"click Status", "cannot click"}, {"press 3 3 up", "mouse button"},
-        {"press 3", "takes X Y"},
+        {"press 3", "takes X Y"},       {"type   # nothing", "takes the text"},
     };
     for (const auto& [line, message] : lines) {
         try {

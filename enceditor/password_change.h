@@ -1,0 +1,13 @@
+#pragma once
+// Changing Лимбус's password from a terminal: the present password (when one is set),
+// then the new one twice. Typing is not shown when the input is a terminal.
+#include <iosfwd>
+
+#include "password.h"
+
+namespace zorgant::limbus {
+
+// Returns the program's exit code: 0 changed, 1 refused.
+int changePassword(std::istream& in, std::ostream& out, int rounds = DefaultRounds);
+
+}  // namespace zorgant::limbus

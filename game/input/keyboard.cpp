@@ -1,0 +1,261 @@
+// The battle screen's keys: the hot keys, which give the commands of its buttons from the
+// keyboard, and the code console, which collects typed characters and grants a bonus for
+// each of four phrases. Both react only while the screen's key preview is on, that is
+// while no panel has switched the commands off.
+#include "../../platform/base/settings.h"
+#include "../../platform/base/text_file.h"
+#include "../frontend/help.h"
+#include "../frontend/program.h"
+#include "../games/form3.h"
+
+namespace zorgant {
+
+namespace {
+
+// Key codes of the physical keys (letters by their Latin key, whatever the layout).
+enum KeyCode {
+    KeyEscape = 27,
+    KeyLeft = 37,
+    KeyUp = 38,
+    KeyRight = 39,
+    KeyDown = 40,
+    KeyF1 = 112,
+    KeyF2 = 113,
+    KeyF3 = 114,
+    KeyF4 = 115,
+    KeyF5 = 116,
+    KeyF6 = 117,
+    KeyF7 = 118,
+    KeyF8 = 119,
+};
+
+// Most keys act whatever modifiers are held with them (Shift+K is K, Ctrl+F2 is F2); two
+// act only with the Shift key held and nothing else.
+enum class Modifiers { Any, ShiftAlone };
+constexpr int ShiftOnly = 1;
+
+const char* const KeyErrorText = "Ошибка! Ошибочная инструкция!";
+const char* const ConsoleErrorText = "Произошла ошибка при вводе текста.";
+
+struct HotKey {
+    int key;
+    Modifiers modifiers;
+    bool (*when)(const Form3&);
+    void (*action)(Form3&);  // null: the command is not part of the game yet
+};
+
+bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == 0; }
+bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
+bool always(const Form3&) { return true; }
+bool usable(const forms::Control& c) { return c.isShown() && c.enabled; }
+
+void wait(Form3& f)
+{
+    f.Timer1.enabled = false;
+    f.otkl();
+    f.sleep.visible = true;
+}
+
+void startAuthor(Form3& f)
+{
+    if (!f.program().startProgram(f.program().programFolder / "Автор.exe")) f.SOOBSHlbl.caption = KeyErrorText;
+}
+
+// F6 switches the sound off when it is on, and on when it is off.
+void toggleSound(Form3& f) { f.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
+
+// Every hot key, in the order in which the keys are tested.
+const HotKey HotKeys[] = {
+    // The letters work only while the console is off: with it on, they are typed into it.
+    {'K', Modifiers::Any, consoleOff, [](Form3& f) { f.Konfig_Click(); }},
+    {'H', Modifiers::Any, consoleOff, nullptr},  // repair, Bzd_Click: comes with the economy's panels
+    {'P', Modifiers::Any, consoleOff, [](Form3& f) { f.fraket_Click(); }},
+    {'C', Modifiers::Any, consoleOff, [](Form3& f) { f.Command4_Click(); }},
+    {'G', Modifiers::Any, consoleOff, nullptr},  // "Построить", Command3_Click: comes with the economy's panels
+    {'W', Modifiers::Any, consoleOff, [](Form3& f) { f.VVERH_Click(); }},
+    {'A', Modifiers::Any, consoleOff, [](Form3& f) { f.VLEVO_Click(); }},
+    {'S', Modifiers::Any, consoleOff, [](Form3& f) { f.Vniz_Click(); }},
+    {'D', Modifiers::Any, consoleOff, [](Form3& f) { f.VPRAVO_Click(); }},
+    {'T', Modifiers::Any, consoleOff, wait},
+    {'F', Modifiers::ShiftAlone, timerRuns, startAuthor},
+    {KeyLeft, Modifiers::Any, always, [](Form3& f) { f.VLEVO_Click(); }},
+    {KeyRight, Modifiers::Any, always, [](Form3& f) { f.VPRAVO_Click(); }},
+    {KeyUp, Modifiers::Any, always, [](Form3& f) { f.VVERH_Click(); }},
+    {KeyDown, Modifiers::Any, always, [](Form3& f) { f.Vniz_Click(); }},
+    // Over an ended battle the end panel's own "Выход" is the way out.
+    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && !f.Picture5.visible; }, [](Form3& f) { f.Command1_Click(); }},
+    {KeyF1, Modifiers::Any, always, [](Form3& f) { f.program().screen<Help>().show(); }},
+    {KeyF8, Modifiers::Any, timerRuns, [](Form3& f) { f.enccb_Click(); }},
+    {KeyF2, Modifiers::Any, [](const Form3& f) { return usable(f.Command8); }, [](Form3& f) { f.Command8_Click(); }},
+    {KeyF3, Modifiers::Any, [](const Form3& f) { return usable(f.Command9); }, [](Form3& f) { f.Command9_Click(); }},
+    {KeyF4, Modifiers::Any, [](const Form3& f) { return usable(f.Command10); }, [](Form3& f) { f.Command10_Click(); }},
+    {KeyF5, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, [](Form3& f) { f.Command11_Click(); }},
+    {KeyF6, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, toggleSound},
+    {KeyF7, Modifiers::ShiftAlone, always, [](Form3& f) { f.switchConsole(); }},
+};
+
+// The four phrases of the console and what each does when it is typed in full.
+enum Phrase { Armour, Ammunition, WholeMap, Resources, PhraseCount };
+
+// The steps of a match: the sound, clearing the typed text, the message and the effect.
+// Each phrase takes them in an order of its own.
+enum class Step { Sound, Clear, Message, Effect };
+
+struct PhraseRule {
+    const char* setting;
+    const char* soundFile;
+    std::array<Step, 4> order;
+};
+
+const PhraseRule PhraseRules[PhraseCount] = {
+    {"console/armour", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
+    {"console/ammunition", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+    {"console/map", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
+    {"console/resources", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+};
+
+// A phrase as a message: its first letter a capital, as the code page has it.
+std::string capitalised(const std::string& phrase)
+{
+    std::string bytes = toCp1251(phrase);
+    if (bytes.empty()) return phrase;
+    unsigned char& first = reinterpret_cast<unsigned char&>(bytes[0]);
+    if ((first >= 'a' && first <= 'z') || first >= 0xE0) first = static_cast<unsigned char>(first - 0x20);  // а..я
+    if (first == 0xB8) first = 0xA8;  // ё
+    return fromCp1251(bytes);
+}
+
+std::string phraseMessage(const Form3& f, int phrase)
+{
+    switch (phrase) {
+    case WholeMap: return "Видна вся карта (активизировано)";
+    case Resources: return "Много ресурсов (активизировано)";
+    default: return capitalised(f.ConsolePhrases[static_cast<std::size_t>(phrase)]) + " (активизировано)";
+    }
+}
+
+// The bonus, granted once to what exists at the moment of the match.
+void phraseEffect(Battle& b, int phrase)
+{
+    switch (phrase) {
+    case Armour:
+        for (int r = 0; r <= LastPlayerRow; ++r) {
+            UnitRow& u = b.UnitTable[r];
+            if (u.HP >= 1 && u.HP <= 1999) u.HP = 1999;
+        }
+        break;
+    case Ammunition:
+        for (int r = 0; r <= LastPlayerRow; ++r) {
+            const UnitRow& u = b.UnitTable[r];
+            if (u.HP > 0 && (u.Kind == KindTank || u.Kind == KindBlackDeath || u.Kind == KindMegatank)) {
+                b.UnitGear[r].WeaponCharge = 50;
+                b.UnitGear[r].WeaponKind = 2;  // "ПР-1"
+            }
+        }
+        break;
+    case WholeMap: b.SeeAll = -1; break;
+    case Resources:
+        for (int r = 0; r <= 100; ++r) {
+            BuildingRow& building = b.BuildingTable[r];
+            if (building.Side == 0 && building.Kind < 4 && building.HP > 0) {
+                building.Aluminium = StockLimit;
+                building.Energy = StockLimit;
+                building.X11 = StockLimit;
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+// A sound that fails to start raises the error, and the phrase's remaining steps are
+// not taken.
+void runStep(Form3& f, int phrase, Step step)
+{
+    Battle& b = f.battle;
+    switch (step) {
+    case Step::Sound:
+        if (b.SoundOff == 0) {
+            f.kod->setVolume(b.EffectsVolume);
+            f.kod->setFileName(soundFile(PhraseRules[phrase].soundFile));
+            f.kod->start();
+        }
+        break;
+    case Step::Clear: b.ConsoleText.clear(); break;
+    case Step::Message: f.SOOBSHlbl.caption = phraseMessage(f, phrase); break;
+    case Step::Effect: phraseEffect(b, phrase); break;
+    }
+}
+
+// A wrong attempt is forgotten at this length.
+constexpr std::size_t ConsoleLimit = 20;
+
+}  // namespace
+
+void Form3::readConsolePhrases()
+{
+    for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting);
+}
+
+void Form3::Form_KeyDown(int key, int shift)
+{
+    try {
+        hotKey(key, shift);
+    } catch (const std::exception&) {
+        SOOBSHlbl.caption = KeyErrorText;
+    }
+}
+
+void Form3::hotKey(int key, int shift)
+{
+    for (const HotKey& hot : HotKeys) {
+        if (hot.key != key || !hot.action) continue;
+        if (hot.modifiers == Modifiers::ShiftAlone && shift != ShiftOnly) continue;
+        if (hot.when(*this)) hot.action(*this);
+    }
+}
+
+void Form3::switchConsole()
+{
+    Battle& b = battle;
+    if (b.ConsoleOn == -1) {
+        b.ConsoleOn = 0;
+        b.ConsoleText.clear();
+        SOOBSHlbl.caption = "<Ввод пароля (отключено).";
+    } else {
+        b.ConsoleOn = -1;
+        b.ConsoleText.clear();
+        SOOBSHlbl.caption = "Ввод пароля (активизировано). Введите пароль>";
+    }
+}
+
+void Form3::Form_KeyPress(int KeyAscii)
+{
+    try {
+        consoleInput(KeyAscii);
+    } catch (const std::exception&) {
+        SOOBSHlbl.caption = ConsoleErrorText;
+    }
+}
+
+void Form3::consoleInput(int KeyAscii)
+{
+    Battle& b = battle;
+    if (b.ConsoleOn != -1) return;
+    // 1. Every character counts, Backspace too: it is added, not obeyed.
+    b.ConsoleText += fromCp1251(std::string(1, static_cast<char>(KeyAscii)));
+    SOOBSHlbl.caption = b.ConsoleText;
+    // 2
+    for (int p = 0; p < PhraseCount; ++p) {
+        const std::string& phrase = ConsolePhrases[static_cast<std::size_t>(p)];
+        if (phrase.empty() || b.ConsoleText != phrase) continue;
+        for (const Step step : PhraseRules[p].order) runStep(*this, p, step);
+    }
+    // 3. The comparison came first, so a phrase of exactly this length still matches.
+    if (characterCount(b.ConsoleText) == ConsoleLimit) {
+        b.ConsoleText.clear();
+        SOOBSHlbl.caption.clear();
+    }
+}
+
+}  // namespace zorgant

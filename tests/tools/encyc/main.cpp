@@ -1,0 +1,13 @@
+// The encyclopedia builder's tests load and paint pictures: they need Qt's picture
+// plugins, which a (display-less) application object provides.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
