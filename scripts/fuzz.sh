@@ -10,14 +10,16 @@ cd "$(dirname "$0")/.."
 target=$1 seconds=$2
 shift 2
 name=${target%_fuzz}
-corpus=build-fuzz/corpus/$name
-mkdir -p "$corpus" build-fuzz/findings
+# Absolute paths: a target may work in a folder of its own.
+root=$PWD
+corpus=$root/build-fuzz/corpus/$name
+mkdir -p "$corpus" "$root/build-fuzz/findings"
 bash tests/fuzz/seeds.sh "$name" build/Зоргант build/zorgant-sim build/tools/mapc/zorgant-mapc "$corpus" || exit 1
 dict=()
-[ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
+[ -f "tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
 # A battlefield is a map or saved game with its full mined amounts; the other readers
 # read small records and texts.
 max_len=8192
 [ "$name" = battlefield ] && max_len=160000
-ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
-  -reload=0 -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "${dict[@]}" "$@" "$corpus"
+ASAN_OPTIONS=detect_leaks=0 "$root/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
+  -reload=0 -print_final_stats=1 -artifact_prefix="$root/build-fuzz/findings/" "${dict[@]}" "$@" "$corpus"
