@@ -17,9 +17,13 @@ mkdir -p "$corpus" "$root/build-fuzz/findings"
 bash tests/fuzz/seeds.sh "$name" build/Зоргант build/zorgant-sim build/tools/mapc/zorgant-mapc "$corpus" || exit 1
 dict=()
 [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
-# A battlefield is a map or saved game with its full mined amounts; the other readers
-# read small records and texts.
-max_len=8192
-[ "$name" = battlefield ] && max_len=160000
+# A battlefield is a map or saved game with its full mined amounts, a mission a little
+# less or more; the other readers read small records and texts.
+case "$name" in
+  battlefield) max_len=160000 ;;
+  mission_a) max_len=110000 ;;
+  mission_b) max_len=140000 ;;
+  *) max_len=8192 ;;
+esac
 ASAN_OPTIONS=detect_leaks=0 "$root/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
   -reload=0 -print_final_stats=1 -artifact_prefix="$root/build-fuzz/findings/" "${dict[@]}" "$@" "$corpus"

@@ -32,16 +32,19 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 export ZORGANT_E2E_DISPLAY="$display"
 
 fuzzed=0
-# The battlefield gets the whole time; the small readers of the reference files are
-# quick to cover, half a minute at most.
+# The battlefield gets the whole time, the readers of the two mission formats half of it
+# each; the small readers of the reference files are quick to cover, half a minute at most.
 seconds=${ZORGANT_FUZZ_SECONDS:-120}
 short=$(( seconds < 30 ? seconds : 30 ))
 for target in build-fuzz/tests/fuzz/*_fuzz; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   echo "== fuzzing $name"
-  time=$short
-  [ "$name" = battlefield_fuzz ] && time=$seconds
+  case "$name" in
+    battlefield_fuzz) time=$seconds ;;
+    mission_*_fuzz) time=$(( (seconds + 1) / 2 )) ;;
+    *) time=$short ;;
+  esac
   bash scripts/fuzz.sh "$name" "$time" 2>&1 | tail -n 6
   [ "${PIPESTATUS[0]}" -eq 0 ] || fuzzed=1
 done

@@ -28,7 +28,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 void startUp(Program& program, const CommandLine& commandLine)
 {
     Module1::Main(program);
-    if (commandLine.map.empty()) return;
+    // A start that stopped at the error dialog (no pictures folder) opens no map either.
+    if (commandLine.map.empty() || !program.loadedScreen<Form1>()) return;
     program.screen<Form1>().Onegame_Click();
     Form3& battle = program.screen<Form3>();
     if (!battle.loadFromFilePanel(commandLine.map)) battle.Yes_Click();

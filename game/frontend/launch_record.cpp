@@ -69,6 +69,11 @@ LaunchRecord withMenuDefaults(LaunchRecord r)
     if (r.EffectsVolume == 0) r.EffectsVolume = -600;
     if (r.SoundAbsorption == 0) r.SoundAbsorption = 30;
     if (r.TickInterval == 0) r.TickInterval = 50;
+    return withinRanges(r);
+}
+
+LaunchRecord withinRanges(LaunchRecord r)
+{
     r.TickInterval = clampTo(r.TickInterval, 1, 5000);
     r.Faction = clampTo(r.Faction, 0, 1);
     r.SoundOff = clampTo(r.SoundOff, 0, 1);

@@ -32,9 +32,11 @@ LaunchRecord readLaunchRecord(const std::filesystem::path& file = LaunchRecordFi
 // Writes every field at its position; the gaps (bytes 2, 14, 16) keep what they held.
 void writeLaunchRecord(const LaunchRecord& record, const std::filesystem::path& file = LaunchRecordFile);
 
+// Every value brought into its setting's range (a damaged or foreign file may hold
+// anything): what the battle screen makes of the record the menu has just written.
+LaunchRecord withinRanges(LaunchRecord record);
 // What the menu makes of a record it reads: a stored 0 takes the default of its field,
-// and a value beyond the settings' ranges (a damaged or foreign file) is brought back
-// into its range.
+// and then every value is brought into its range.
 LaunchRecord withMenuDefaults(LaunchRecord record);
 
 // name.txt: one line, the name in the Cyrillic code page followed by CR LF.

@@ -1,5 +1,6 @@
 #include "module1.h"
 
+#include "../render/picture_catalogue.h"
 #include "form1.h"
 #include "program.h"
 
@@ -8,6 +9,11 @@ namespace zorgant {
 void Module1::Main(Program& program)
 {
     program.globals.Difficulty = 0;
+    // Started outside its folder the game would show a black battle and not say why.
+    if (const std::string missing = pictures::missingFolder(); !missing.empty()) {
+        program.showDialog(DialogFatal, "Не найдена папка с картинками игры: " + missing + ". Запустите игру из её папки.");
+        return;
+    }
     program.screen<Form1>().show();
 }
 

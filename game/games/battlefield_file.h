@@ -8,11 +8,9 @@
 // one before (older readers rely on those offsets). Right after the image we append the
 // full values, 10201 little-endian 16-bit numbers in the same cell order; our reader
 // prefers them when a file holds them.
-#include <functional>
 #include <vector>
 
-#include "../../platform/base/binary_record.h"
-#include "../state/battle.h"
+#include "image_blocks.h"
 
 namespace zorgant {
 
@@ -26,9 +24,6 @@ std::size_t battlefieldSize(BattlefieldVariant variant);
 
 // Writes the whole image (and the full mined amounts after it) into the record.
 void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant variant);
-
-// A rule applied to each unit's Kind as it is read (row, kind) -> kind.
-using KindRule = std::function<int(int row, int kind)>;
 
 // Reads the whole image; bytes past the end of a short file read as zeros.
 void readBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, const KindRule& kindRule = {});

@@ -106,6 +106,13 @@ void Form3::playBlankWorld()
     vkl();
 }
 
+void Form3::closeFilePanel()
+{
+    setFilePattern("*.map");
+    Sandl.visible = false;
+    choosingFirstMap = false;
+}
+
 void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
     choosingFirstMap = false;
@@ -164,6 +171,9 @@ void Form3::Save_Click()
             const bool map = File1.pattern() == "*.map";
             const std::string extension = map ? ".map" : ".sav";
             if (!endsWith(name, extension)) name += extension;
+            // The list of saved games keeps names in the game's code page: a name it
+            // cannot hold could never be found there again.
+            if (!fitsCp1251(name)) throw GameError("a name outside the code page: " + name);
             b.CurrentFile = name;
             if (b.EditorMode == -1) b.EnemyBuildStage = enemyBuildStage(b);
             BinaryRecord image = BinaryRecord::open(fileInGameFolder(name));

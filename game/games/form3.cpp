@@ -6,20 +6,13 @@
 #include "../../platform/base/text_file.h"
 #include "../frontend/program.h"
 #include "../render/picture_catalogue.h"
+#include "panel_kit.h"
 
 namespace zorgant {
 
+using namespace panelkit;
+
 namespace {
-
-const forms::Color PanelBack{44, 48, 52};
-const forms::Color PanelText{224, 224, 216};
-const forms::Color Amber{255, 196, 64};
-const forms::Color MessageGreen{96, 255, 96};
-
-const forms::Font SmallFont{"MS Sans Serif", 7, false};
-const forms::Font PanelFont{"MS Sans Serif", 8.25, false};
-const forms::Font CommandFont{"MS Sans Serif", 9, true};
-const forms::Font BigFont{"MS Sans Serif", 18, true};
 
 // The right-hand console is this wide; the left column (minimap and selection panel)
 // is as wide as the selection panel's bars reach.
@@ -29,47 +22,6 @@ constexpr double MinimapSize = 4215;
 constexpr double SlotHeight = 720;
 constexpr double MessageHeight = 390;
 
-void panel(forms::PictureBox& box, double width, double height)
-{
-    box.width = width;
-    box.height = height;
-    box.backColor = PanelBack;
-    box.visible = false;
-}
-
-void place(forms::Control& c, forms::Control& container, double x, double y, double w, double h)
-{
-    c.container = &container;
-    c.move(x, y, w, h);
-}
-
-void label(forms::Label& l, forms::Control& container, double x, double y, double w, double h, const std::string& caption,
-           const forms::Font& font = PanelFont)
-{
-    place(l, container, x, y, w, h);
-    l.caption = caption;
-    l.foreColor = PanelText;
-    l.transparent = true;
-    l.font = font;
-}
-
-void button(forms::CommandButton& b, forms::Control& container, double x, double y, double w, double h, const std::string& caption,
-            const forms::Font& font = PanelFont)
-{
-    place(b, container, x, y, w, h);
-    b.caption = caption;
-    b.font = font;
-}
-
-void bar(forms::ScrollBar& s, forms::Control& container, double x, double y, double w, int min, int max, int small, int large)
-{
-    place(s, container, x, y, w, 255);
-    s.min = min;
-    s.max = max;
-    s.smallChange = small;
-    s.largeChange = large;
-}
-
 }  // namespace
 
 Form3::Form3(forms::Application& app)
@@ -77,6 +29,7 @@ Form3::Form3(forms::Application& app)
 {
     fillsScreen = true;
     border = forms::Border::None;
+    keyPreview = true;  // the screen hears the keys before its controls do
     backColor = forms::colors::Black;
     mouseIcon = pictures::holderBase("cursor");
     Timer1.interval = 50;
@@ -211,12 +164,15 @@ void Form3::layOutSidePanels()
 void Form3::layOutPopups()
 {
     panel(Hist, 9000, 6000);
-    label(HistText, Hist, 400, 400, 8200, 4500,
-          "Планета Зоргант. Когда-то здесь работали люди — теперь от них остались заводы, склады "
-          "и брошенные машины. Две мыслящие машины, два ЗОТ-а, проснулись на разных краях равнины, "
-          "и каждая решила, что планета должна принадлежать ей одной.\n\n"
-          "Рабочие машины добывают алюминий, энергию и Вещество Х11, заводы собирают танки и "
-          "оружие. Тот, кто потеряет своего ЗОТ-а, потеряет всё.\n\n"
+    label(HistText, Hist, 400, 350, 8200, 4650,
+          "Планета Зоргант. Люди добывали здесь металлы и Вещество Х11, строили заводы и крепости, "
+          "а потом ушли, оставив всё машинам. Две мыслящие машины, два ЗОТ-а, очнулись на разных краях "
+          "планеты, и каждая решила, что планета должна принадлежать ей одной.\n\n"
+          "Ваш ЗОТ просыпается в разрушенном складе людей. Колонна его машин застряла в ущелье, а впереди "
+          "каньоны, рудники, крепость и перевал, за которыми лежит логово врага. В каждой миссии выведите "
+          "ЗОТ-а к выходу с карты, в последней уничтожьте ЗОТ-а противника. Рабочие машины добывают "
+          "алюминий, энергию и Вещество Х11, заводы собирают машины и оружие. Кто потеряет своего ЗОТ-а, "
+          "потеряет всё.\n\n"
           "Один из них ведёте вы.",
           {"MS Sans Serif", 10, false});
     button(Command6, Hist, 3000, 5100, 3000, 500, "И ЭТО БУДУ Я", CommandFont);
@@ -302,42 +258,10 @@ void Form3::layOutPopups()
     Check1.font = PanelFont;
     button(vizzv, Picture6, 2400, 4000, 2400, 500, "ОК");
 
-    panel(Build, 8400, 3700);
-    forms::PictureBox* machines[] = {&Btank, &Razv, &Picture3, &Picture2, &Transportpic};
-    for (int k = 0; k < 5; ++k) {
-        place(*machines[k], Build, 300 + 1600 * k, 300, 1400, 1400);
-        machines[k]->backColor = forms::colors::Black;
-    }
-    // The price labels stand under the button of their unit kind; the leader machine,
-    // which no factory builds, has its labels but no button.
-    const int slotOfKind[6] = {0, 1, 2, -1, 3, 4};
-    for (int p = 0; p < 18; ++p) {
-        const int slot = slotOfKind[p / 3];
-        label(cenaunit[p], Build, 300 + 1600 * std::max(slot, 0), 1750 + 260 * (p % 3), 1400, 250, "", SmallFont);
-        if (slot < 0) cenaunit[p].visible = false;
-    }
-    label(vozmexit, Build, 300, 2600, 7800, 300, "");
-    button(Cancel, Build, 3000, 3000, 2400, 450, "Отмена");
-
-    panel(BUILDOR, 8400, 3900);
-    const char* const items[] = {"Пушка", "Пр-1", "СРП", "Смерть", "Маленькая ракетница", "Ремонтный ящик"};
-    static const char* const itemPrices[18] = {"100",  "20",   "34",   "997",  "1053", "3912", "1324", "4320", "2409",
-                                               "564",  "5032", "3841", "2936", "6387", "5235", "2052", "4926", "572"};
-    for (int i = 0; i < 6; ++i) {
-        const double x = 300 + 2650 * (i % 3), y = 300 + 1650 * (i / 3);
-        button(Bor[i], BUILDOR, x, y, 2500, 450, items[i]);
-        for (int r = 0; r < 3; ++r) label(Restr[3 * i + r], BUILDOR, x, y + 500 + 280 * r, 2500, 270, itemPrices[3 * i + r], SmallFont);
-    }
-    button(Command5, BUILDOR, 3000, 3350, 2400, 450, "Отмена");
-
-    panel(buildzd, 8400, 4000);
     panel(Panelred, 9000, 3000);
     button(VOVEMOUS, Panelred, 300, 300, 2400, 450, "Перемещение");
 
     // Where the panels stand until the first tick places them.
-    BUILDOR.move(3000, 2000);
-    buildzd.move(3000, 2000);
-    Build.move(3690, 2070);
     Konf.move(3000, 1000);
     Sandl.move(7560, 1800);
     Picture5.move(7900, 7500);
@@ -393,6 +317,8 @@ void Form3::wireHandlers()
     kolresurs.onChange = [this] { kolresurs_Change(); };
     for (int i = 0; i < 2; ++i) Command17[i].onClick = [this, i] { Command17_Click(i); };
     Command4.onClick = [this] { Command4_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Bzd.onClick = [this] { Bzd_Click(); };
     VOVEMOUS.onClick = [this] { VOVEMOUS_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     Command11.onClick = [this] { Command11_Click(); };

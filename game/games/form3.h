@@ -9,10 +9,18 @@
 #include "../../platform/sound/sound_player.h"
 #include "../state/battle_screen.h"
 #include "../state/rules.h"
+#include "../economy/construction_panel.h"
+#include "../economy/machine_panel.h"
+#include "../economy/weapons_panel.h"
 
 namespace zorgant {
 
 class Program;
+
+// The screen that follows a finished battle when the player leaves it: the final campaign
+// screen after any mission but the first, else the defeat or the victory screen.
+enum class AfterBattle { FinalCutscene, Defeat, Victory, None };
+AfterBattle screenAfterBattle(const Battle& b);
 
 class Form3 : public forms::Form, public BattleScreen {
 public:
@@ -124,25 +132,11 @@ public:
     forms::CheckBox Check1{*this, "Check1"};
     forms::CommandButton vizzv{*this, "vizzv"};
 
-    // The machine factory's panel.
-    forms::PictureBox Build{*this, "Build"};
-    forms::PictureBox Btank{*this, "Btank"};
-    forms::PictureBox Razv{*this, "Razv"};
-    forms::PictureBox Picture3{*this, "Picture3"};
-    forms::PictureBox Picture2{*this, "Picture2"};
-    forms::PictureBox Transportpic{*this, "Transportpic"};
-    forms::ControlArray<forms::Label, 18> cenaunit{*this, "cenaunit"};
-    forms::Label vozmexit{*this, "vozmexit"};
-    forms::CommandButton Cancel{*this, "Cancel"};
-
-    // The weapons factory's panel.
-    forms::PictureBox BUILDOR{*this, "BUILDOR"};
-    forms::ControlArray<forms::CommandButton, 6> Bor{*this, "Bor"};
-    forms::ControlArray<forms::Label, 18> Restr{*this, "Restr"};
-    forms::CommandButton Command5{*this, "Command5"};
-
-    // The construction centre's building choice.
-    forms::PictureBox buildzd{*this, "buildzd"};
+    // The order panels of the construction centre, the machine factory and the weapons
+    // factory, opened by "Построить".
+    ConstructionPanel construction{*this};
+    MachinePanel machines{*this};
+    WeaponsPanel weapons{*this};
 
     // The editor panel.
     forms::PictureBox Panelred{*this, "Panelred"};
@@ -178,6 +172,8 @@ public:
     void kolresurs_Change();
     void Command17_Click(int index);
     void Command4_Click();
+    void Command3_Click();
+    void Bzd_Click();
     void VOVEMOUS_Click();
     void Check1_Click();
     void Command11_Click();
@@ -213,8 +209,7 @@ public:
     void nadpiszdanii();
     void clearSelectionPanel();
     void otkl();
-    void vkl();
-    void pisatelceniunitov();
+    void vkl() override;
     void encshow();
     // Shift+F7: the code console on or off.
     void switchConsole();
@@ -238,10 +233,15 @@ public:
     void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
     void movewindow() override;
     void reportUnexpectedError() override;
+    void reportError(const std::string& message) override;
+    int difficulty() const override;
+    void closeFilePanel() override;
 
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).
     double rightmostViewX() const;
+    // The width of the map the view shows, in world units.
+    double viewWidth() const { return width / battle.ViewScale; }
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;

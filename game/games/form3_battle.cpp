@@ -2,7 +2,6 @@
 // stance label and the view's arrows.
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
-#include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 #include "form3.h"
 
@@ -30,23 +29,6 @@ void Form3::sleepcmd_Click(int index)
     battle.DrawEnabled = 1;
 }
 
-void Form3::Command7_Click()
-{
-    Timer1.enabled = false;
-    if (battle.SoundOff == 0) {
-        haltSound(Player::Complete);
-        haltSound(Player::Failed);
-    }
-    BinaryRecord end = BinaryRecord::open("konec.bin");
-    end.putInt16(1, battle.SoundOff);
-    end.putInt16(3, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0));
-    end.save();
-    // The screens that close a battle follow it here; until they exist the player goes
-    // back to the main menu.
-    program().screen<Form1>().show();
-    unload();
-}
-
 void Form3::ATAKA_Click()
 {
     if (!Timer1.enabled) return;
@@ -69,7 +51,7 @@ void Form3::VLEVO_Click()
 
 void Form3::VPRAVO_Click()
 {
-    if (battle.ViewX + width < 100.0 * CellSize) battle.ViewX += CellSize;
+    if (battle.ViewX + viewWidth() < 100.0 * CellSize) battle.ViewX += CellSize;
     rules.sdvig();
 }
 

@@ -1,9 +1,11 @@
 // The start of the battle screen: a blank world in one of three modes.
+#include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/launch_record.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
-#include "../render/picture_catalogue.h"
+#include "../render/battle_pictures.h"
+#include "../render/view_fit.h"
 #include "form3.h"
 #include "world.h"
 
@@ -34,7 +36,7 @@ void Form3::Form_Load()
     b.DrawEnabled = 1;
     program().globals.CurrentScreen = ScreenForm3;
     rules.ozenkaunitov();
-    pisatelceniunitov();
+    machines.pisatelceniunitov();
     // 2
     MediaPlayer1->setFileName(soundFile("briefing3.mp3"));
     for (auto& p : strelba) p->setFileName(soundFile("fire.mp3"));
@@ -55,7 +57,7 @@ void Form3::Form_Load()
     b.BuildingTable[0].Aluminium = StockLimit;
     b.BuildingTable[0].Energy = StockLimit;
     b.BuildingTable[0].X11 = StockLimit;
-    Btank.picture = pictures::holderBase("Image4");
+    machines.Btank.picture = holder("mashknop")[0];
     // 5
     b.BlockGrid.fill(0);
     b.SolidGrid.fill(0);
@@ -63,11 +65,10 @@ void Form3::Form_Load()
     Exitp.visible = false;
     Konf.visible = false;
     Sandl.visible = false;
-    // 7: the menu has just written the record; values a damaged file could still hold
-    // are brought into the settings' ranges, as the menu does.
-    LaunchRecord launch = readLaunchRecord();
+    // 7: the menu has just written the record and applied its defaults; values a damaged
+    // file could still hold are brought into the settings' ranges.
+    const LaunchRecord launch = withinRanges(readLaunchRecord());
     const std::uint8_t mode = launch.Mode;
-    launch = withMenuDefaults(launch);
     b.TickInterval = launch.TickInterval;
     b.Faction = launch.Faction;
     b.SoundOff = launch.SoundOff;
@@ -78,14 +79,7 @@ void Form3::Form_Load()
     b.UfosEnabled = launch.UfosEnabled;
     Timer1.interval = b.TickInterval;
     // 8
-    if (b.Faction == 0) {
-        Picture3.visible = false;
-        Razv.visible = false;
-        for (int p = 3; p <= 8; ++p) cenaunit[p].visible = false;
-    } else if (b.Faction == 1) {
-        Btank.visible = false;
-        for (int p = 0; p <= 2; ++p) cenaunit[p].visible = false;
-    }
+    machines.hideOtherFaction(b.Faction);
     // 9
     MediaPlayer1->setVolume(b.MusicVolume);
     const int music = MediaPlayer1->volume();
@@ -156,10 +150,20 @@ void Form3::Form_Load()
     }
     // 21
     rules.ob_pr_zd();
-    // 22: the campaign's first mission comes with the missions.
+    // 22: a first mission that cannot be read is reported as any failure of the start;
+    // the battle screen then opens on what the file left, so the player can leave it.
+    if (mode == ModeCampaign && b.EditorMode == 0) {
+        try {
+            rules.nextlevel();
+        } catch (const GameError&) {
+            reportUnexpectedError();
+        }
+        rules.sdvig();
+    }
     // 23
-    b.ViewCols = static_cast<int>(roundHalfEven(width)) / CellSize;
-    b.ViewRows = static_cast<int>(roundHalfEven(height)) / CellSize;
+    b.ViewScale = fittingViewScale(width, height);
+    b.ViewCols = viewCells(width, b.ViewScale);
+    b.ViewRows = viewCells(height, b.ViewScale);
     rules.sdvig();
     // 24
     Command12.caption = b.EditorMode == 0 ? "Энциклопедия" : "Панель редактора";
@@ -174,26 +178,10 @@ void Form3::Form_Load()
 
 void Form3::Form_Unload() { program().previousBattle = std::make_shared<const Battle>(battle); }
 
-void Form3::pisatelceniunitov()
-{
-    for (int p = 0; p < 18; ++p) {
-        cenaunit[p].caption.clear();
-        const PriceRow& price = battle.PriceTable[p / 3];
-        const int value = p % 3 == 0 ? price.Aluminium : p % 3 == 1 ? price.Energy : price.X11;
-        cenaunit[p].caption = std::to_string(value);
-    }
-}
-
 void Form3::setSelectionRow(int slot, const std::string& name, const std::string& number)
 {
     nameuv[slot].caption = name;
     Nomer[slot].caption = number;
-}
-
-void Form3::showEndPanel(const std::string& caption)
-{
-    Picture5.visible = true;
-    Label4.caption = caption;
 }
 
 // The command buttons, the editor panel and the minimap, and then the key preview, are
@@ -214,7 +202,7 @@ void Form3::vkl() { switchCommands(true); }
 void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
-        {&BUILDOR, {3000, 2000}}, {&buildzd, {3000, 2000}}, {&Build, {3690, 2070}},
+        {&weapons.BUILDOR, {3000, 2000}}, {&construction.buildzd, {3000, 2000}}, {&machines.Build, {3690, 2070}},
         {&Konf, {3000, 1000}},    {&Sandl, {7560, 1800}},   {&Picture5, {7900, 7500}},
         {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
     };
@@ -230,20 +218,8 @@ void Form3::movewindow()
 
 void Form3::reportUnexpectedError() { program().showDialog(DialogError, UnexpectedErrorText); }
 
-void Form3::Command1_Click() { Exitp.visible = true; }
+void Form3::reportError(const std::string& message) { program().showDialog(DialogError, message); }
 
-void Form3::Yes_Click()
-{
-    program().screen<Form1>().show();
-    unload();
-}
-
-void Form3::No_Click() { Exitp.visible = false; }
-
-void Form3::Command6_Click()
-{
-    Timer1.enabled = true;
-    Hist.visible = false;
-}
+int Form3::difficulty() const { return program().globals.Difficulty; }
 
 }  // namespace zorgant

@@ -69,29 +69,12 @@ void closeBorder(Battle& b)
     }
 }
 
-namespace {
-
-// The counter that numbers a kind of the player's machines (the others have none).
-int unitCounter(int kind)
-{
-    switch (kind) {
-    case KindTank: return 0;
-    case KindScout: return 1;
-    case KindBlackDeath: return 2;
-    case KindLauncher: return 3;
-    case KindWorker: return 4;
-    default: return -1;
-    }
-}
-
-}  // namespace
-
 void renumberForMap(Battle& b)
 {
     for (int i = 0; i < Counters::Count; ++i) b.counters.column(i) = 0;
     for (int r = 0; r <= LastPlayerRow; ++r) {
         UnitRow& u = b.UnitTable[r];
-        const int counter = unitCounter(u.Kind);
+        const int counter = Counters::ofUnitKind(u.Kind);
         if (u.HP <= 0 || counter < 0) continue;
         b.counters.column(counter) += 1;
         u.Number = b.counters.column(counter);
@@ -99,7 +82,7 @@ void renumberForMap(Battle& b)
     for (int r = 0; r <= 100; ++r) {
         BuildingRow& building = b.BuildingTable[r];
         if (building.HP <= 0 || building.Side != SidePlayer || building.Kind < 1 || building.Kind > 4) continue;
-        Int16& counter = b.counters.column(5 + building.Kind - 1);
+        Int16& counter = b.counters.column(Counters::ofBuildingKind(building.Kind));
         counter += 1;
         building.Number = counter;
     }
@@ -153,18 +136,21 @@ void layTerrain(Rules& rules, int code, int x, int y)
 int placeUnit(Battle& b, bool player, int kind, int x, int y)
 {
     if (b.BlockGrid(x, y) != 0) return -1;
-    const int first = player ? 0 : FirstEnemyRow, last = player ? LastPlayerRow : LastUnitRow;
-    int row = -1;
-    for (int r = first; r <= last && row < 0; ++r) {
-        if (b.UnitTable[r].HP < 1) row = r;
-    }
+    const int row = b.freeUnitRow(player);
     if (row < 0) return -1;
+    placeUnitInRow(b, row, kind, x, y);
+    return row;
+}
+
+void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
+{
+    const bool player = Battle::isPlayerRow(row);
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
     b.standOnCell(row, kind, 800, x, y);
     if (player) {
         u.Number = row + 1;
-        const int counter = unitCounter(kind);
+        const int counter = Counters::ofUnitKind(kind);
         if (counter >= 0) b.counters.column(counter) += 1;
     } else {
         gear = GearRow{};
@@ -205,27 +191,18 @@ int placeUnit(Battle& b, bool player, int kind, int x, int y)
         break;
     default: break;
     }
-    return row;
 }
 
 int placeBuilding(Rules& rules, int kind, int side, int x, int y)
 {
     Battle& b = rules.b;
-    int row = -1;
-    for (int r = 1; r <= 100 && row < 0; ++r) {
-        if (b.BuildingTable[r].HP == 0) row = r;
-    }
+    const int row = b.newBuildingRow(kind, x, y);
     if (row < 0) return -1;
     BuildingRow& building = b.BuildingTable[row];
-    building.X = x;
-    building.Y = y;
-    building.Kind = kind;
     building.HP = BuildingStartHP;
     building.SelSlot = -1;
     building.Number = row + 1;
-    for (int dx = 0; dx <= 2; ++dx) {
-        for (int dy = 0; dy <= 1; ++dy) b.FogGrid(x + dx, y + dy) = 0;
-    }
+    b.revealFootprint(x, y);
     building.Side = kind >= BuildingFirstDevice ? SideNeutral : side;
     const Int16 keep = b.CurUnit;
     b.CurUnit = row;

@@ -28,6 +28,9 @@ void layTerrain(Rules& rules, int code, int x, int y);
 // A unit of a kind on cell (x, y) for the player (rows 0..100) or the opponent; the row
 // used, or -1 when the cell is closed or no row is free.
 int placeUnit(Battle& b, bool player, int kind, int x, int y);
+// The same in a given row (the side is the row's), whatever the row held and whether or
+// not the cell is open.
+void placeUnitInRow(Battle& b, int row, int kind, int x, int y);
 // A building (kind 1..4) or device (5 and up) with its top-left on cell (x, y).
 int placeBuilding(Rules& rules, int kind, int side, int x, int y);
 // An item (code 0..6; 0 removes) on the ground of cell (x, y), with a new item's charge.

@@ -68,10 +68,10 @@ void toggleSound(Form3& f) { f.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
 const HotKey HotKeys[] = {
     // The letters work only while the console is off: with it on, they are typed into it.
     {'K', Modifiers::Any, consoleOff, [](Form3& f) { f.Konfig_Click(); }},
-    {'H', Modifiers::Any, consoleOff, nullptr},  // repair, Bzd_Click: comes with the economy's panels
+    {'H', Modifiers::Any, consoleOff, [](Form3& f) { f.Bzd_Click(); }},
     {'P', Modifiers::Any, consoleOff, [](Form3& f) { f.fraket_Click(); }},
     {'C', Modifiers::Any, consoleOff, [](Form3& f) { f.Command4_Click(); }},
-    {'G', Modifiers::Any, consoleOff, nullptr},  // "Построить", Command3_Click: comes with the economy's panels
+    {'G', Modifiers::Any, consoleOff, [](Form3& f) { f.Command3_Click(); }},
     {'W', Modifiers::Any, consoleOff, [](Form3& f) { f.VVERH_Click(); }},
     {'A', Modifiers::Any, consoleOff, [](Form3& f) { f.VLEVO_Click(); }},
     {'S', Modifiers::Any, consoleOff, [](Form3& f) { f.Vniz_Click(); }},

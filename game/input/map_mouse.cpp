@@ -48,8 +48,11 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
             rules.launchMissiles();
         }
     }
-    // A construction site (PlaceCode 251..254) and the editor's tools are laid here by
-    // the construction and the editor.
+    if (b.PlaceCode != 255) {
+        // A paid building's site, with any button, in a game and in the editor alike.
+        if (b.PlaceCode > 250) rules.constructionSite();
+        // The editor's tools are laid here by the editor.
+    }
     if (editor) Timer1.enabled = true;
 }
 
@@ -81,7 +84,9 @@ void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double
             }
         }
         if (selected) {
-            if (b.ClickFlag == 0) {
+            // The formation has nine places, as the selection has nine slots; rows that a
+            // damaged file left selected beyond them get no move order.
+            if (b.ClickFlag == 0 && b.OrderOrdinal < 9) {
                 b.OrderOrdinal += 1;
                 const int n = b.OrderOrdinal;
                 u.DestX = roundToInt(cx + Formation[n][0] * CellSize);

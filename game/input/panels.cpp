@@ -41,7 +41,7 @@ void Form3::KARTA_MouseDown(forms::MouseButton, int, double x, double y)
 double Form3::rightmostViewX() const
 {
     // "Вправо" moves on while the screen's right edge is short of column 100.
-    const double edge = std::ceil((100.0 * CellSize - width) / CellSize) * CellSize;
+    const double edge = std::ceil((100.0 * CellSize - viewWidth()) / CellSize) * CellSize;
     return std::max(edge, -2.0 * CellSize);
 }
 

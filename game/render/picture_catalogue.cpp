@@ -1,6 +1,7 @@
 #include "picture_catalogue.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "../../platform/base/screen_units.h"
 
@@ -18,7 +19,7 @@ PictureInfo describe(PictureId id)
 
 std::string fileName(const Holder& holder, int element)
 {
-    std::string name = "pictures/" + std::string(holder.name);
+    std::string name = std::string(Folder) + "/" + std::string(holder.name);
     if (holder.array) {
         char number[8];
         std::snprintf(number, sizeof number, "_%02d", element);
@@ -31,6 +32,14 @@ std::string fileName(PictureId id)
 {
     const PictureInfo info = describe(id);
     return info.holder ? fileName(*info.holder, info.element) : std::string{};
+}
+
+std::string missingFolder()
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(Folder, ec)) return {};
+    const std::filesystem::path where = std::filesystem::current_path(ec);
+    return (ec ? std::filesystem::path(Folder) : where / Folder).string();
 }
 
 int storedPixels(int units) { return unitsToPixels(units, StoredPixelsPerScreenPixel); }

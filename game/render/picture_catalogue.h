@@ -75,6 +75,10 @@ inline constexpr std::array Holders{
     Holder{"kur", 1, false, Cell, Cell},
     // Slots of the configuration panel: 0 an empty slot, 1..6 the items.
     Holder{"Risor", 7, true, 960, 960},
+    // The order panels: the four buildings a construction centre raises (kinds 1..4), and
+    // the machine factory's buttons: tank, scout, black death, rocket launcher, worker.
+    Holder{"zdkart", 4, true, 3600, 2400},
+    Holder{"mashknop", 5, true, 1400, 1400},
     // Main menu: the title picture and the mouse cursor of every screen.
     Holder{"title", 1, false, 3000, 2250},
     Holder{"cursor", 1, false, 480, 480},
@@ -112,6 +116,11 @@ struct PictureInfo {
 
 // Holder and element of an id; null holder for an unknown id.
 PictureInfo describe(PictureId id);
+// The folder of the pictures inside the game folder.
+inline constexpr std::string_view Folder = "pictures";
+// Where the pictures folder was looked for, when the current directory has none (the
+// program was started outside the game folder); empty when it is there.
+std::string missingFolder();
 // File of a picture inside the game folder, for example "pictures/Trava_07.png".
 std::string fileName(const Holder& holder, int element);
 std::string fileName(PictureId id);

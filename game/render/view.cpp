@@ -1,5 +1,7 @@
 // The view onto the map: where it is, and the minimap's clearing.
+#include "../../platform/base/screen_units.h"
 #include "../state/rules.h"
+#include "view_fit.h"
 
 namespace zorgant {
 
@@ -12,6 +14,22 @@ void Rules::sdvig()
     b.MapViewTop = roundToInt(row);
     b.MapViewBottom = roundToInt(row + 25.0 * b.ViewRows);
     erasekart();
+}
+
+int viewCells(double screenUnits, double scale) { return static_cast<int>(roundHalfEven(screenUnits / scale)) / CellSize; }
+
+double fittingViewScale(double screenWidth, double screenHeight)
+{
+    // The drawn window spans ViewCols - 1 columns and ViewRows + 1 rows.
+    const auto fits = [&](double scale) {
+        return (viewCells(screenWidth, scale) - 1) * (viewCells(screenHeight, scale) + 1) <= LastFogSprite - LastGeneralSprite;
+    };
+    if (fits(1)) return 1;
+    const int gamePixels = CellSize / UnitsPerPixel;  // the cell at the game's own size, 68 pixels
+    for (int pixels = gamePixels + 1;; ++pixels) {
+        const double scale = double(pixels) * UnitsPerPixel / CellSize;
+        if (fits(scale)) return scale;
+    }
 }
 
 void Rules::erasekart() { screen.minimap().fillBox(0, 0, 2500, 2500, forms::colors::Black); }

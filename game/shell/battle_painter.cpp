@@ -1,17 +1,21 @@
 #include "battle_painter.h"
 
+#include "../../platform/base/screen_units.h"
+
 namespace zorgant {
 
-QRect BattlePainter::area(const Sprite& s) const
+QRect BattlePainter::area(const Sprite& s, double viewScale) const
 {
     if (!s.visible || s.picture == forms::NoPicture) return {};
     const QSizeF units = pictures_.sizeUnits(s.picture);
-    return qtview::pixelRect(s.x, s.y, units.width(), units.height());
+    // Both edges by the one rule, at the view's scale, so that neighbours meet exactly.
+    const int left = unitsToPixels(s.x, viewScale), top = unitsToPixels(s.y, viewScale);
+    return QRect(left, top, unitsToPixels(s.x + units.width(), viewScale) - left, unitsToPixels(s.y + units.height(), viewScale) - top);
 }
 
-void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio)
+void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio, double viewScale)
 {
-    const QRect r = area(s);
+    const QRect r = area(s, viewScale);
     if (r.isEmpty() || !clip.intersects(r)) return;
     const QPixmap& pm = pictures_.scaled(s.picture, r.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
@@ -39,8 +43,8 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
 void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
 {
     const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio);
-    paintSprite(p, b.kur, clip, ratio);
+    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
+    paintSprite(p, b.kur, clip, ratio, b.ViewScale);
 }
 
 }  // namespace zorgant

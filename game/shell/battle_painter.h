@@ -15,11 +15,12 @@ public:
 
     // Paints what lies in the painter's clip (the whole device when it has none).
     void paint(QPainter& painter, const Battle& battle, qreal devicePixelRatio);
-    // The pixels a sprite covers when it is shown (its picture and its side mark).
-    QRect area(const Sprite& sprite) const;
+    // The pixels a sprite covers when it is shown (its picture and its side mark), on a
+    // view of this scale (Battle::ViewScale).
+    QRect area(const Sprite& sprite, double viewScale) const;
 
 private:
-    void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio);
+    void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio, double viewScale);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
 
     qtview::PictureStore& pictures_;

@@ -20,14 +20,16 @@ MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
 
 int MapView::elementUnder(QPointF pixel) const
 {
-    return elementAt(battle_, pixel.x() * UnitsPerPixel, pixel.y() * UnitsPerPixel);
+    return elementAt(battle_, pixel.x() * UnitsPerPixel / battle_.ViewScale, pixel.y() * UnitsPerPixel / battle_.ViewScale);
 }
 
 void MapView::mousePressEvent(QMouseEvent* e)
 {
     const int index = elementUnder(e->position());
-    if (index == 0) return;
+    // A press where the view shows nothing (past the map's last row or column) releases
+    // on nothing either.
     pressed_ = index;
+    if (index == 0) return;
     const forms::MouseButton button = e->button() == Qt::RightButton ? forms::MouseButton::Right
                                     : e->button() == Qt::MiddleButton ? forms::MouseButton::Middle
                                                                       : forms::MouseButton::Left;
@@ -89,7 +91,7 @@ void MapView::showChanges()
     const auto compare = [&](const Sprite& now, Sprite& was) {
         if (sameOnScreen(now, was)) return;
         if (pieces <= MostPieces) {
-            for (const QRect& r : {painter_.area(was), painter_.area(now)}) {
+            for (const QRect& r : {painter_.area(was, battle_.ViewScale), painter_.area(now, battle_.ViewScale)}) {
                 if (r.isEmpty()) continue;
                 dirty += r;
                 ++pieces;

@@ -76,6 +76,7 @@ struct Battle : MapLayers {
     Int16 PatrolOrdinal;
     std::array<Byte, 2> PatrolPoint{};
     Byte EnemyBuildStage;
+    Int16 EnemyProdTurn;  // the opponent's machine factories' rotation, 0..4
     Int16 PiInt{3};
 
     // The battle sound pool.
@@ -90,12 +91,16 @@ struct Battle : MapLayers {
     Int16 SpriteCount, FogSpriteCount;
     Byte DrawEnabled{1};
     Int16 SeeAll;
+    // Screen units a world unit takes on the map view: 1 where the drawn window fits the
+    // pool; on larger displays the cell grows so that it still does.
+    double ViewScale = 1;
 
     // Input on the map view and the panels.
     Int16 PressX, PressY, ReleaseX, ReleaseY, ClickFlag, OrderOrdinal;
     Byte SelCount;
     Int16 MissileAiming;
     Byte BuildFromX, BuildFromY, PlaceCode;
+    Byte BuildChoice{1};  // the building the construction panel shows, 1..4
     Int16 WallX, WallY;
     std::array<Byte, 6> KonfSlots{};
     Int16 DragSlot, UnloadWorker;
@@ -121,6 +126,44 @@ struct Battle : MapLayers {
         u.DestY = u.Y;
         BlockGrid(x, y) = 1;
         u.Kind = kind;
+    }
+
+    // A new building of a kind with its top-left on (x, y), in the first row whose HP is
+    // exactly 0; its row, or -1 when there is none.
+    int newBuildingRow(int kind, int x, int y)
+    {
+        const int row = freeBuildingRow();
+        if (row < 0) return -1;
+        BuildingRow& building = BuildingTable[row];
+        building.X = x;
+        building.Y = y;
+        building.Kind = kind;
+        return row;
+    }
+    // The six cells of a building's footprint with its top-left on (x, y), seen.
+    void revealFootprint(int x, int y)
+    {
+        for (int dx = 0; dx <= 2; ++dx) {
+            for (int dy = 0; dy <= 1; ++dy) FogGrid(x + dx, y + dy) = 0;
+        }
+    }
+    // The first free row (HP <= 0) of the player's rows or of the opponent's, or -1.
+    int freeUnitRow(bool player) const
+    {
+        const int last = player ? LastPlayerRow : LastUnitRow;
+        for (int r = player ? 0 : FirstEnemyRow; r <= last; ++r) {
+            if (UnitTable[r].HP <= 0) return r;
+        }
+        return -1;
+    }
+    // The first building row from 1 whose HP is exactly 0, or -1: the row of a destroyed
+    // building keeps what the blow left in its HP and is not taken again.
+    int freeBuildingRow() const
+    {
+        for (int r = 1; r < BuildingRows; ++r) {
+            if (BuildingTable[r].HP == 0) return r;
+        }
+        return -1;
     }
 
     // The cell of a world position: each coordinate divided by the cell size and

@@ -51,6 +51,15 @@ public:
     // The error dialog with "При работе программы произошла ошибка." as an error the
     // player may ignore.
     virtual void reportUnexpectedError() = 0;
+    // The error dialog with a message of its own, as an error the player may ignore.
+    virtual void reportError(const std::string& message) = 0;
+
+    // The campaign's difficulty chosen in the main menu: 0 easy, 1 medium, 2 hard.
+    virtual int difficulty() const = 0;
+    // A mission was loaded: the file panel goes back to the list of maps and is hidden.
+    virtual void closeFilePanel() = 0;
+    // The command buttons and the hot keys on again (vkl).
+    virtual void vkl() = 0;
 };
 
 }  // namespace zorgant

@@ -24,6 +24,10 @@ public:
     void setPanelPicture(forms::PictureId picture) override { panelPicture = picture; }
     void movewindow() override { ++panelPlacements; }
     void reportUnexpectedError() override { ++errors; }
+    void reportError(const std::string& message) override { errorMessages.push_back(message); }
+    int difficulty() const override { return difficultyLevel; }
+    void closeFilePanel() override { filePanel = false; }
+    void vkl() override { ++commandsOn; }
 
     struct Sound {
         Player which;
@@ -32,6 +36,9 @@ public:
     bool timer = true;
     int panelPlacements = 0;
     int errors = 0;
+    std::vector<std::string> errorMessages;
+    int difficultyLevel = 0;
+    int commandsOn = 0;
     bool filePanel = false;
     std::vector<std::string> messages;
     std::vector<Sound> sounds;

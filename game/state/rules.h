@@ -4,6 +4,7 @@
 // (above all CurUnit, the row being worked on) and touch the screen through BattleScreen.
 #include <memory>
 
+#include "../../platform/base/binary_record.h"
 #include "../../platform/base/random.h"
 #include "battle.h"
 #include "battle_screen.h"
@@ -123,8 +124,37 @@ public:
     void stena_build();
     void prov_stena(int code, int x, int y);
 
-    // Prices of the units.
+    // The campaign: the missions, their goals and the step to the next.
+    void nextlevel();
+    void loadMissionA(const BinaryRecord& image);  // nextlevel's steps from the reading on
+    void l0proiden();
+    void missiya6();
+    void loadMissionB(const BinaryRecord& image);  // missiya6's steps from the reading on
+    void SMLEVEL();
+    void drawBuildingKind(int row);
+    void reviveFirstFreeRow();
+    void reviveLeader();
+    static bool standsOnMap(const UnitRow& u);
+
+    // The economy. Prices of the units.
     void ozenkaunitov();
+    // Construction: the press on the map view that gives a paid building its site, the
+    // site test around the centre that paid (BuildFromX, BuildFromY), a new player
+    // building of a kind on a site (its row, or -1 without a free row), and the
+    // countdown of building row CurUnit.
+    void constructionSite();
+    bool siteAccepted(int x, int y) const;
+    int raiseBuilding(int kind, int x, int y);
+    void constructionStep();
+    // Production at the factory in building row CurUnit: a machine of a kind in a free unit
+    // row on its assembly spot, then the factory set to work on it and paid; an item
+    // ordered; the countdown and putting out; the opponent's own orders.
+    void assembleMachine(int row, int kind);
+    void startAssembly(int kind);
+    void orderItem(int item);
+    void productionStep();
+    void enemyProduction();
+    void struitun();
     // View: the minimap rectangle of the view after ViewX or ViewY changed.
     void sdvig();
     void erasekart();

@@ -48,6 +48,20 @@ Int16& Counters::column(int c)
     return this->*columns[c];
 }
 
+int Counters::ofUnitKind(int kind)
+{
+    switch (kind) {
+    case KindTank: return 0;
+    case KindScout: return 1;
+    case KindBlackDeath: return 2;
+    case KindLauncher: return 3;
+    case KindWorker: return 4;
+    default: return -1;
+    }
+}
+
+int Counters::ofBuildingKind(int kind) { return kind >= BuildingConstructionCentre && kind <= BuildingSolarBattery ? 4 + kind : -1; }
+
 float& MissileRow::column(int c)
 {
     static constexpr float MissileRow::*columns[6] = {&MissileRow::ClimbX, &MissileRow::ClimbY, &MissileRow::AimX,

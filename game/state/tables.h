@@ -156,6 +156,11 @@ struct Counters {
         NumWeaponsFactories, NumSolarBatteries;
     Int16& column(int c);
     static constexpr int Count = 9;
+    // The column that numbers a kind of the player's machines, or -1 for the kinds that
+    // have no number (the leader, the megatank, UFOs and humans).
+    static int ofUnitKind(int kind);
+    // The column that numbers a kind of building 1..4, or -1 for devices.
+    static int ofBuildingKind(int kind);
 };
 
 }  // namespace zorgant

@@ -57,7 +57,10 @@ void Rules::Timer1_Timer()
         drawViewFrame();
         // 16-17
         endOfBattle();
-        if (b.LevelPassed == -1) b.LevelPassed = 0;  // the campaign's next mission comes with the missions
+        if (b.LevelPassed == -1) {
+            b.LevelPassed = 0;
+            l0proiden();
+        }
     } catch (const GameError&) {
         // The unit being worked on disappears at once; the next tick runs as usual.
         if (stage == Stage::Units && b.CurUnit >= 0 && b.CurUnit <= LastUnitRow) b.UnitTable[b.CurUnit].HP = 0;
@@ -83,46 +86,13 @@ void Rules::ageFog()
 
 void Rules::buildingStep()
 {
-    BuildingRow& building = b.BuildingTable[b.CurUnit];
-    // 1
-    if (building.BuildTimer > 0) building.BuildTimer -= 1;
+    const BuildingRow& building = b.BuildingTable[b.CurUnit];
+    // 1-2
+    constructionStep();
+    // 3-6: only a finished building works (an empty row counts as one).
     if (building.BuildTimer == 0) {
-        // 2
-        if (building.Kind == BuildingSolarBattery && building.HP > 0) {
-            b.TerrainGrid(building.X, building.Y - 1) = TerrainEnergy;
-            b.MinedGrid(building.X, building.Y - 1) = 0;
-        }
-        // 3
-        if (building.WorkTimer > 0) building.WorkTimer -= 2;
-        // 4
-        if (building.Kind == BuildingMachineFactory && building.HP > 0 && building.WorkTimer == 2) {
-            b.BlockGrid(building.X + 1, building.Y - 1) = 0;
-            vivid_unita_iz_zd();
-        }
-        // 5
-        if (building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 2 && building.Product > 0) {
-            Byte& item = b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1);
-            Byte& charge = b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1);
-            if (item != 0 && charge != 0) {
-                building.WorkTimer += 1;
-            } else if (item == 0 && charge == 0) {
-                item = building.Product;
-                charge = b.WeaponTable[building.Product].NewCharge;
-                building.Product = 0;
-            }
-        }
-        // 6: the opponent's weapons factory orders by itself; its machine factories and
-        // construction centres decide with the opponent's economy.
-        if (building.Side == SideEnemy && building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 0 &&
-            building.Energy >= 43 && building.Aluminium >= 97 && building.X11 >= 234 && b.CycleTick == 36 &&
-            b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1) == 0 &&
-            b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1) == 0) {
-            building.Aluminium -= 997;
-            building.Energy -= 1053;
-            building.X11 -= 3912;
-            building.WorkTimer = 500;
-            building.Product = WeaponPR1;
-        }
+        productionStep();
+        if (building.Side == SideEnemy) enemyProduction();
     }
     // 7
     if (building.Side == SidePlayer && building.SelSlot >= 0 && building.HP > 0 && building.Kind > 0) {

@@ -37,7 +37,7 @@ void Rules::unitStep()
     UnitRow& u = b.UnitTable[row];
     pererabotka_iskr();                                    // U1
     if (b.CycleTick == 0) b.DirHold[row] = 0;              // U2
-    // U3: the campaign's goal test comes with the missions.
+    if (b.Mission < 10) SMLEVEL();                         // U3
     if (u.HP > 0 && row > LastPlayerRow) {                 // U4
         b.EnemyUnitsAlive += 1;
         if (u.Kind == KindWorker) b.EnemyWorkersAlive += 1;

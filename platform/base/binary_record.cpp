@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ public:
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     int get() const { return fd_; }
+    void release() { fd_ = -1; }
     // Closes now and says whether the system took everything written.
     bool close()
     {
@@ -78,14 +80,45 @@ std::filesystem::path folderOf(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// Scratch copies of earlier writes that were cut short.
+// Scratch copies of earlier writes that were cut short. A writer holds a lock on its
+// scratch copy for as long as it writes it (another game, the simulator or a build may
+// write into the same folder): only a copy that nobody holds is a leftover, and it is
+// removed while this lock keeps any writer from taking it up meanwhile.
 void removeLeftovers(const std::filesystem::path& folder)
 {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         std::error_code typeError;
-        if (p.extension() == ".new" && it->is_regular_file(typeError)) std::filesystem::remove(p, typeError);
+        if (p.extension() != ".new" || !it->is_regular_file(typeError)) continue;
+        const FileHandle leftover(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+        if (leftover.get() >= 0 && ::flock(leftover.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(p.c_str());
+    }
+}
+
+bool sameFile(int fd, const std::filesystem::path& path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens the scratch copy under its writer's lock, emptied. A copy that a cleanup removed
+// between the opening and the lock is no longer the one of that name: it is opened again.
+int openScratch(const std::filesystem::path& scratch)
+{
+    for (;;) {
+        FileHandle file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        if (file.get() < 0) return -1;
+        int locked;
+        do {
+            locked = ::flock(file.get(), LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) return -1;
+        if (!sameFile(file.get(), scratch)) continue;
+        if (::ftruncate(file.get(), 0) != 0) return -1;
+        const int fd = file.get();
+        file.release();
+        return fd;
     }
 }
 
@@ -130,8 +163,11 @@ void replaceFileAtomically(const std::filesystem::path& path, std::span<const st
     stepDone(WriteStep::LeftoversRemoved);
     std::filesystem::path scratch = path;
     scratch += ".new";
-    FileHandle file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileHandle file(openScratch(scratch));
     if (file.get() < 0) throw GameError(systemError("cannot write", scratch));
+    // The lock goes with the last descriptor of the copy: it is held until after the rename.
+    const FileHandle lock(::dup(file.get()));
+    if (lock.get() < 0) throw GameError(systemError("cannot write", scratch));
     stepDone(WriteStep::ScratchOpened);
     const auto fail = [&scratch](const char* what) {
         const std::string message = systemError(what, scratch);

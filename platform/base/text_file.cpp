@@ -1,5 +1,6 @@
 #include "text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <iconv.h>
@@ -49,6 +50,13 @@ std::string convert(std::string_view input, const char* from, const char* to)
 std::string toCp1251(std::string_view utf8) { return convert(utf8, "UTF-8", "CP1251"); }
 
 std::string fromCp1251(std::string_view bytes) { return convert(bytes, "CP1251", "UTF-8"); }
+
+bool fitsCp1251(std::string_view utf8)
+{
+    // The conversion puts a '?' for every character it cannot hold.
+    const auto questionMarks = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };
+    return questionMarks(toCp1251(utf8)) == questionMarks(utf8);
+}
 
 std::string toUtf8(char32_t c)
 {

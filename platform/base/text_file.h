@@ -11,6 +11,8 @@ namespace zorgant {
 // Characters without a place in the code page become '?'.
 std::string toCp1251(std::string_view utf8);
 std::string fromCp1251(std::string_view bytes);
+// Whether every character has a place in the code page.
+bool fitsCp1251(std::string_view utf8);
 // One character as UTF-8.
 std::string toUtf8(char32_t character);
 // How many characters a UTF-8 text holds.

@@ -30,13 +30,7 @@ sleep 12
 shoot arrived
 
 # Save the game through the file panel and read it back.
-xdotool key F2
-sleep 0.5
-xdotool type --delay 50 e2e
-click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
-sleep 0.5
-[ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
-(cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/arrived.json" 2>/dev/null || fail "the saved game does not load"
+save_and_dump arrived
 for row in 1 2 3; do
   cell=$(grep "\"row\": $row," "$shots/arrived.json" | sed -n 's/.*"cell": \[\([0-9]*\), \([0-9]*\)\].*/\1 \2/p')
   read -r cx cy <<< "$cell"

@@ -99,3 +99,15 @@ start_single_game() {
   click_at "$battle" 544 138        # the first map of the list
   click_at "$battle" 774 448        # "Загрузить"
 }
+
+# Saves the game with F2 as e2e.sav and writes what the simulator reads from it into
+# $shots/NAME.json.
+save_and_dump() {
+  xdotool key F2
+  sleep 0.5
+  xdotool type --delay 50 e2e
+  click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
+  sleep 0.5
+  [ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
+  (cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/$1.json" 2>/dev/null || fail "the saved game does not load"
+}

@@ -3,7 +3,8 @@
 #   seeds.sh TARGET GAME_FOLDER SIMULATOR MAP_COMPILER OUT_FOLDER
 # battlefield: the shipped maps, the skirmish of the end-to-end tests, and saved games
 # of both in the middle of a fight (units moving, selected, burning; a missile on its way).
-# enc_record, help: the shipped records and help text; sound_handoff: a hand-off record.
+# mission_a, mission_b: the shipped missions of each format; enc_record, help: the
+# shipped records and help text; sound_handoff: a hand-off record.
 set -euo pipefail
 target=$1
 game=$(realpath "$2") sim=$(realpath "$3") mapc=$(realpath "$4") out=$(realpath -m "$5")
@@ -11,6 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 case "$target" in
   battlefield) ;;
+  mission_a) cp "$game"/Miss[1-5].mis "$out"/; exit 0 ;;
+  mission_b) cp "$game"/Miss6.mis "$out"/; exit 0 ;;
   enc_record) cp "$game"/*.enc "$out"/; exit 0 ;;
   help) cp "$game"/HELP.txt "$out"/; exit 0 ;;
   sound_handoff) printf '\001\000\250\375' > "$out/data.bin"; exit 0 ;;

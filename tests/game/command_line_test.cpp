@@ -38,6 +38,7 @@ void storeMap(const std::string& name, double viewX = 5.0 * CellSize)
 struct QuickStart : ::testing::Test {
     TempFolder folder;
     TestProgram t;
+    void SetUp() override { testing::makePicturesFolder(); }
     void start(const std::string& map) { startUp(t.program, parseCommandLine({"--map", map})); }
 };
 
@@ -97,6 +98,16 @@ TEST(CommandLine, OptionsAreReadOrRefusedWithAReason)
         {"--map"}, {"--map", "Полигон.sav"}, {"--map", "Полигон"}, {"--speed", "1"}, {"Полигон.map"},
     };
     for (const auto& arguments : refused) EXPECT_THROW(parseCommandLine(arguments), CommandLineError) << arguments.front();
+}
+
+TEST_F(QuickStart, OutsideTheGameFolderNoMapIsOpened)
+{
+    storeMap("поле.map");
+    std::filesystem::remove("pictures");
+    start("поле.map");
+    EXPECT_EQ(t.program.loadedScreen<Form3>(), nullptr);
+    EXPECT_EQ(t.program.loadedScreen<Form1>(), nullptr);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogFatal);
 }
 
 TEST_F(QuickStart, WithoutAMapTheProgramStartsAtTheMenu)

@@ -6,7 +6,7 @@
 #include "game/games/world.h"
 #include "game/input/map_mouse.h"
 #include "game/render/picture_catalogue.h"
-#include "tests/support/battle_screen.h"
+#include "tests/support/blank_battle.h"
 #include "tests/support/rules_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,31 +15,12 @@ namespace {
 
 using forms::MouseButton;
 
-struct Command : ::testing::Test {
-    testing::TempFolder folder;
-    testing::TestProgram t;
-    Form3* s = nullptr;
-    Battle* b = nullptr;
-
+struct Command : testing::BlankBattle {
     void SetUp() override
     {
-        s = &testing::startBlankBattle(t);
-        b = &s->battle;
-        placeUnit(*b, true, KindLeader, 3, 3);
-        placeUnit(*b, false, KindLeader, 97, 97);
-        b->ViewX = 10.0 * CellSize;
-        b->ViewY = 10.0 * CellSize;
-        s->rules.sdvig();
+        startBlank();
         draw();
     }
-    // One tick with everything in sight, so that the pool shows the battle.
-    void draw()
-    {
-        b->FogGrid.fill(0);
-        b->CycleTick = 1;
-        s->Timer1_Timer();
-    }
-    int element(int x, int y) const { return elementAt(*b, x * double(CellSize) + 512 - b->ViewX, y * double(CellSize) + 512 - b->ViewY); }
     void drag(int x1, int y1, int x2, int y2)
     {
         s->ta_MouseDown(element(x1, y1), MouseButton::Left, 0, 0, 0);
@@ -127,6 +108,25 @@ TEST_F(Command, ThreeSelectedUnitsGoToTheCellItsLeftAndItsLowerLeft)
     EXPECT_EQ(s->SOOBSHlbl.caption, "Команда принята.");
     EXPECT_TRUE(b->kur.visible);
     EXPECT_EQ(b->kur.x, 10.0 * CellSize);
+    EXPECT_EQ(b->OrderOrdinal, 0);
+}
+
+TEST_F(Command, TwelveRowsLeftSelectedByADamagedFileGetOnlyTheNineFormationPlaces)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < 12; ++i) {
+        rows.push_back(unit(KindTank, 12 + i, 14));
+        b->UnitTable[rows.back()].SelSlot = i % 9;
+    }
+    draw();
+    rightClick(20, 20);
+    for (int i = 0; i < 9; ++i) EXPECT_NE(b->UnitTable[rows[i]].DestX, b->UnitTable[rows[i]].X) << i;
+    EXPECT_EQ(b->UnitTable[rows[8]].DestX, 21 * CellSize);  // the ninth place: one right, one up
+    EXPECT_EQ(b->UnitTable[rows[8]].DestY, 19 * CellSize);
+    for (int i = 9; i < 12; ++i) {
+        EXPECT_EQ(b->UnitTable[rows[i]].DestX, b->UnitTable[rows[i]].X) << i;
+        EXPECT_EQ(b->UnitTable[rows[i]].DestY, b->UnitTable[rows[i]].Y) << i;
+    }
     EXPECT_EQ(b->OrderOrdinal, 0);
 }
 

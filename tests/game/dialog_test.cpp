@@ -20,7 +20,11 @@ struct Dialogs : ::testing::Test {
     TestProgram t;
     Form1& menu() { return t.program.screen<Form1>(); }
     Dialog* dialog() { return t.program.loadedScreen<Dialog>(); }
-    void SetUp() override { Module1::Main(t.program); }
+    void SetUp() override
+    {
+        testing::makePicturesFolder();
+        Module1::Main(t.program);
+    }
 };
 
 TEST_F(Dialogs, EachKindShowsItsButtons)

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "game/render/battle_pictures.h"
+#include "platform/base/screen_units.h"
+#include "tests/support/battle_screen.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/rules_fixture.h"
 
 namespace zorgant {
@@ -291,6 +294,54 @@ TEST_F(Drawing, SightBandsAndAWallThatStopsARayAfterItself)
     rules.ageFog();
     EXPECT_EQ(b.FogGrid(54, 50), 1);
     EXPECT_EQ(b.FogGrid(50, 50), 1);
+}
+
+}  // namespace
+}  // namespace zorgant
+
+namespace zorgant {
+namespace {
+
+// On any display the drawn window fits the pool: every cell on the screen has its terrain
+// and its overlay, every machine on it a sprite, and a cell is a whole number of pixels.
+TEST(ViewFit, EveryCellOnTheScreenIsDrawnAtAnyDisplaySize)
+{
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        testing::TempFolder folder;
+        testing::TestProgram t;
+        t.program.screenWidth = width * UnitsPerPixel;
+        t.program.screenHeight = height * UnitsPerPixel;
+        Form3& s = testing::startBlankBattle(t);
+        Battle& b = s.battle;
+        const double cellPixels = b.ViewScale * CellSize / UnitsPerPixel;
+        if (b.ViewScale != 1) EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));
+        b.ViewX = 40.0 * CellSize;
+        b.ViewY = 40.0 * CellSize;
+        s.rules.sdvig();
+        // The drawn window reaches the screen's right and bottom edges.
+        EXPECT_GE((b.MapViewRight / 25 + 1.0) * CellSize, b.ViewX + s.viewWidth());
+        EXPECT_GE((b.MapViewBottom / 25 + 1.0) * CellSize, b.ViewY + s.height / b.ViewScale);
+        // A machine on as many of its cells as there are rows, and everything seen.
+        int machines = 0;
+        for (int y = b.MapViewTop / 25; y <= b.MapViewBottom / 25; ++y) {
+            for (int x = b.MapViewLeft / 25; x <= b.MapViewRight / 25; ++x) machines += placeUnit(b, machines % 2 == 0, KindTank, x, y) >= 0;
+        }
+        b.FogGrid.fill(1);
+        b.CycleTick = 1;
+        s.Timer1_Timer();
+        const int cells = (b.MapViewRight / 25 - b.MapViewLeft / 25 + 1) * (b.MapViewBottom / 25 - b.MapViewTop / 25 + 1);
+        // Each cell has its overlay element (hidden where the machines see it clearly).
+        EXPECT_EQ(b.FogSpriteCount - LastGeneralSprite, cells);
+        int terrain = 0, drawnMachines = 0;
+        for (int e = 1; e <= b.SpriteCount; ++e) {
+            terrain += pictures::describe(b.ta[e].picture).holder->name == "Trava";
+            drawnMachines += b.ta[e].mark != Sprite::Mark::None;
+        }
+        EXPECT_EQ(terrain, cells);
+        EXPECT_EQ(drawnMachines, machines);
+        EXPECT_LT(b.SpriteCount, LastGeneralSprite);
+    }
 }
 
 }  // namespace

@@ -237,6 +237,22 @@ TEST_F(FilePanel, NamesOutsideTheGameFolderAreRefused)
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"../x.map\".");
 }
 
+TEST_F(FilePanel, ANameTheCodePageCannotHoldIsRefusedWithABeep)
+{
+    // Stored in the list it would come back with question marks and never be found.
+    for (const char* name : {"игра\u2713", "\u65e5\u672c", "save\U0001F600"}) {
+        saveGame(name);
+        EXPECT_TRUE(s->Sandl.visible) << name;
+        EXPECT_FALSE(s->Timer1.enabled) << name;
+    }
+    EXPECT_EQ(beeps, 3);
+    EXPECT_TRUE(readTextLines("SVNAME.txt").empty());
+    for (const auto& entry : std::filesystem::directory_iterator(".")) EXPECT_NE(entry.path().extension(), ".sav") << entry.path();
+    saveGame("Ёжик №1");
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(readTextLines("SVNAME.txt").front(), "Ёжик №1.sav");
+}
+
 TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
 {
     Battle map;

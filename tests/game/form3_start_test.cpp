@@ -8,6 +8,8 @@
 #include "game/frontend/launch_record.h"
 #include "game/frontend/form1.h"
 #include "game/games/form3.h"
+#include "game/games/mission_file.h"
+#include "game/games/world.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"
@@ -76,8 +78,8 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
     EXPECT_EQ(b.WeaponTable[2].Damage, 76);
     EXPECT_EQ(b.WeaponTable[7].Range, 16);
     EXPECT_EQ(b.PriceTable[4].X11, 7653);
-    EXPECT_EQ(s.cenaunit[13].caption, "4089");
-    EXPECT_EQ(s.cenaunit[10].caption, "0");
+    EXPECT_EQ(s.machines.cenaunit[13].caption, "4089");
+    EXPECT_EQ(s.machines.cenaunit[10].caption, "0");
     EXPECT_EQ(b.ViewX, 5 * 1025);
     EXPECT_EQ(b.ViewCols, 1280 * 15 / 1025);
     EXPECT_EQ(b.ViewRows, 1024 * 15 / 1025);
@@ -95,6 +97,119 @@ TEST_F(BattleStart, TheEditorShowsItsPanelAndHidesSaveAndLoad)
     EXPECT_FALSE(s.Command9.visible);
     EXPECT_EQ(s.Command12.caption, "Панель редактора");
     EXPECT_EQ(s.battle.BlockGrid(100, 37), 1);
+}
+
+// A first mission: the leader in row 0, the opponent's leader, and a grey wall.
+void writeFirstMission()
+{
+    Battle b;
+    parkUnitRows(b);
+    closeBorder(b);
+    placeUnitInRow(b, 0, KindLeader, 12, 30);
+    placeUnitInRow(b, 150, KindLeader, 90, 90);
+    b.TerrainGrid(40, 40) = TerrainWallLone;
+    b.ViewX = 3.0 * CellSize;
+    BinaryRecord image = BinaryRecord::inMemory();
+    writeMissionA(b, image);
+    image.saveAs("Miss1.mis");
+}
+
+TEST_F(BattleStart, ACampaignLoadsTheFirstMissionUnderTheStoryPanel)
+{
+    writeFirstMission();
+    Form3& s = start(ModeCampaign);
+    const Battle& b = s.battle;
+    EXPECT_EQ(b.Mission, 0);
+    EXPECT_EQ(b.UnitTable[0].HP, 800);  // the easy difficulty's machine is the leader's row
+    EXPECT_EQ(b.UnitTable[0].X, 12 * 1025);
+    EXPECT_EQ(b.UnitTable[150].Kind, KindLeader);
+    EXPECT_EQ(b.TerrainGrid(40, 40), TerrainWallLone);
+    EXPECT_EQ(b.ViewX, 3 * 1025);
+    EXPECT_EQ(b.CurrentFile, "Miss1.mis");
+    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_EQ(b.BlockGrid(100, 50), 1);
+    EXPECT_EQ(t.program.globals.DialogMessage, "");
+    s.Command6_Click();
+    for (int i = 0; i < 5 && s.Timer1.enabled; ++i) s.Timer1_Timer();
+    EXPECT_TRUE(s.Timer1.enabled);
+    EXPECT_FALSE(s.Picture5.visible);
+    // No panel was opened and closed yet: the keys reach the screen all the same.
+    EXPECT_TRUE(s.keyPreview);
+}
+
+TEST_F(BattleStart, ACampaignWithoutItsFirstMissionReportsTheFailureAndStillOpens)
+{
+    Form3& s = start(ModeCampaign);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogError);
+    EXPECT_EQ(t.program.globals.DialogMessage, UnexpectedErrorText);
+    EXPECT_TRUE(s.Hist.visible);
+    EXPECT_EQ(s.Command12.caption, "Энциклопедия");
+    EXPECT_FALSE(std::filesystem::exists("Miss1.mis"));  // a missing mission is not created
+    s.Command6_Click();
+    s.Timer1_Timer();
+    EXPECT_TRUE(s.Picture5.visible);  // no leader: the player can only leave
+    EXPECT_EQ(s.Label4.caption, "Поражение");
+}
+
+TEST_F(BattleStart, TheBattleScreenTakesTheRecordAsTheMenuWroteItOnlyKeptInRange)
+{
+    // A volume of 0 is the loudest and an absorption of 0 is none: the menu has already
+    // applied its defaults, so they stay what they are.
+    struct Case {
+        LaunchRecord written;
+        int music, effects, absorption, interval;
+    };
+    LaunchRecord loudest{ModeSingleGame, 50, 0, 1, 0, 0, 0, 0, 0};
+    LaunchRecord wild{ModeSingleGame, 9000, 0, 1, 700, -4000, 250, 0, 0};
+    LaunchRecord none{ModeSingleGame, 0, 0, 1, -600, -600, 30, 0, 0};
+    const Case cases[] = {{loudest, 0, 0, 0, 50}, {wild, 0, -3000, 100, 5000}, {none, -600, -600, 30, 1}};
+    for (const Case& c : cases) {
+        writeLaunchRecord(c.written);
+        writePlayerName("ЗОТ - 1.1");
+        Form3& s = t.program.screen<Form3>();
+        s.show();
+        EXPECT_EQ(s.battle.MusicVolume, c.music);
+        EXPECT_EQ(s.gromkostmusic.value(), c.music);
+        EXPECT_EQ(s.battle.EffectsVolume, c.effects);
+        EXPECT_EQ(s.Kofpogl.value(), c.absorption);
+        EXPECT_EQ(s.Timer1.interval, c.interval);
+        s.unload();
+        t.program.collectUnloaded();
+    }
+}
+
+TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScreen)
+{
+    struct Case {
+        int mission, playerAlive, enemyAlive;
+        AfterBattle next;
+    };
+    const Case cases[] = {
+        {2, 0, 2, AfterBattle::FinalCutscene},  // a lost third mission
+        {5, 1, 0, AfterBattle::FinalCutscene},  {1, 1, 0, AfterBattle::FinalCutscene},
+        {0, 0, 2, AfterBattle::Defeat},         {255, 0, 0, AfterBattle::Defeat},
+        {255, 1, 0, AfterBattle::Victory},      {0, 1, 0, AfterBattle::Victory},
+        {255, 1, 2, AfterBattle::None},
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        b.Mission = c.mission;
+        b.PlayerZOAlive = c.playerAlive;
+        b.EnemyZOAlive = c.enemyAlive;
+        EXPECT_EQ(screenAfterBattle(b), c.next) << c.mission << " " << c.playerAlive << " " << c.enemyAlive;
+    }
+
+    Form3& s = start(ModeSingleGame, 0, "ЗОТ - 1.1", 0);
+    s.battle.Mission = 2;
+    s.Picture5.visible = true;
+    s.Label4.caption = "Поражение";
+    s.Command7_Click();
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_TRUE(t.program.screen<Form1>().visible);
+    const std::vector<unsigned char> end = testing::fileBytes("konec.bin");
+    ASSERT_EQ(end.size(), 4u);
+    EXPECT_EQ(end[0] | end[1] << 8, 0);  // sound on
+    EXPECT_EQ(static_cast<std::int16_t>(end[2] | end[3] << 8), -600);
 }
 
 TEST_F(BattleStart, ACampaignHoldsTheTimerUnderTheStoryPanelWhileTheMusicPlays)
@@ -129,18 +244,18 @@ TEST_F(BattleStart, SoundOffStartsNoMusicButEveryPlayerHasItsFileAndVolume)
 TEST_F(BattleStart, TheFactionHidesTheOtherSidesProductionButtons)
 {
     Form3& tanks = start(ModeSingleGame, 0);
-    EXPECT_TRUE(tanks.Btank.visible);
-    EXPECT_FALSE(tanks.Razv.visible);
-    EXPECT_FALSE(tanks.Picture3.visible);
-    EXPECT_FALSE(tanks.cenaunit[5].visible);
-    EXPECT_TRUE(tanks.cenaunit[2].visible);
+    EXPECT_TRUE(tanks.machines.Btank.visible);
+    EXPECT_FALSE(tanks.machines.Razv.visible);
+    EXPECT_FALSE(tanks.machines.Picture3.visible);
+    EXPECT_FALSE(tanks.machines.cenaunit[5].visible);
+    EXPECT_TRUE(tanks.machines.cenaunit[2].visible);
     tanks.unload();
     t.program.collectUnloaded();
     Form3& spiders = start(ModeSingleGame, 1);
-    EXPECT_FALSE(spiders.Btank.visible);
-    EXPECT_TRUE(spiders.Razv.visible);
-    EXPECT_FALSE(spiders.cenaunit[0].visible);
-    EXPECT_TRUE(spiders.cenaunit[8].visible);
+    EXPECT_FALSE(spiders.machines.Btank.visible);
+    EXPECT_TRUE(spiders.machines.Razv.visible);
+    EXPECT_FALSE(spiders.machines.cenaunit[0].visible);
+    EXPECT_TRUE(spiders.machines.cenaunit[8].visible);
 }
 
 TEST_F(BattleStart, TheNameIsReadUpToTheFirstComma)
@@ -235,6 +350,14 @@ TEST_F(BattleStart, EscapeOverTheEndPanelOpensNoExitQuestion)
 TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)
 {
     Form3& s = start(ModeSingleGame);
+    constexpr int Esc = 27;
+    s.otkl();  // a panel is open: Esc asks nothing
+    s.Form_KeyDown(Esc, 0);
+    EXPECT_FALSE(s.Exitp.visible);
+    s.vkl();
+    s.Form_KeyDown(Esc, 0);
+    EXPECT_TRUE(s.Exitp.visible);
+    s.No_Click();
     s.Command1_Click();
     EXPECT_TRUE(s.Exitp.visible);
     s.No_Click();

@@ -21,8 +21,20 @@ struct Menu : ::testing::Test {
     TempFolder folder;
     TestProgram t;
     Form1& menu() { return t.program.screen<Form1>(); }
+    void SetUp() override { testing::makePicturesFolder(); }
     void start() { Module1::Main(t.program); }
 };
+
+TEST_F(Menu, StartedOutsideTheGameFolderItStopsAndNamesThePicturesFolder)
+{
+    std::filesystem::remove("pictures");
+    start();
+    EXPECT_EQ(t.program.loadedScreen<Form1>(), nullptr);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogFatal);
+    const std::string expected = "Не найдена папка с картинками игры: " + (std::filesystem::current_path() / "pictures").string();
+    EXPECT_EQ(t.program.globals.DialogMessage.rfind(expected, 0), 0u) << t.program.globals.DialogMessage;
+    EXPECT_FALSE(std::filesystem::exists("file.bin"));
+}
 
 TEST_F(Menu, FirstStartInAnEmptyFolderShowsTheDefaults)
 {
@@ -154,6 +166,7 @@ TEST_F(Menu, AFolderInPlaceOfItsFilesLeavesTheMenuWorking)
     for (const char* file : {"file.bin", "name.txt"}) {
         TempFolder inner;
         TestProgram p;
+        testing::makePicturesFolder();
         std::filesystem::create_directory(file);
         Module1::Main(p.program);
         Form1& m = p.program.screen<Form1>();

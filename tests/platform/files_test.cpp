@@ -1,5 +1,9 @@
 // Binary records and text files: positions, widths, zeros past the end, in-place
 // writes that keep the untouched bytes, the code page and the line ends.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,6 +171,22 @@ TEST(BinaryRecord, ScratchCopiesOfInterruptedWritesAreRemovedByTheNextWrite)
     EXPECT_FALSE(std::filesystem::exists("abc.sav.new"));
     EXPECT_FALSE(std::filesystem::exists("file.bin.new"));
     EXPECT_TRUE(std::filesystem::exists("keep.txt"));
+}
+
+// Writers in one folder (the game beside the simulator, a build compiling several maps at
+// once) leave each other's scratch copies alone while they are being written.
+TEST(BinaryRecord, AScratchCopyBeingWrittenIsNoLeftover)
+{
+    TempFolder folder;
+    writeBytes("other.map.new", {1, 2});
+    const int writer = ::open("other.map.new", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);  // as its writer holds it
+    writeTextLines("SVNAME.txt", {"x"});
+    EXPECT_EQ(fileBytes("other.map.new"), (std::vector<unsigned char>{1, 2}));
+    ::close(writer);
+    writeTextLines("SVNAME.txt", {"y"});
+    EXPECT_FALSE(std::filesystem::exists("other.map.new"));
 }
 
 TEST(TextFile, LinesAreWrittenInTheCyrillicCodePageWithCrLf)

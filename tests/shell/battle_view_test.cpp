@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace {
 
 struct BattleView : ::testing::Test, testing::ShellFixture {
     Form3* s = nullptr;
+    BattleView(int displayWidth = 1280, int displayHeight = 1024) : ShellFixture(displayWidth, displayHeight) {}
 
     void SetUp() override
     {
@@ -41,8 +43,20 @@ struct BattleView : ::testing::Test, testing::ShellFixture {
     // The centre of a cell on the map view, in pixels.
     QPoint cell(int x, int y) const
     {
-        return QPoint(static_cast<int>((x * 1025.0 + 512 - s->battle.ViewX) / 15), static_cast<int>((y * 1025.0 + 512 - s->battle.ViewY) / 15));
+        const double scale = s->battle.ViewScale / 15;
+        return QPoint(static_cast<int>((x * 1025.0 + 512 - s->battle.ViewX) * scale), static_cast<int>((y * 1025.0 + 512 - s->battle.ViewY) * scale));
     }
+    int selectedCount() const
+    {
+        int selected = 0;
+        for (int r = 0; r <= 100; ++r) selected += s->battle.UnitTable[r].SelSlot >= 0;
+        return selected;
+    }
+};
+
+// A display four times the game's own: the cell grows so that the view still fits the pool.
+struct LargeBattleView : BattleView {
+    LargeBattleView() : BattleView(3840, 2160) {}
 };
 
 TEST_F(BattleView, TheScreenFillsTheDisplayAndTheMapViewPaintsTheBattle)
@@ -71,14 +85,55 @@ TEST_F(BattleView, DraggingSelectsWithARubberBandAndTheRightButtonOrders)
     QTest::mouseRelease(map, Qt::LeftButton, {}, cell(14, 12) + QPoint(20, 20));
     const QColor after = map->grab().toImage().pixelColor(cell(13, 12) + QPoint(0, 10));
     EXPECT_NE(inside, after);  // the band tinted the selected area while dragging
-    int selected = 0;
-    for (int r = 0; r <= 100; ++r) selected += s->battle.UnitTable[r].SelSlot >= 0;
-    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(selectedCount(), 3);
     EXPECT_EQ(qobject_cast<QLabel*>(widget(s->SOOBSHlbl))->text(), QString("Выделено юнитов: 3"));
     QTest::mouseClick(map, Qt::RightButton, {}, cell(18, 16));
     EXPECT_EQ(s->battle.UnitTable[1].DestX, 18 * 1025);
     EXPECT_EQ(s->battle.UnitTable[2].DestX, 17 * 1025);
     EXPECT_EQ(s->battle.UnitTable[3].DestY, 17 * 1025);
+}
+
+TEST_F(BattleView, ARightClickWhereTheViewShowsNothingOrdersNothing)
+{
+    QWidget* map = widget(s->ta);
+    shell->views.dispatch([this] {
+        for (int r = 1; r <= 3; ++r) s->battle.UnitTable[r].SelSlot = r - 1;
+    });
+    QTest::mouseClick(map, Qt::RightButton, {}, cell(18, 16));
+    EXPECT_EQ(s->battle.UnitTable[1].DestX, 18 * 1025);
+    // Stopped where they stand, then a right click below the map's last row.
+    shell->views.dispatch([this] {
+        for (int r = 1; r <= 3; ++r) {
+            s->battle.UnitTable[r].DestX = s->battle.UnitTable[r].X;
+            s->battle.UnitTable[r].DestY = s->battle.UnitTable[r].Y;
+        }
+        s->battle.ViewY = 91.0 * 1025;
+        s->rules.sdvig();
+        s->Timer1_Timer();
+    });
+    const QPoint pastTheMap = cell(20, 102);
+    ASSERT_LT(pastTheMap.y(), map->height());
+    QTest::mouseClick(map, Qt::RightButton, {}, pastTheMap);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(s->battle.UnitTable[r].DestX, s->battle.UnitTable[r].X) << r;
+}
+
+TEST_F(LargeBattleView, TheCellGrowsByWholePixelsAndTheMouseFindsItsCells)
+{
+    EXPECT_EQ(shell->views.window(*s)->size(), QSize(3840, 2160));
+    const double cellPixels = s->battle.ViewScale * 1025 / 15;
+    EXPECT_GT(cellPixels, 1025 / 15 * 2);
+    EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));
+    const QImage painted = widget(s->ta)->grab().toImage();
+    // Terrain cells meet pixel on pixel: a grass cell's picture begins on its own edge.
+    const QColor grass = painted.pixelColor(cell(20, 15));
+    EXPECT_GT(grass.green(), grass.blue());
+    EXPECT_NE(painted.pixelColor(cell(12, 12)), grass);  // a tank stands there
+    // A click selects the tank on that cell and nothing else.
+    QWidget* map = widget(s->ta);
+    QTest::mousePress(map, Qt::LeftButton, {}, cell(13, 12));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, cell(13, 12));
+    EXPECT_EQ(selectedCount(), 1);
+    EXPECT_EQ(s->battle.UnitTable[2].SelSlot, 0);
 }
 
 TEST_F(BattleView, ConfigurationSlotsSwapByDragging)

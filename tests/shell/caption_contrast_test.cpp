@@ -143,7 +143,7 @@ TEST_F(CaptionContrast, TheBattleScreenAndEachOfItsPanels)
         s->SOOBSHlbl.caption = "Команда принята.";
     });
     forms::PictureBox* const panels[] = {&s->Hist, &s->Exitp, &s->Sandl, &s->Podtdelpic, &s->Picture5, &s->sleep, &s->Konf,
-                                         &s->smresurs, &s->Picture6, &s->Build, &s->BUILDOR, &s->buildzd, &s->Panelred};
+                                         &s->smresurs, &s->Picture6, &s->machines.Build, &s->weapons.BUILDOR, &s->construction.buildzd, &s->Panelred};
     for (forms::PictureBox* shown : panels) {
         shell->views.dispatch([&] {
             for (forms::PictureBox* p : panels) p->visible = p == shown;

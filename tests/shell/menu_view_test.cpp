@@ -44,7 +44,11 @@ struct MenuView : ::testing::Test {
     GameShell shell{t.program};
     Form1& menu() { return t.program.screen<Form1>(); }
     QWidget* widget(const forms::Control& c) { return shell.views.widget(c); }
-    void SetUp() override { shell.views.dispatch([this] { Module1::Main(t.program); }); }
+    void SetUp() override
+    {
+        testing::makePicturesFolder();
+        shell.views.dispatch([this] { Module1::Main(t.program); });
+    }
 };
 
 TEST_F(MenuView, TheMenuIsABorderlessWindowOfEightHundredBySixHundred)

@@ -35,6 +35,9 @@ private:
     std::filesystem::path previous_;
 };
 
+// The start-up looks for the pictures folder of the game folder; an empty one will do.
+inline void makePicturesFolder() { std::filesystem::create_directory("pictures"); }
+
 inline std::vector<unsigned char> fileBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -1,16 +1,18 @@
 #pragma once
 // A battlefield at full load for the benchmarks: every unit row alive and on its way,
 // both sides within range of each other so that they fight, every building row
-// standing, the view over the fighting.
+// standing and the factories at work (the player's putting out machines and items, the
+// opponent's ordering whenever a row is free), the view over the fighting.
 #include "../../game/games/world.h"
+#include "../../game/render/view_fit.h"
 #include "../../game/state/headless_screen.h"
 #include "../../game/state/rules.h"
 
 namespace zorgant::bench {
 
-// Lays the full load on a battle whose rules are `rules`; the view is viewCols x viewRows
-// cells (28 x 15 on a display of 1920 x 1080).
-inline void fillFullBattle(Battle& b, Rules& rules, int viewCols = 28, int viewRows = 15)
+// Lays the full load on a battle whose rules are `rules`; the view is the one the game
+// gives a display of this size (screen units; 22 x 12 cells at 1920 x 1080).
+inline void fillFullBattle(Battle& b, Rules& rules, double screenWidth = 1920 * 15, double screenHeight = 1080 * 15)
 {
     b = Battle{};
     clearBuildings(b);
@@ -22,17 +24,25 @@ inline void fillFullBattle(Battle& b, Rules& rules, int viewCols = 28, int viewR
     b.SoundOff = 0;
     b.EffectsVolume = -600;
     b.SoundAbsorption = 30;
-    b.ViewCols = viewCols;
-    b.ViewRows = viewRows;
+    b.ViewScale = fittingViewScale(screenWidth, screenHeight);
+    b.ViewCols = viewCells(screenWidth, b.ViewScale);
+    b.ViewRows = viewCells(screenHeight, b.ViewScale);
     b.ViewX = 30.0 * CellSize;
     b.ViewY = 38.0 * CellSize;
-    // A hundred buildings in rows along the top and the bottom of the map.
+    // A hundred buildings in rows along the top and the bottom of the map, every kind on
+    // both sides. The player's factories are busy, each finishing at its own tick.
+    rules.ozenkaunitov();
     for (int i = 0; i < 100; ++i) {
         const int x = 2 + (i % 24) * 4, y = i < 48 ? 2 + (i / 24) * 3 : 84 + ((i - 48) / 24) * 3;
-        const int row = placeBuilding(rules, 1 + i % 4, i % 2, x, y);
-        b.BuildingTable[row].Aluminium = 20000;
-        b.BuildingTable[row].Energy = 20000;
-        b.BuildingTable[row].X11 = 20000;
+        const int row = placeBuilding(rules, 1 + i % 4, (i / 4) % 2, x, y);
+        BuildingRow& building = b.BuildingTable[row];
+        building.Aluminium = 20000;
+        building.Energy = 20000;
+        building.X11 = 20000;
+        if (building.Side == SidePlayer && (building.Kind == BuildingMachineFactory || building.Kind == BuildingWeaponsFactory)) {
+            building.WorkTimer = 2 * (3 + i);
+            if (building.Kind == BuildingWeaponsFactory) building.Product = 1 + i % 6;
+        }
     }
     // Two armies facing each other across the middle, walking past each other.
     const int kinds[] = {KindTank, KindScout, KindBlackDeath, KindLauncher, KindWorker, KindMegatank};

@@ -1,6 +1,6 @@
-// zorgant-bench: the tick at full load, the wait mode's 5000 ticks, the painting of one
-// frame of the map view at 1920 x 1080 with the pool full, and the whole battle screen's
-// frame after a tick (screen_frame.cpp).
+// zorgant-bench: the tick at full load with the economy at work, the wait mode's 5000
+// ticks, the painting of one frame of the map view at 1920 x 1080 with the pool full, and
+// the whole battle screen's frame after a tick (screen_frame.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -71,8 +71,7 @@ struct ScreenOfFullBattle {
     void reset()
     {
         random.fixSeed(11);
-        const Battle& b = screen->battle;
-        fillFullBattle(screen->battle, screen->rules, b.ViewCols, b.ViewRows);
+        fillFullBattle(screen->battle, screen->rules, screen->width, screen->height);
         screen->battle.FogGrid.fill(2);  // everything seen, every overlay drawn
     }
 };

@@ -1,11 +1,13 @@
 #include "map_source.h"
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "../../game/games/battlefield_file.h"
+#include "../../game/games/mission_file.h"
 #include "../../game/games/world.h"
 #include "../../platform/base/random.h"
 #include "../../game/state/headless_screen.h"
@@ -44,7 +46,8 @@ int toolOf(char c, int line)
     }
 }
 
-int lookup(const std::map<std::string, int>& names, const std::string& name, int line, const char* what)
+template <typename T>
+T lookup(const std::map<std::string, T>& names, const std::string& name, int line, const char* what)
 {
     auto it = names.find(name);
     if (it == names.end()) throw SourceError(line, std::string("unknown ") + what + " '" + name + "'");
@@ -65,6 +68,8 @@ const std::map<std::string, int> Buildings = {
     {"weapons", BuildingWeaponsFactory},    {"solar", BuildingSolarBattery},
 };
 const std::map<std::string, int> Sides = {{"player", SidePlayer}, {"enemy", SideEnemy}};
+const std::map<std::string, int> BuildingSides = {{"player", SidePlayer}, {"enemy", SideEnemy}, {"neutral", SideNeutral}};
+const std::map<std::string, SourceFormat> MissionFormats = {{"A", SourceFormat::MissionA}, {"B", SourceFormat::MissionB}};
 
 int cellNumber(std::istringstream& in, int line, const char* what)
 {
@@ -118,10 +123,20 @@ public:
         std::istringstream in(text);
         std::string word;
         in >> word;
-        if (word == "view") {
+        ++commands_;
+        if (word == "terrain") {
+            std::string rest;
+            if (in >> rest) throw SourceError(line, "'terrain' stands alone on its line; its rows follow");
+        } else if (word == "view") {
             const int x = cellNumber(in, line, "view x"), y = cellNumber(in, line, "view y");
             battle.ViewX = static_cast<double>(x) * CellSize;
             battle.ViewY = static_cast<double>(y) * CellSize;
+        } else if (word == "mission") {
+            mission(in, line);
+        } else if (word == "row") {
+            row(in, line);
+        } else if (word == "reserve") {
+            reserve(in, line);
         } else if (word == "unit") {
             unit(in, line);
         } else if (word == "building") {
@@ -138,24 +153,84 @@ public:
         }
     }
 
-    Battle finish()
+    Compiled finish(int line)
     {
+        if (format == SourceFormat::MissionA) fillReserve(line);
         closeBorder(battle);
         rules_.ob_pr_zd();
         renumberForMap(battle);
         battle.EnemyBuildStage = enemyBuildStage(battle);
-        battle.Mission = 255;
-        return battle;
+        battle.Mission = format == SourceFormat::MissionB ? 5 : 255;
+        return {battle, format};
     }
 
     Battle battle;
+    SourceFormat format = SourceFormat::Map;
 
 private:
+    void mission(std::istringstream& in, int line)
+    {
+        if (commands_ != 1) throw SourceError(line, "'mission' is the first line of a mission source");
+        std::string name;
+        in >> name;
+        format = lookup(MissionFormats, name, line, "mission format");
+    }
+
+    void row(std::istringstream& in, int line)
+    {
+        if (format == SourceFormat::Map) throw SourceError(line, "rows belong to missions");
+        const int r = cellNumber(in, line, "row");
+        if (r < 0 || r > LastPlayerRow) throw SourceError(line, "the player's rows are 0..100");
+        if (given_[static_cast<std::size_t>(r)]) throw SourceError(line, "row " + std::to_string(r) + " is given twice");
+        std::string kind;
+        in >> kind;
+        const int k = lookup(UnitKinds, kind, line, "unit kind");
+        const int x = cellNumber(in, line, "x"), y = cellNumber(in, line, "y");
+        checkCell(x, y, line);
+        if (battle.BlockGrid(x, y) != 0) throw SourceError(line, "the cell is closed");
+        std::string rest;
+        if (in >> rest) throw SourceError(line, "a mission reads no gear for the player's rows");
+        placeUnitInRow(battle, r, k, x, y);
+        given_[static_cast<std::size_t>(r)] = true;
+    }
+
+    void reserve(std::istringstream& in, int line)
+    {
+        if (format != SourceFormat::MissionA) throw SourceError(line, "a reserve belongs to missions of format A");
+        const int x1 = cellNumber(in, line, "x1"), y1 = cellNumber(in, line, "y1");
+        const int x2 = cellNumber(in, line, "x2"), y2 = cellNumber(in, line, "y2");
+        checkCell(x1, y1, line);
+        checkCell(x2, y2, line);
+        if (x2 < x1 || y2 < y1) throw SourceError(line, "a reserve runs from its top-left to its bottom-right cell");
+        reserve_ = {x1, y1, x2, y2};
+        reserveLine_ = line;
+    }
+
+    // Every player row no line gave stands on the next open cell of the reserve area,
+    // row by row of the area.
+    void fillReserve(int line)
+    {
+        if (reserveLine_ == 0) throw SourceError(line, "a mission of format A needs a reserve area");
+        int x = reserve_[0], y = reserve_[1];
+        for (int r = 0; r <= LastPlayerRow; ++r) {
+            if (given_[static_cast<std::size_t>(r)]) continue;
+            while (y <= reserve_[3] && battle.BlockGrid(x, y) != 0) {
+                if (++x > reserve_[2]) {
+                    x = reserve_[0];
+                    ++y;
+                }
+            }
+            if (y > reserve_[3]) throw SourceError(reserveLine_, "the reserve area has too few open cells");
+            placeUnitInRow(battle, r, KindTank, x, y);
+        }
+    }
+
     void unit(std::istringstream& in, int line)
     {
         std::string side, kind;
         in >> side >> kind;
         const bool player = lookup(Sides, side, line, "side") == SidePlayer;
+        if (player && format == SourceFormat::MissionA) throw SourceError(line, "format A gives the player's machines by rows");
         const int k = lookup(UnitKinds, kind, line, "unit kind");
         const int x = cellNumber(in, line, "x"), y = cellNumber(in, line, "y");
         checkCell(x, y, line);
@@ -179,7 +254,7 @@ private:
     {
         std::string side, kind;
         in >> side >> kind;
-        const int s = lookup(Sides, side, line, "side");
+        const int s = lookup(BuildingSides, side, line, "side");
         int k = 0;
         if (kind == "device") {
             k = BuildingFirstDevice + cellNumber(in, line, "device number");
@@ -205,11 +280,15 @@ private:
     HeadlessScreen screen_;
     Random random_;
     Rules rules_;
+    std::array<bool, LastPlayerRow + 1> given_{};
+    std::array<int, 4> reserve_{};
+    int reserveLine_ = 0;
+    int commands_ = 0;
 };
 
 }  // namespace
 
-Battle compileMap(const std::string& source)
+Compiled compileSource(const std::string& source)
 {
     Compiler compiler;
     std::istringstream in(source);
@@ -230,32 +309,40 @@ Battle compileMap(const std::string& source)
         const std::string content = text.substr(0, hash);
         if (content.find_first_not_of(" \t") == std::string::npos) continue;
         std::istringstream words(content);
-        std::string first, rest;
+        std::string first;
         words >> first;
-        if (first == "terrain" && !(words >> rest)) {
-            row = 0;
-            continue;
-        }
         try {
             compiler.command(content, line);
         } catch (const GameError& e) {
             throw SourceError(line, e.what());
         }
+        if (first == "terrain") row = 0;
     }
     if (row >= 0) throw SourceError(line, "the terrain has no 'end'");
-    return compiler.finish();
+    return compiler.finish(line);
 }
 
-void compileMapFile(const std::filesystem::path& source, const std::filesystem::path& map)
+Battle compileMap(const std::string& source)
+{
+    Compiled compiled = compileSource(source);
+    if (compiled.format != SourceFormat::Map) throw SourceError(1, "a mission source, not a map");
+    return compiled.battle;
+}
+
+void compileFile(const std::filesystem::path& source, const std::filesystem::path& out)
 {
     std::ifstream in(source, std::ios::binary);
     if (!in) throw SourceError(0, "cannot read " + source.string());
     std::stringstream text;
     text << in.rdbuf();
-    const Battle battle = compileMap(text.str());
+    const Compiled compiled = compileSource(text.str());
     BinaryRecord image = BinaryRecord::inMemory();
-    writeBattlefield(battle, image, BattlefieldVariant::Map);
-    image.saveAs(map);
+    switch (compiled.format) {
+    case SourceFormat::Map: writeBattlefield(compiled.battle, image, BattlefieldVariant::Map); break;
+    case SourceFormat::MissionA: writeMissionA(compiled.battle, image); break;
+    case SourceFormat::MissionB: writeMissionB(compiled.battle, image); break;
+    }
+    image.saveAs(out);
 }
 
 }  // namespace zorgant::mapc

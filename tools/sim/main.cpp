@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     using namespace zorgant::sim;
     try {
         const Options options = parseOptions(argc, argv);
+        if (!options.screenshot.empty()) requirePictures();
         Simulator simulator(options);
         if (!options.script.empty()) {
             std::ifstream script(options.script);
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         simulator.tick(options.ticks);
         if (!options.save.empty()) simulator.save(options.save);
         if (options.dump) simulator.dumpJson(std::cout);
+        if (!options.overview.empty() && overview(simulator, options) != 0) return 1;
         if (!options.screenshot.empty()) return screenshot(simulator, options);
     } catch (const UsageError& e) {
         std::cerr << "zorgant-sim: " << e.what() << "\n";

@@ -5,10 +5,17 @@
 #include <iostream>
 
 #include "../../game/games/form3.h"
+#include "../../game/render/picture_catalogue.h"
 #include "../../game/shell/game_shell.h"
 #include "simulator.h"
 
 namespace zorgant::sim {
+
+void requirePictures()
+{
+    const std::string missing = pictures::missingFolder();
+    if (!missing.empty()) throw std::runtime_error("no pictures folder " + missing + ": run it in the game folder");
+}
 
 int screenshot(Simulator& simulator, const Options& options)
 {

@@ -14,6 +14,7 @@
 #include "../../game/frontend/program.h"
 #include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
+#include "../../game/games/missions.h"
 #include "../../game/input/map_mouse.h"
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/text_file.h"
@@ -115,6 +116,16 @@ Options parseOptions(int argc, char** argv)
         };
         if (arg == "--load") {
             o.load = value();
+        } else if (arg == "--campaign") {
+            o.campaign = true;
+        } else if (arg == "--difficulty") {
+            o.difficulty = static_cast<int>(number(value(), "--difficulty"));
+            if (o.difficulty < 0 || o.difficulty > 2) throw UsageError("--difficulty is 0, 1 or 2");
+        } else if (arg == "--mission") {
+            o.mission = static_cast<int>(number(value(), "--mission"));
+            if (o.mission < 1 || o.mission > 6) throw UsageError("--mission is 1..6");
+        } else if (arg == "--overview") {
+            o.overview = value();
         } else if (arg == "--faction") {
             o.faction = static_cast<int>(number(value(), "--faction"));
             if (o.faction != 0 && o.faction != 1) throw UsageError("--faction is 0 or 1");
@@ -144,7 +155,9 @@ Options parseOptions(int argc, char** argv)
             throw UsageError("unknown option: " + arg);
         }
     }
-    if (o.load.empty()) throw UsageError("--load FILE is required");
+    if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
+    if (!o.campaign && o.load.empty()) throw UsageError("--load FILE or --campaign is required");
+    if (o.campaign) return o;
     if (std::filesystem::path(o.load).has_parent_path()) {
         throw UsageError("--load names a file of the current directory, as the game's file panel does: " + o.load);
     }
@@ -165,10 +178,15 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     m.program.terminate = [] {};
     m.program.screenWidth = options.width * 15.0;
     m.program.screenHeight = options.height * 15.0;
+    m.program.globals.Difficulty = static_cast<std::uint8_t>(options.difficulty);
+    // The campaign opens with the first mission, whichever one is played.
+    for (const int mission : {0, options.mission - 1}) {
+        if (options.campaign && !std::filesystem::is_regular_file(missionFile(mission))) throw UsageError("no such file: " + missionFile(mission));
+    }
     {
         const LaunchFiles keep;
         LaunchRecord r = withMenuDefaults({});
-        r.Mode = ModeSingleGame;
+        r.Mode = options.campaign ? ModeCampaign : ModeSingleGame;
         r.Faction = static_cast<std::int16_t>(options.faction);
         r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
         r.SoundOff = 1;
@@ -177,12 +195,38 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         m.form = &m.program.screen<Form3>();
         m.form->show();
     }
-    Form3& f = *m.form;
+    if (options.campaign) {
+        startCampaign(options);
+    } else {
+        loadFile(options);
+    }
+}
+
+// The missions before the chosen one are won with the leader machine alone surviving;
+// the chosen one is then loaded as the tick loads a next mission, and waits under the
+// story panel like the first.
+void Simulator::startCampaign(const Options& options)
+{
+    Form3& f = screen();
+    Battle& b = f.battle;
+    if (options.mission == 1) return;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        if (u.Kind != KindLeader || u.HP <= 0) u.HP = std::min<int>(u.HP, ClearedHP);
+    }
+    b.Mission = static_cast<std::uint8_t>(options.mission - 2);
+    f.rules.l0proiden();
+    if (f.Hist.visible) f.Timer1.enabled = false;
+}
+
+void Simulator::loadFile(const Options& options)
+{
+    Form3& f = screen();
     if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
-    m.program.globals.DialogMessage.clear();
+    impl_->program.globals.DialogMessage.clear();
     const bool loaded = f.loadFromFilePanel(options.load);
     // A file the game cannot load: the game's own message, exit code 1.
-    if (!m.program.globals.DialogMessage.empty()) throw LoadError(m.program.globals.DialogMessage);
+    if (!impl_->program.globals.DialogMessage.empty()) throw LoadError(impl_->program.globals.DialogMessage);
     if (!loaded) throw UsageError("the file panel could not load " + options.load);
 }
 
@@ -253,9 +297,22 @@ void Simulator::runLine(const std::string& text)
             label->onClick();
         } else if (auto* box = dynamic_cast<forms::CheckBox*>(control)) {
             box->setValue(box->value() ? 0 : 1);
+        } else if (auto* picture = dynamic_cast<forms::PictureBox*>(control); picture && picture->onMouseDown) {
+            // A picture box that answers the mouse (the machine factory's picture buttons)
+            // is pressed with the left button.
+            picture->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
         } else {
             throw UsageError("cannot click " + words[1]);
         }
+    } else if (verb == "drag") {
+        // A drag of one element of a control array dropped on another (the slots of the
+        // configuration panel).
+        need(4);
+        forms::Control* from = f.find(words[1], static_cast<int>(number(words[2], "drag")));
+        forms::Control* to = f.find(words[1], static_cast<int>(number(words[3], "drag")));
+        if (!from || !to || !from->onMouseDown || !to->onDragDrop) throw UsageError("cannot drag between " + words[1] + " elements: " + text);
+        from->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
+        to->onDragDrop(*from, 0, 0);
     } else if (verb == "key") {
         need(2);
         const auto [code, shift] = keyCode(words[1]);
@@ -374,8 +431,13 @@ nlohmann::ordered_json Simulator::dump() const
     nlohmann::ordered_json d;
     d["tickCount"] = int(b.TickCount);
     d["cycleTick"] = int(b.CycleTick);
+    d["mission"] = int(b.Mission);
+    d["levelPassed"] = int(b.LevelPassed);
     d["timer"] = f.Timer1.enabled;
     d["endPanel"] = f.Picture5.visible ? f.Label4.caption : std::string();
+    d["message"] = f.SOOBSHlbl.caption;
+    d["placeCode"] = int(b.PlaceCode);
+    d["enemyProdTurn"] = int(b.EnemyProdTurn);
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (int r = 0; r <= LastUnitRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
@@ -407,9 +469,18 @@ nlohmann::ordered_json Simulator::dump() const
                              {"cell", {int(bl.X), int(bl.Y)}},
                              {"stock", {int(bl.Aluminium), int(bl.Energy), int(bl.X11)}},
                              {"workTimer", int(bl.WorkTimer)},
+                             {"product", int(bl.Product)},
                              {"buildTimer", int(bl.BuildTimer)}});
     }
     d["buildings"] = buildings;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (int y = 0; y <= LastCell; ++y) {
+        for (int x = 0; x <= LastCell; ++x) {
+            const int kind = b.GroundItemGrid[ItemCode](x, y);
+            if (kind != 0) items.push_back({{"cell", {x, y}}, {"kind", kind}, {"charge", int(b.GroundItemGrid[ItemCharge](x, y))}});
+        }
+    }
+    d["items"] = items;
     return d;
 }
 

@@ -5,12 +5,21 @@
 //
 //   zorgant-sim --load FILE.map|FILE.sav [--faction 0|1] [--ufo 0|1] [--seed N]
 //               [--script FILE] [--ticks N] [--save OUT.sav] [--dump]
-//               [--screenshot FILE.png [--size WxH]]
+//               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
+//   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
+//
+// --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
+// loaded under the story panel, the timer stopped until a script clicks Command6.
+// --mission N starts at mission N (1..6) as if the missions before it had been won with
+// the leader machine alone surviving. --overview paints the whole map, a few pixels a
+// cell, with no fog: for judging a map's design.
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
-// "press X Y [left|right|middle]", "click NAME [INDEX]", "key NAME", "type TEXT",
-// "save FILE"; "#" starts a comment. "type" delivers the characters of TEXT (UTF-8 in the
-// script) one by one to the screen's typed-character handler, in the game's code page.
+// "press X Y [left|right|middle]", "click NAME [INDEX]" (a button, a label with a click
+// handler, a check box, or a picture box pressed with the left button), "drag NAME FROM
+// TO" (elements of a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a
+// comment. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
+// screen's typed-character handler, in the game's code page.
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +47,9 @@ public:
 
 struct Options {
     std::string load;
+    bool campaign = false;
+    int difficulty = 0;
+    int mission = 1;
     int faction = 0;
     int ufo = 0;
     unsigned long long seed = 1;
@@ -47,6 +59,7 @@ struct Options {
     bool dump = false;
     std::string screenshot;
     int width = 1280, height = 1024;
+    std::string overview;
 };
 
 Options parseOptions(int argc, char** argv);
@@ -62,13 +75,16 @@ public:
     void runLine(const std::string& line);
     void runScript(std::istream& script);
     void save(const std::string& file);
-    // The state the dump prints: scalars, the living units, the standing buildings.
+    // The state the dump prints: scalars (the message line, PlaceCode, EnemyProdTurn among
+    // them), the living units, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
 
     Form3& screen();
 
 private:
+    void startCampaign(const Options& options);
+    void loadFile(const Options& options);
     bool cellShown(int x, int y) const;
     void showCells(int x1, int y1, int x2, int y2);
     int elementOfCell(int x, int y) const;
@@ -77,7 +93,12 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A screenshot needs the game's pictures in the current directory: without them it
+// stops (std::runtime_error) and names the folder it looked for.
+void requirePictures();
 // Paints the battle screen at the options' size into options.screenshot (a PNG file).
 int screenshot(Simulator& simulator, const Options& options);
+// Paints the whole map into options.overview (a PNG file).
+int overview(Simulator& simulator, const Options& options);
 
 }  // namespace zorgant::sim

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "game/games/battlefield_file.h"
+#include "game/games/mission_file.h"
+#include "tests/support/temp_folder.h"
 #include "tools/mapc/map_source.h"
 
 namespace zorgant {
@@ -121,6 +123,102 @@ TEST(MapCompiler, RefusesWhatItCannotLayAndSaysWhere)
         } catch (const mapc::SourceError& e) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(MapCompiler, AMissionGivesThePlayersMachinesByRowsAndTheRestWaitInTheReserve)
+{
+    const mapc::Compiled mission = mapc::compileSource("# a mission\n"
+                                                       "mission A\n"
+                                                       "terrain\n"
+                                                       "\n"
+                                                       "\n"
+                                                       "..#\n"
+                                                       "end\n"
+                                                       "row 0 leader 10 10\n"
+                                                       "row 3 worker 11 10\n"
+                                                       "reserve 1 1 10 11\n"
+                                                       "unit enemy leader 90 90\n"
+                                                       "building neutral solar 50 50\n");
+    EXPECT_EQ(mission.format, mapc::SourceFormat::MissionA);
+    const Battle& b = mission.battle;
+    EXPECT_EQ(b.UnitTable[0].Kind, KindLeader);
+    EXPECT_EQ(b.UnitTable[0].X, 10 * 1025);
+    EXPECT_EQ(b.UnitTable[3].Kind, KindWorker);
+    // Rows 1, 2, 4, ... stand in the reserve, row by row of the area, past closed cells.
+    EXPECT_EQ(b.UnitTable[1].X, 1 * 1025);
+    EXPECT_EQ(b.UnitTable[1].Y, 1 * 1025);
+    EXPECT_EQ(b.UnitTable[2].X, 2 * 1025);
+    EXPECT_EQ(b.UnitTable[4].X, 3 * 1025);
+    // Ten rows fill the area's first line; the next line has the wall at (2, 2).
+    EXPECT_EQ(b.UnitTable[12].X, 1 * 1025);
+    EXPECT_EQ(b.UnitTable[12].Y, 2 * 1025);
+    const int afterWall = 13;
+    EXPECT_EQ(b.UnitTable[afterWall].X, 3 * 1025);
+    EXPECT_EQ(b.UnitTable[afterWall].Y, 2 * 1025);
+    EXPECT_EQ(b.UnitTable[100].Kind, KindTank);
+    EXPECT_EQ(b.BuildingTable[1].Kind, BuildingSolarBattery);
+    EXPECT_EQ(b.BuildingTable[1].Side, SideNeutral);
+
+    const mapc::Compiled sixth = mapc::compileSource("mission B\nunit player leader 10 10\nunit player tank 11 10\n"
+                                                     "unit enemy leader 90 90\nbuilding enemy machines 80 80\n");
+    EXPECT_EQ(sixth.format, mapc::SourceFormat::MissionB);
+    EXPECT_EQ(sixth.battle.Mission, 5);
+    EXPECT_EQ(sixth.battle.EnemyBuildStage, 4);
+    EXPECT_EQ(sixth.battle.UnitTable[1].HP, 800);
+
+    testing::TempFolder folder;
+    std::ofstream("m.txt") << "mission A\nrow 0 leader 5 5\nreserve 10 10 30 30\n";
+    std::ofstream("b.txt") << "mission B\nunit player leader 5 5\n";
+    mapc::compileFile("m.txt", "m.mis");
+    mapc::compileFile("b.txt", "b.mis");
+    EXPECT_EQ(std::filesystem::file_size("m.mis"), MissionAFileSize);
+    EXPECT_EQ(std::filesystem::file_size("b.mis"), MissionBFileSize);
+}
+
+TEST(MapCompiler, RefusesMissionsThatCannotBeLaid)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"row 0 leader 5 5\n", "rows belong to missions"},
+        {"view 1 1\nmission A\n", "first line"},
+        {"mission C\n", "unknown mission format"},
+        {"mission A\nrow 0 leader 5 5\nrow 0 tank 6 6\nreserve 1 1 99 99\n", "given twice"},
+        {"mission A\nrow 101 tank 6 6\n", "0..100"},
+        {"mission A\nunit player tank 6 6\n", "by rows"},
+        {"mission A\nrow 0 leader 5 5\n", "needs a reserve"},
+        {"mission A\nrow 0 leader 5 5\nreserve 1 1 5 5\n", "too few open cells"},
+        {"mission A\nrow 0 leader 5 5 weapon cannon\n", "no gear"},
+        {"mission A\nreserve 9 9 1 1\n", "top-left"},
+        {"mission B\nreserve 1 1 50 50\n", "format A"},
+        {"terrain\n#\nend\nmission A\nrow 1 tank 0 0\n", "first line"},
+        {"mission A\nterrain\n\n.#\nend\nrow 0 leader 1 1\n", "closed"},
+    };
+    for (const auto& [source, message] : cases) {
+        try {
+            mapc::compileSource(source);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const mapc::SourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << source << ": " << e.what();
+        }
+    }
+    EXPECT_THROW(compileMap("mission B\n"), mapc::SourceError);
+}
+
+TEST(MapCompiler, TheShippedMissionsCompileInTheirFormats)
+{
+    for (int n = 1; n <= 6; ++n) {
+        const auto path = std::filesystem::path(ZORGANT_CONTENT_DIR) / "missions" / ("Miss" + std::to_string(n) + ".txt");
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        std::stringstream text;
+        text << in.rdbuf();
+        const mapc::Compiled mission = mapc::compileSource(text.str());
+        EXPECT_EQ(mission.format, n < 6 ? mapc::SourceFormat::MissionA : mapc::SourceFormat::MissionB) << n;
+        // The leader stands in row 0 in every mission, so that it carries over.
+        EXPECT_EQ(mission.battle.UnitTable[0].Kind, KindLeader) << n;
+        int enemyLeaders = 0;
+        for (int r = 101; r <= 200; ++r) enemyLeaders += mission.battle.UnitTable[r].HP > 0 && mission.battle.UnitTable[r].Kind == KindLeader;
+        EXPECT_EQ(enemyLeaders, 1) << n;
     }
 }
 

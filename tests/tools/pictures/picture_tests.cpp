@@ -443,6 +443,32 @@ TEST(PictureInterface, FramesMarkersAndPanels)
     EXPECT_NE(picture("Risor", 0), picture("Risor", 1));
 }
 
+TEST(PictureInterface, OrderPanelCardsShowTheirBuildingOrMachineAndItsName)
+{
+    for (const auto& [holder, count] : {std::pair<const char*, int>{"zdkart", 4}, {"mashknop", 5}}) {
+        for (int e = 0; e < count; ++e) {
+            SCOPED_TRACE(std::string(holder) + " " + std::to_string(e));
+            const QImage& card = picture(holder, e);
+            // The name: light letters on the dark strip along the bottom.
+            const QRect strip(card.width() / 8, card.height() * 85 / 100, card.width() * 3 / 4, card.height() / 10);
+            int letters = 0, ground = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x) {
+                    letters += luminance(card.pixel(x, y)) > 170;
+                    ground += luminance(card.pixel(x, y)) < 70;
+                }
+            EXPECT_GT(letters, strip.width() * strip.height() / 25);
+            EXPECT_GT(ground, letters);
+            // The building or machine stands in the middle of the field, lit and in colour.
+            std::set<QRgb> colours;
+            for (int y = card.height() / 3; y < card.height() * 2 / 3; ++y)
+                for (int x = card.width() / 3; x < card.width() * 2 / 3; ++x) colours.insert(card.pixel(x, y) & 0xF0F0F0);
+            EXPECT_GT(colours.size(), 40u);
+            for (int other = 0; other < e; ++other) EXPECT_NE(card, picture(holder, other)) << other;
+        }
+    }
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -23,4 +23,10 @@ rc=$?
 [ $rc -eq 1 ] || { echo "a damaged map: exit code $rc, not 1"; exit 1; }
 grep -q 'Не удаётся загрузить файл "damaged.map".' err.txt || { echo "not the game's message:"; cat err.txt; exit 1; }
 [ ! -s out.json ] || { echo "a dump after a failed load"; exit 1; }
+# Outside the game folder there are no pictures to photograph the battle with.
+"$sim" --load m.map --screenshot shot.png 2> err.txt
+rc=$?
+[ $rc -eq 1 ] || { echo "a screenshot without pictures: exit code $rc, not 1"; exit 1; }
+grep -q "no pictures folder $dir/pictures" err.txt || { echo "the missing folder is not named"; cat err.txt; exit 1; }
+[ ! -e shot.png ] || { echo "a black screenshot was written"; exit 1; }
 echo "exit codes: passed"

@@ -5,8 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <deque>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
+#include "game/games/missions.h"
 #include "platform/base/settings.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mapc/map_source.h"
@@ -122,6 +128,68 @@ TEST_F(Sim, KeysClicksAndSaves)
     EXPECT_NE(json.str().find("\"kind\": 3"), std::string::npos);
 }
 
+TEST_F(Sim, AScriptBuildsASolarBatteryAndAWorkerMachineThatDrivesOut)
+{
+    writeMap("base.map", "view 25 25\n"
+                         "unit player leader 31 38\n"
+                         "unit enemy leader 95 95\n"
+                         "building player centre 30 30 stock 32000 32000 32000\n"
+                         "building player machines 40 30 stock 32000 32000 32000\n");
+    options.load = "base.map";
+    Simulator sim(options);
+    std::istringstream script("select 30 30 30 30      # the construction centre\n"
+                              "click Command3\n"
+                              "click rb\nclick rb\nclick rb  # the solar battery\n"
+                              "click Buildbutton\n"
+                              "press 35 35 right       # its site\n"
+                              "tick 1000\n"
+                              "select 40 30 40 30      # the machine factory\n"
+                              "key G\n"
+                              "click Transportpic\n"
+                              "tick 498\n");
+    sim.runScript(script);
+    nlohmann::ordered_json d = sim.dump();
+    EXPECT_EQ(d["placeCode"], 0);
+    const auto building = [&d](int x, int y) {
+        for (const auto& bl : d["buildings"]) {
+            if (bl["cell"] == nlohmann::ordered_json::array({x, y})) return bl;
+        }
+        return nlohmann::ordered_json();
+    };
+    const auto battery = building(35, 35);
+    ASSERT_FALSE(battery.is_null());
+    EXPECT_EQ(battery["kind"], BuildingSolarBattery);
+    EXPECT_EQ(battery["buildTimer"], 0);
+    EXPECT_EQ(building(30, 30)["stock"], nlohmann::ordered_json::array({32000 - 15010, 32000 - 8965, 32000 - 5030}));
+    EXPECT_EQ(building(40, 30)["workTimer"], 4);
+    const auto worker = [&sim] {
+        const nlohmann::ordered_json now = sim.dump();
+        for (const auto& u : now["units"]) {
+            if (u["kind"] == KindWorker) return u;
+        }
+        return nlohmann::ordered_json();
+    };
+    ASSERT_FALSE(worker().is_null());
+    EXPECT_EQ(worker()["cell"], nlohmann::ordered_json::array({41, 30}));  // still inside
+    sim.runLine("tick 41");
+    EXPECT_EQ(worker()["cell"], nlohmann::ordered_json::array({41, 29}));  // out through the exit
+    EXPECT_EQ(sim.screen().battle.TerrainGrid(35, 34), TerrainEnergy);  // the battery's endless cell
+}
+
+TEST_F(Sim, TheDumpListsTheItemsOnTheGroundAndCaptionsAsJson)
+{
+    writeMap("items.map", "unit player leader 5 5\nunit enemy leader 95 95\nitem repair 7 8\nitem pr1 9 8\n");
+    options.load = "items.map";
+    Simulator sim(options);
+    sim.screen().SOOBSHlbl.caption = "Он сказал: \"Вперёд\"";
+    const nlohmann::ordered_json d = sim.dump();
+    EXPECT_EQ(d["items"], nlohmann::ordered_json::parse(R"([{"cell": [7, 8], "kind": 6, "charge": 0}, {"cell": [9, 8], "kind": 2, "charge": 50}])"));
+    std::ostringstream printed;
+    sim.dumpJson(printed);
+    EXPECT_EQ(nlohmann::json::parse(printed.str())["message"], "Он сказал: \"Вперёд\"");
+    EXPECT_EQ(nlohmann::json::parse(printed.str())["enemyProdTurn"], 0);
+}
+
 TEST_F(Sim, TypedTextReachesTheCodeConsoleInTheGamesCodePage)
 {
     writeSettings({{"console/armour", "зелёная каша на ужин"}});
@@ -168,6 +236,8 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
         {"zorgant-sim"}, {"zorgant-sim", "--load"}, {"zorgant-sim", "--load", "x.map", "--faction", "2"},
         {"zorgant-sim", "--load", "maps/x.map"}, {"zorgant-sim", "--load", "x.map", "--size", "10x10"},
         {"zorgant-sim", "--load", "x.map", "--wat"},
+        {"zorgant-sim", "--campaign", "--load", "x.map"}, {"zorgant-sim", "--campaign", "--difficulty", "3"},
+        {"zorgant-sim", "--campaign", "--mission", "0"}, {"zorgant-sim", "--campaign", "--mission", "7"},
     };
     for (auto args : bad) {
         EXPECT_THROW(sim::parseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data())), UsageError) << args.size();
@@ -178,6 +248,148 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
     EXPECT_EQ(o.seed, 9u);
     EXPECT_EQ(o.width, 800);
     EXPECT_TRUE(o.dump);
+    const char* campaign[] = {"zorgant-sim", "--campaign", "--difficulty", "2", "--mission", "6", "--overview", "o.png"};
+    const Options c = sim::parseOptions(8, const_cast<char**>(campaign));
+    EXPECT_TRUE(c.campaign);
+    EXPECT_EQ(c.difficulty, 2);
+    EXPECT_EQ(c.mission, 6);
+    EXPECT_EQ(c.overview, "o.png");
+}
+
+// The shipped missions, in the test's own folder as in the game folder.
+struct Missions : ::testing::Test {
+    testing::TempFolder folder;
+    void SetUp() override
+    {
+        const std::filesystem::path game = std::getenv("ZORGANT_GAME_DIR");
+        for (int n = 1; n <= 6; ++n) {
+            const std::string file = "Miss" + std::to_string(n) + ".mis";
+            std::filesystem::copy_file(game / file, file);
+        }
+    }
+    static Options campaign(int mission, int difficulty, int faction)
+    {
+        Options o;
+        o.campaign = true;
+        o.mission = mission;
+        o.difficulty = difficulty;
+        o.faction = faction;
+        return o;
+    }
+    static void runScript(Simulator& sim, const std::string& name)
+    {
+        std::ifstream script(std::filesystem::path(ZORGANT_SIM_SCRIPTS) / name);
+        ASSERT_TRUE(script) << name;
+        sim.runScript(script);
+    }
+};
+
+// Whether a unit can walk from one cell to a cell the predicate accepts: cells closed by
+// terrain and buildings stay closed, cells that only a unit closes are open (units move),
+// and a diagonal step needs both cells beside it open, as a unit's step does.
+bool pathExists(const Battle& b, std::pair<int, int> from, const std::function<bool(int, int)>& goal)
+{
+    std::vector<bool> unitCell(MapSize * MapSize, false);
+    for (const UnitRow& u : b.UnitTable) {
+        if (u.HP > 0) unitCell[static_cast<std::size_t>(Battle::cellOf(u.Y) * MapSize + Battle::cellOf(u.X))] = true;
+    }
+    const auto open = [&](int x, int y) {
+        return Grid<Byte>::inside(x, y) && (b.BlockGrid(x, y) == 0 || unitCell[static_cast<std::size_t>(y * MapSize + x)]) &&
+               x > 0 && y > 0 && x < LastCell && y < LastCell;
+    };
+    std::vector<bool> seen(MapSize * MapSize, false);
+    std::deque<std::pair<int, int>> queue{from};
+    seen[static_cast<std::size_t>(from.second * MapSize + from.first)] = true;
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop_front();
+        if (goal(x, y)) return true;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx == 0 && dy == 0) || !open(nx, ny) || seen[static_cast<std::size_t>(ny * MapSize + nx)]) continue;
+                if (dx != 0 && dy != 0 && !(open(x + dx, y) && open(x, y + dy))) continue;
+                seen[static_cast<std::size_t>(ny * MapSize + nx)] = true;
+                queue.emplace_back(nx, ny);
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(Missions, EveryMissionStartsWithItsLeaderAliveAndAWayToItsGoal)
+{
+    for (int mission = 1; mission <= 6; ++mission) {
+        for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+            for (int faction = 0; faction <= 1; ++faction) {
+                const std::string what = "mission " + std::to_string(mission) + ", difficulty " + std::to_string(difficulty) +
+                                         ", faction " + std::to_string(faction);
+                Simulator sim(campaign(mission, difficulty, faction));
+                Form3& f = sim.screen();
+                const Battle& b = f.battle;
+                EXPECT_TRUE(f.Hist.visible) << what;
+                EXPECT_EQ(sim.tick(5), 0) << what;  // the story panel holds the battle
+                sim.runLine("click Command6");
+                EXPECT_EQ(sim.tick(100), 100) << what;
+                EXPECT_EQ(b.Mission, mission - 1) << what;
+                const UnitRow& leader = b.UnitTable[0];
+                EXPECT_EQ(leader.Kind, KindLeader) << what;
+                EXPECT_TRUE(leader.HP > 0 && leader.HP < 2000) << what;
+                EXPECT_FALSE(f.Picture5.visible) << what << ": " << f.Label4.caption;
+                const std::pair<int, int> at{Battle::cellOf(leader.X), Battle::cellOf(leader.Y)};
+                int enemyLeader = -1;
+                for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) {
+                    if (b.UnitTable[r].HP > 0 && b.UnitTable[r].Kind == KindLeader) enemyLeader = r;
+                }
+                ASSERT_GT(enemyLeader, 0) << what;  // without it the battle would be won at once
+                const int ex = Battle::cellOf(b.UnitTable[enemyLeader].X), ey = Battle::cellOf(b.UnitTable[enemyLeader].Y);
+                const auto besideEnemyLeader = [&](int x, int y) { return std::abs(x - ex) <= 1 && std::abs(y - ey) <= 1; };
+                if (mission < 6) {
+                    EXPECT_TRUE(pathExists(b, at, [&](int x, int y) { return inGoalArea(mission - 1, x, y); })) << what;
+                    // The opponent's ZOT is sealed in its bunker until the last mission: no
+                    // march on it ends the campaign early.
+                    EXPECT_FALSE(pathExists(b, at, besideEnemyLeader)) << what;
+                } else {
+                    EXPECT_TRUE(pathExists(b, at, besideEnemyLeader)) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
+{
+    for (int faction = 0; faction <= 1; ++faction) {
+        Simulator sim(campaign(1, 2, faction));
+        runScript(sim, "mission1_win.script");
+        const Battle& b = sim.screen().battle;
+        EXPECT_EQ(b.Mission, 1) << faction;
+        EXPECT_EQ(b.CurrentFile, "Miss2.mis") << faction;
+        // The leader came through and stands at the second mission's place of its row.
+        EXPECT_EQ(b.UnitTable[0].Kind, KindLeader);
+        EXPECT_EQ(b.UnitTable[0].HP, 800);
+        EXPECT_EQ(Battle::cellOf(b.UnitTable[0].X), 14);
+        EXPECT_EQ(Battle::cellOf(b.UnitTable[0].Y), 8);
+        EXPECT_TRUE(sim.screen().Timer1.enabled);
+        EXPECT_FALSE(sim.screen().Picture5.visible);
+        const nlohmann::ordered_json dump = sim.dump();
+        EXPECT_EQ(dump["mission"], 1);
+        EXPECT_EQ(dump["levelPassed"], 0);
+    }
+}
+
+TEST_F(Missions, AScriptedRunWinsTheSixthMission)
+{
+    for (int faction = 0; faction <= 1; ++faction) {
+        Simulator sim(campaign(6, 2, faction));
+        runScript(sim, "mission6_win.script");
+        Form3& f = sim.screen();
+        EXPECT_TRUE(f.Picture5.visible) << faction;
+        EXPECT_EQ(f.Label4.caption, "Победа") << faction;
+        EXPECT_FALSE(f.Timer1.enabled);
+        EXPECT_EQ(f.battle.EnemyZOAlive, 0);
+        EXPECT_EQ(screenAfterBattle(f.battle), AfterBattle::FinalCutscene);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ QImage drawSlot(const Frame& frame, int element);
 // Buildings and devices (buildings.cpp).
 QImage drawBuilding(const Frame& frame, int which);
 
+// The order panels (panels.cpp).
+QImage drawBuildingCard(const Frame& frame, int element);
+QImage drawMachineButton(const Frame& frame, int element);
+
 // Screens (interface.cpp).
 QImage drawPanelRadar(const Frame& frame, int blink);
 QImage drawSelection(const Frame& frame, const QColor& colour);

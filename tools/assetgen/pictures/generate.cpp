@@ -81,6 +81,8 @@ const std::unordered_map<std::string, Drawer>& drawers()
         t["puski"] = drawGroundItem;
         t["Risor"] = drawSlot;
         t["zdpic"] = drawBuilding;
+        t["zdkart"] = drawBuildingCard;
+        t["mashknop"] = drawMachineButton;
 
         // Selection frames by health: good, worn, badly hurt, nearly destroyed.
         const std::pair<const char*, const char*> frames[] = {{"RISVIDIL", "risVIDILZD"},

@@ -1,0 +1,108 @@
+// The construction centre's panel.
+#include "construction_panel.h"
+
+#include "../games/form3.h"
+#include "../games/panel_kit.h"
+#include "../render/battle_pictures.h"
+#include "economy.h"
+#include "order_panel.h"
+
+namespace zorgant {
+
+using namespace panelkit;
+
+namespace {
+
+constexpr double Width = 8400, Height = 3850;
+
+// What each building is for, and what it costs (from the price list).
+std::string description(int kind)
+{
+    static const char* const texts[4] = {
+        "Строительный Центр.\nВозводит здания не дальше 10 клеток от себя и хранит ресурсы, которые ему привозят "
+        "Рабочие машины.",
+        "Завод Машин.\nСобирает боевые и Рабочие машины; готовая машина выезжает из ворот в передней стене.",
+        "Завод Вооружения.\nИзготавливает оружие и ремонтные ящики; готовый предмет кладёт на площадку перед правым "
+        "крылом.",
+        "СБ — солнечная батарея.\nДержит перед собой неиссякаемый источник энергии: Рабочие машины берут там энергию "
+        "без конца.",
+    };
+    const Price price = buildingPrice(kind);
+    return std::string(texts[kind - 1]) + "\n\nЦена: алюминий " + std::to_string(price.Aluminium) + ", энергия " +
+           std::to_string(price.Energy) + ", вещество Х11 " + std::to_string(price.X11) + ".";
+}
+
+}  // namespace
+
+ConstructionPanel::ConstructionPanel(Form3& form)
+    : buildzd(form, "buildzd"), Al(form, "Al"), BZDPIC(form, "BZDPIC"), Label1(form, "Label1"), lb(form, "lb"), rb(form, "rb"),
+      Buildbutton(form, "Buildbutton"), Canc(form, "Canc"), f_(form)
+{
+    panel(buildzd, Width, Height);
+    layOutStocks(Al[0], Al[1], Al[2], buildzd, Width);
+    place(BZDPIC, buildzd, 300, 650, 3600, 2400);
+    BZDPIC.backColor = forms::colors::Black;
+    for (int k = 0; k < 4; ++k) {
+        label(Label1[k], buildzd, 4150, 650, 3950, 2400, description(k + 1));
+        Label1[k].visible = k == 0;
+    }
+    button(lb, buildzd, 300, 3200, 1750, 450, "<", CommandFont);
+    button(rb, buildzd, 2150, 3200, 1750, 450, ">", CommandFont);
+    button(Buildbutton, buildzd, 4150, 3200, 1900, 450, "Построить", CommandFont);
+    button(Canc, buildzd, 6200, 3200, 1900, 450, "Отмена", CommandFont);
+    buildzd.move(3000, 2000);
+
+    lb.onClick = [this] { lb_Click(); };
+    rb.onClick = [this] { rb_Click(); };
+    Buildbutton.onClick = [this] { Buildbutton_Click(); };
+    Canc.onClick = [this] { Canc_Click(); };
+}
+
+void ConstructionPanel::open()
+{
+    f_.movewindow();
+    openOrderPanel(f_, buildzd, Al[0], Al[1], Al[2]);
+    f_.SOOBSHlbl.caption = "Выберите здание>";
+    f_.battle.BuildChoice = 1;
+    showChoice();
+}
+
+void ConstructionPanel::showChoice()
+{
+    const int choice = f_.battle.BuildChoice;
+    BZDPIC.picture = holder("zdkart")[choice - 1];
+    for (int k = 0; k < 4; ++k) Label1[k].visible = k == choice - 1;
+}
+
+void ConstructionPanel::lb_Click()
+{
+    if (f_.battle.BuildChoice > 1) f_.battle.BuildChoice -= 1;
+    showChoice();
+}
+
+void ConstructionPanel::rb_Click()
+{
+    if (f_.battle.BuildChoice < 4) f_.battle.BuildChoice += 1;
+    showChoice();
+}
+
+void ConstructionPanel::Buildbutton_Click()
+{
+    Battle& b = f_.battle;
+    BuildingRow& centre = b.BuildingTable[b.CurUnit];
+    const Price price = buildingPrice(b.BuildChoice);
+    if (canPay(centre, price)) {
+        pay(centre, price);
+        b.PlaceCode = 250 + b.BuildChoice;
+        f_.Timer1.enabled = true;
+        buildzd.visible = false;
+        f_.SOOBSHlbl.caption = "Укажите место строительства>";
+    }
+    b.BuildFromX = centre.X;
+    b.BuildFromY = centre.Y;
+    if (f_.Timer1.enabled) f_.vkl();
+}
+
+void ConstructionPanel::Canc_Click() { closeOrderPanel(f_, buildzd); }
+
+}  // namespace zorgant

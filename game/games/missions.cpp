@@ -1,0 +1,217 @@
+// The campaign: loading a mission into the running battle, the goal test of every unit
+// row, and the step from one mission to the next.
+#include "../../platform/base/game_error.h"
+#include "../state/rules.h"
+#include "battlefield_file.h"
+#include "mission_file.h"
+#include "missions.h"
+
+namespace zorgant {
+
+namespace {
+
+// Goal areas in cells (a unit's X and Y divided by the cell size), by Mission.
+struct GoalArea {
+    double minX, maxX, minY, maxY;
+};
+constexpr double Anywhere = 1e9;
+constexpr GoalArea Goals[5] = {
+    {98, Anywhere, 70, Anywhere},  // "Miss1.mis"
+    {-Anywhere, Anywhere, 98, Anywhere},
+    {-Anywhere, 4, 89, 93},
+    {87, 90, 98, Anywhere},
+    {98, Anywhere, 48, 51},
+};
+
+constexpr int MissionCount = 6;
+
+// What the message line tells the player when a mission is loaded: where it goes.
+constexpr const char* Briefings[MissionCount] = {
+    "Миссия 1. Пробуждение. Найдите свои машины и выведите ЗОТ-а к посадочной площадке на востоке.",
+    "Миссия 2. Каньоны. Пройдите каньоны и стену противника к южному краю земли.",
+    "Миссия 3. Рудники. Стройте, добывайте, вооружайтесь. Выход — ущелье у западного края на юге.",
+    "Миссия 4. Крепость. Путь на юг — туннель под южной стеной крепости, за внутренней башней.",
+    "Миссия 5. Перевал. Прорвитесь через перевал и ворота гавани к причалу на востоке.",
+    "Миссия 6. Логово. Уничтожьте ЗОТ-а противника в сердце его цитадели.",
+};
+constexpr int LastMission = 5;  // "Miss6.mis", format B, won by the end-of-battle test
+constexpr int RevivedHP = 800;
+
+// Whether Mission gives the one extra machine at a difficulty (0 easy, 1 medium, 2 hard).
+bool bonusMission(int difficulty, int mission)
+{
+    if (difficulty == 0) return true;
+    if (difficulty == 1) return mission == 0 || mission == 2 || mission == 4;
+    return false;
+}
+
+const char* briefing(int mission)
+{
+    if (mission < 0 || mission >= MissionCount) raiseIndexError("mission", mission);
+    return Briefings[mission];
+}
+
+}  // namespace
+
+std::string missionFile(int mission)
+{
+    if (mission < 0 || mission >= MissionCount) raiseIndexError("mission", mission);
+    return "Miss" + std::to_string(mission + 1) + ".mis";
+}
+
+bool inGoalArea(int mission, double x, double y)
+{
+    if (mission < 0 || mission >= LastMission) return false;
+    const GoalArea& g = Goals[mission];
+    return x >= g.minX && x <= g.maxX && y >= g.minY && y <= g.maxY;
+}
+
+bool Rules::standsOnMap(const UnitRow& u)
+{
+    return u.X >= 1 && u.Y >= 1 && u.X / double(CellSize) <= LastCell && u.Y / double(CellSize) <= LastCell;
+}
+
+void Rules::l0proiden()
+{
+    b.Mission += 1;
+    nextlevel();
+}
+
+void Rules::nextlevel()
+{
+    // 1
+    if (b.Mission == LastMission) {
+        missiya6();
+        return;
+    }
+    b.CurrentFile = missionFile(b.Mission);
+    // A missing file is as damaged as a short one.
+    loadMissionA(BinaryRecord::openExisting(b.CurrentFile));
+}
+
+void Rules::loadMissionA(const BinaryRecord& image)
+{
+    // 2
+    readMissionA(b, image, [this](int row, int) { drawBuildingKind(row); });
+    // 3
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        if (!standsOnMap(u)) continue;
+        if (u.Kind == KindWorker && u.HP <= 0) u.HP = RevivedHP;
+        const int x = Battle::cellOf(u.X), y = Battle::cellOf(u.Y);
+        if (u.HP <= 0 && b.SolidGrid(x, y) == 0) b.BlockGrid(x, y) = 0;
+    }
+    // 4, 5
+    screen.closeFilePanel();
+    b.FogGrid.fill(FogHidden);
+    // 6
+    if (b.Faction == 1) {
+        for (int r = 0; r <= LastUnitRow; ++r) {
+            Int32& kind = b.UnitTable[r].Kind;
+            if (r <= LastPlayerRow && kind == KindTank) kind = KindBlackDeath;
+            if (r > LastPlayerRow && (kind == KindBlackDeath || kind == KindScout)) kind = KindTank;
+        }
+    }
+    // 7
+    if (bonusMission(screen.difficulty(), b.Mission)) reviveFirstFreeRow();
+    reviveLeader();
+    // 8
+    random.seedFromClock();
+    sdvig();
+    screen.message(briefing(b.Mission));
+}
+
+// After each field of the building table a building still of kind 4 becomes a random
+// kind 4..22; the constant mixed in first is part of how the game draws it.
+void Rules::drawBuildingKind(int row)
+{
+    random.mix(1);
+    Int16& kind = b.BuildingTable[row].Kind;
+    if (kind == BuildingSolarBattery) kind = BuildingSolarBattery + roundToInt(18 * random.next());
+}
+
+void Rules::reviveFirstFreeRow()
+{
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        if (b.UnitTable[r].HP <= 0) {
+            b.UnitTable[r].HP = RevivedHP;
+            return;
+        }
+    }
+}
+
+// A mission whose leader machine stands in a row that received no hit points (the first
+// mission on "трудно", where no machine is given) would be lost at its first tick: the
+// leader then gets its hit points as the worker machines do.
+void Rules::reviveLeader()
+{
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        const UnitRow& u = b.UnitTable[r];
+        if (u.Kind == KindLeader && u.HP > 0) return;
+    }
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        if (u.Kind == KindLeader && standsOnMap(u)) {
+            u.HP = RevivedHP;
+            return;
+        }
+    }
+}
+
+void Rules::missiya6()
+{
+    const std::string file = missionFile(LastMission);
+    try {
+        // 1
+        for (BuildingRow& building : b.BuildingTable) {
+            for (int f = 0; f < BuildingRow::Fields; ++f) building.column(f) = 0;
+        }
+        screen.setTimerEnabled(false);
+        b.CurrentFile = file;
+        loadMissionB(BinaryRecord::openExisting(file));
+    } catch (const GameError&) {
+        // 5
+        screen.reportError("Не удаётся загрузить файл \"" + file + "\".");
+    }
+}
+
+void Rules::loadMissionB(const BinaryRecord& image)
+{
+    // 2
+    const int faction = b.Faction;
+    readMissionB(b, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
+    // 3
+    for (int r = 0; r <= LastUnitRow; ++r) {
+        const int kind = b.UnitTable[r].Kind;
+        GearRow& gear = b.UnitGear[r];
+        if (r <= LastPlayerRow && kind != KindWorker && gear.WeaponCharge == 0) {
+            gear.WeaponCharge = 50;
+            gear.WeaponKind = WeaponPR1;
+        }
+        if (kind == KindLeader || kind == KindWorker) gear = GearRow{};
+    }
+    // 4
+    b.FogGrid.fill(FogHidden);
+    sdvig();
+    b.Mission = LastMission;
+    screen.setTimerEnabled(true);
+    screen.vkl();
+    screen.message(briefing(LastMission));
+}
+
+void Rules::SMLEVEL()
+{
+    if (b.CycleTick != 3) return;
+    const int row = b.CurUnit;
+    const UnitRow& u = b.UnitTable[row];
+    // 1: the stranded machines of the first mission join when one of their places is seen.
+    if (b.Mission == 0 && row <= 5 && u.X > 0 && u.Y > 0 && u.HP == 0 && b.FogGrid(Battle::cellOf(u.X), Battle::cellOf(u.Y)) < 4) {
+        for (int r = 1; r <= 5; ++r) b.UnitTable[r].HP = RevivedHP;
+    }
+    // 2
+    if (u.Kind == KindLeader && row <= LastPlayerRow && inGoalArea(b.Mission, u.X / double(CellSize), u.Y / double(CellSize))) {
+        b.LevelPassed = -1;
+    }
+}
+
+}  // namespace zorgant

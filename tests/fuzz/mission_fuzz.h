@@ -1,0 +1,71 @@
+#pragma once
+// What the fuzz targets of the two mission formats share: a battle as the campaign holds
+// it when a mission is loaded, and the goal tests that read the loaded rows at once.
+#include <cstdint>
+#include <vector>
+
+#include "game/games/world.h"
+#include "game/state/headless_screen.h"
+#include "game/state/rules.h"
+
+namespace zorgant::fuzz {
+
+struct MissionBattle {
+    Battle b;
+    HeadlessScreen screen;
+    Random random{1};
+    Rules rules{b, screen, random};
+
+    // A blank battle as the battle screen's start leaves it.
+    void reset(int faction)
+    {
+        b = Battle{};
+        screen = HeadlessScreen{};
+        parkUnitRows(b);
+        fillWeaponTable(b);
+        b.ViewCols = 18;
+        b.ViewRows = 14;
+        b.Faction = faction;
+    }
+
+    // Every row's goal test in the first mission's test tick; then the buildings stamped.
+    void exercise(int mission)
+    {
+        b.Mission = mission;
+        b.CycleTick = 3;
+        for (int row = 0; row <= LastUnitRow; ++row) {
+            try {
+                b.CurUnit = row;
+                rules.SMLEVEL();
+            } catch (const GameError&) {
+            }
+        }
+        try {
+            rules.ob_pr_zd();
+        } catch (const GameError&) {
+        }
+    }
+};
+
+// The bytes loaded for either faction (the tank player at "легко", the spider player at
+// "трудно"), the goals tested, and the battle stored again.
+template <typename Load, typename Write>
+void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission, Load load, Write write)
+{
+    const BinaryRecord file = BinaryRecord::inMemory(std::vector<std::uint8_t>(data, data + size));
+    static MissionBattle game;
+    for (const int faction : {0, 1}) {
+        game.reset(faction);
+        game.screen.difficultyLevel = faction * 2;
+        game.b.Mission = mission;
+        try {
+            load(game.rules, file);
+        } catch (const GameError&) {
+        }
+        game.exercise(mission);
+        BinaryRecord copy = BinaryRecord::inMemory();
+        write(game.b, copy);
+    }
+}
+
+}  // namespace zorgant::fuzz
