@@ -27,18 +27,6 @@ start_game() {
   game_pid=$!
 }
 
-# A single game on the first map of the list, as a player starts one: the menu's
-# "Одиночная игра", the first file, "Загрузить". Sets $battle to the battle's window.
-start_single_game() {
-  start_game
-  local menu
-  menu=$(wait_window 800x600)
-  click_at "$menu" 399 276          # "Одиночная игра"
-  battle=$(wait_window 1280x1024)
-  click_at "$battle" 544 138        # the first map of the list
-  click_at "$battle" 774 448        # "Загрузить"
-}
-
 # Ends the program started last (the next start_game copies the folder afresh).
 stop_game() {
   kill "$game_pid" 2>/dev/null || true
