@@ -1,5 +1,9 @@
 #include "image_blocks.h"
 
+#include <bit>
+#include <cstring>
+#include <span>
+
 #include "../../platform/base/game_error.h"
 
 namespace zorgant {
@@ -32,6 +36,17 @@ template <typename T>
 T ImageReader::checked(std::size_t offset, T (RecordReader::*get)(std::size_t) const) const
 {
     need(offset, sizeof(T));
+    // Within the image a little-endian processor takes the value's own bytes whole (a
+    // reading of the whole image is a quarter of a million of them); across its end the
+    // record gives zeros for the missing bytes.
+    const std::span<const std::uint8_t> bytes = image_.bytes();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (offset < bytes.size() && bytes.size() - offset >= sizeof(T)) {
+            T value;
+            std::memcpy(&value, bytes.data() + offset, sizeof(T));
+            return value;
+        }
+    }
     return (image_.*get)(at(offset));
 }
 
