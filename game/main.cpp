@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../platform/qt/termination.h"
 #include "frontend/player_folder.h"
 #include "shell/game_shell.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setStyle("Fusion");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    zorgant::qtview::quitOnTermination(application);
 
     zorgant::Random random;
     random.seedFromClock();

@@ -13,6 +13,8 @@ enum EndField : std::size_t { AtSoundOff = 1, AtMusicVolume = 3 };
 
 EndRecord readEndRecord(const std::filesystem::path& file)
 {
+    // Opening the record creates it empty when it is missing (sound on, the loudest music).
+    createFileIfMissing(file);
     const BinaryRecord image = BinaryRecord::open(file);
     return {image.int16At(AtSoundOff), image.int16At(AtMusicVolume)};
 }

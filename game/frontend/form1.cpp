@@ -154,8 +154,18 @@ void Form1::wireHandlers()
 void Form1::Form_Load()
 {
     program().globals.CurrentScreen = ScreenForm1;
-    touchPlayerName();
-    const LaunchRecord stored = withMenuDefaults(readLaunchRecord());
+    LaunchRecord stored;
+    try {
+        touchPlayerName();
+        stored = readLaunchRecord();
+    } catch (const GameError&) {
+        // A record that cannot be read (a folder in its place) is read as a missing one:
+        // the menu comes up with the defaults, and the player is told that something
+        // in the game folder is wrong.
+        stored = LaunchRecord{};
+        program().showDialog(DialogError, UnexpectedErrorText);
+    }
+    stored = withMenuDefaults(stored);
     TickInterval = stored.TickInterval;
     Faction = stored.Faction;
     SoundOff = stored.SoundOff;
@@ -179,8 +189,14 @@ void Form1::launch(LaunchMode mode)
     record.SoundAbsorption = SoundAbsorption;
     record.CentredWindows = CentredWindows;
     record.UfosEnabled = UfosEnabled;
-    writeLaunchRecord(record);
-    writePlayerName(PlayerName);
+    try {
+        writeLaunchRecord(record);
+        writePlayerName(PlayerName);
+    } catch (const GameError&) {
+        // Without its two files the battle screen cannot start: the menu stays.
+        program().showDialog(DialogError, UnexpectedErrorText);
+        return;
+    }
     program().screen<Form3>().show();
     hide();
 }

@@ -33,6 +33,7 @@ T clampTo(T value, int low, int high)
 
 LaunchRecord readLaunchRecord(const std::filesystem::path& file)
 {
+    createFileIfMissing(file);
     const BinaryRecord image = BinaryRecord::open(file);
     LaunchRecord r;
     r.Mode = image.byteAt(AtMode);
@@ -97,6 +98,6 @@ std::string readPlayerName(const std::filesystem::path& file)
     return lines.empty() ? std::string{} : firstInputItem(lines.front());
 }
 
-void touchPlayerName(const std::filesystem::path& file) { appendTextLines(file, {}); }
+void touchPlayerName(const std::filesystem::path& file) { createFileIfMissing(file); }
 
 }  // namespace zorgant

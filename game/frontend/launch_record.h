@@ -26,7 +26,8 @@ inline const std::filesystem::path LaunchRecordFile = "file.bin";
 inline const std::filesystem::path PlayerNameFile = "name.txt";
 
 // Reads every field at its byte position; a missing file is created empty and a short
-// one reads as zeros. Raises GameError when the file can be neither read nor created.
+// one reads as zeros. Raises GameError when the file can be neither read nor created
+// (a folder of that name, no permission).
 LaunchRecord readLaunchRecord(const std::filesystem::path& file = LaunchRecordFile);
 // Writes every field at its position; the gaps (bytes 2, 14, 16) keep what they held.
 void writeLaunchRecord(const LaunchRecord& record, const std::filesystem::path& file = LaunchRecordFile);

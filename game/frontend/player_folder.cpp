@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 
 namespace zorgant {
@@ -65,7 +66,9 @@ void preparePlayerFolder(const fs::path& gameFolder, const fs::path& playerFolde
         if (fs::exists(fs::symlink_status(mine, there))) continue;  // the player's, or linked before
         std::error_code made;
         if (it->is_regular_file(made) && isPlayers(it->path())) {
-            fs::copy_file(it->path(), mine, made);
+            // Through the game's writer: a start cut short leaves no torn copy that the
+            // next start would take for the player's own.
+            replaceFileAtomically(mine, readWholeFile(it->path()));
         } else if (it->is_directory(made)) {
             fs::create_directory_symlink(it->path(), mine, made);
         } else {

@@ -12,7 +12,11 @@ enum Position : std::size_t { AtSoundOff = 1, AtEffectsVolume = 3 };
 
 SoundHandoff soundHandoffOf(const BinaryRecord& image) { return {image.int16At(AtSoundOff), image.int16At(AtEffectsVolume)}; }
 
-SoundHandoff readSoundHandoff(const std::filesystem::path& file) { return soundHandoffOf(BinaryRecord::open(file)); }
+SoundHandoff readSoundHandoff(const std::filesystem::path& file)
+{
+    createFileIfMissing(file);
+    return soundHandoffOf(BinaryRecord::open(file));
+}
 
 void writeSoundHandoff(const SoundHandoff& handoff, const std::filesystem::path& file)
 {

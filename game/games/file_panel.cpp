@@ -84,14 +84,38 @@ void Form3::setFilePattern(const std::string& pattern)
     File1.setPattern(pattern);
 }
 
+// Before a single game has its map there is nothing to save or delete and no battle to
+// return to: the opening picker offers loading and cancelling only, and the commands of
+// the battle wait for the map. Its timer runs on, as the start leaves it.
+void Form3::openMapPicker()
+{
+    choosingFirstMap = true;
+    Save.visible = false;
+    Load.visible = true;
+    Delet.visible = false;
+    filenam.visible = true;
+    otkl();
+    Sandl.visible = true;
+}
+
+void Form3::playBlankWorld()
+{
+    choosingFirstMap = false;
+    Sandl.visible = false;
+    Timer1.enabled = true;
+    vkl();
+}
+
 void Form3::closeFilePanel()
 {
     setFilePattern("*.map");
     Sandl.visible = false;
+    choosingFirstMap = false;
 }
 
 void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
+    choosingFirstMap = false;
     Timer1.enabled = false;
     otkl();
     setFilePattern(pattern);
@@ -125,6 +149,12 @@ void Form3::File1_Click() { filenam.setText(File1.fileName()); }
 
 void Form3::Command14_Click()
 {
+    // Cancelling the choice of the first map leaves the game, as "Выход" does: without a
+    // map there is no battle (and no leader machine) to go back to.
+    if (choosingFirstMap) {
+        Yes_Click();
+        return;
+    }
     Sandl.visible = false;
     Timer1.enabled = true;
     vkl();
@@ -195,15 +225,18 @@ void Form3::Load_Click()
             const int faction = b.Faction;
             KindRule rule;
             if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
-            readBattlefield(b, image, File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map, rule);
+            const BattlefieldVariant variant = File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map;
+            loadBattlefield(b, image, variant, rule);
             if (File1.pattern() == "*.sav") load_name();
             setFilePattern("*.map");
             Sandl.visible = false;
+            choosingFirstMap = false;
         }
         b.FogGrid.fill(FogHidden);
         rules.sdvig();
         Timer1.enabled = true;
-        vkl();
+        // The opening picker keeps the battle's commands waiting until a map is loaded.
+        if (!choosingFirstMap) vkl();
     } catch (const GameError&) {
         beep();
         program().showDialog(DialogError, "Не удаётся загрузить файл \"" + name + "\".");
@@ -212,10 +245,7 @@ void Form3::Load_Click()
 
 bool Form3::loadFromFilePanel(const std::string& name)
 {
-    if (endsWith(name, ".sav")) {
-        Command14_Click();
-        Command9_Click();
-    }
+    if (endsWith(name, ".sav")) Command9_Click();
     filenam.setText(name);
     Load_Click();
     // A load that failed half way has closed the panel but left the battle stopped.
@@ -260,8 +290,7 @@ void Form3::Command13_Click(int index)
         Timer1.enabled = false;
         if (!filenam.text().empty()) {
             battle.CurrentFile = filenam.text();
-            const std::filesystem::path file = fileInGameFolder(battle.CurrentFile);
-            if (!std::filesystem::is_regular_file(file) || !std::filesystem::remove(file)) throw GameError("no file " + battle.CurrentFile);
+            deleteFile(fileInGameFolder(battle.CurrentFile));
             filenam.setText("");
             del_sodsvname();
         }
@@ -269,7 +298,7 @@ void Form3::Command13_Click(int index)
         Podtdelpic.visible = false;
         vkl();
         Sandl.visible = false;
-    } catch (const std::exception&) {
+    } catch (const GameError&) {
         beep();
         program().showDialog(DialogError, "Не найден файл.");
     }

@@ -245,6 +245,11 @@ public:
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;
+    // The file panel is the opening map picker of a single game: no map is loaded yet.
+    bool choosingFirstMap = false;
+    // For the tools and tests that lay out a battlefield of their own: the opening map
+    // picker put away as a loaded map puts it away, the battle running on the blank world.
+    void playBlankWorld();
 
     // The code console's four phrases (armour, ammunition, whole map, resources), from
     // the settings file of the game folder; an empty one never matches.
@@ -267,6 +272,7 @@ private:
     void layOutPopups();
     void wireHandlers();
     void setFilePattern(const std::string& pattern);
+    void openMapPicker();
     void openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName);
     void SAVE_NAME();
     void load_name();

@@ -102,7 +102,7 @@ void Form3::Form_Load()
     } else if (mode == ModeCampaign || mode == ModeSingleGame) {
         Panelred.visible = false;
         b.EditorMode = 0;
-        if (mode == ModeSingleGame) Sandl.visible = true;
+        if (mode == ModeSingleGame) openMapPicker();
         if (mode == ModeCampaign) {
             Timer1.enabled = false;
             Hist.visible = true;

@@ -44,7 +44,7 @@ inline constexpr std::size_t UnitSlot = 16;
 class ImageReader {
 public:
     enum class Ending { ZerosPastTheEnd, ErrorPastTheEnd };
-    ImageReader(const BinaryRecord& image, Ending ending) : image_(image), ending_(ending) {}
+    ImageReader(RecordReader image, Ending ending) : image_(image), ending_(ending) {}
 
     std::uint8_t byteAt(std::size_t offset) const;
     std::int16_t int16At(std::size_t offset) const;
@@ -57,9 +57,9 @@ public:
 private:
     void need(std::size_t offset, std::size_t width) const;
     template <typename T>
-    T checked(std::size_t offset, T (BinaryRecord::*get)(std::size_t) const) const;
+    T checked(std::size_t offset, T (RecordReader::*get)(std::size_t) const) const;
 
-    const BinaryRecord& image_;
+    RecordReader image_;
     Ending ending_;
 };
 

@@ -63,11 +63,11 @@ std::int32_t storedValue(const ImageReader& image, std::size_t offset)
     }
 }
 
-ImageReader strict(const BinaryRecord& image) { return ImageReader(image, ImageReader::Ending::ErrorPastTheEnd); }
+ImageReader strict(RecordReader image) { return ImageReader(image, ImageReader::Ending::ErrorPastTheEnd); }
 
 }  // namespace
 
-std::int32_t readStoredVariant(const BinaryRecord& image, std::size_t offset) { return storedValue(strict(image), offset); }
+std::int32_t readStoredVariant(RecordReader image, std::size_t offset) { return storedValue(strict(image), offset); }
 
 void writeStoredVariant(BinaryRecord& image, std::size_t offset, std::int32_t value)
 {
@@ -75,7 +75,7 @@ void writeStoredVariant(BinaryRecord& image, std::size_t offset, std::int32_t va
     image.putInt32(at(offset + 2), value);
 }
 
-void readMissionA(Battle& b, const BinaryRecord& file, const BuildingFieldHook& afterField)
+void readMissionA(Battle& b, RecordReader file, const BuildingFieldHook& afterField)
 {
     const ImageReader image = strict(file);
     readTerrain(b, image);
@@ -95,6 +95,7 @@ void readMissionA(Battle& b, const BinaryRecord& file, const BuildingFieldHook& 
 
 void writeMissionA(const Battle& b, BinaryRecord& image)
 {
+    image.bytesOfLength(MissionAFileSize);  // every field then goes where it lies
     writeTerrain(b, image);
     for (int r = 0; r < UnitRows; ++r) {
         for (int c = 0; c < ColumnsA; ++c) writeStoredVariant(image, slotA(r, c), b.UnitTable[r].column(c));
@@ -106,7 +107,7 @@ void writeMissionA(const Battle& b, BinaryRecord& image)
     image.putInt64(at(ViewYFieldA), b.ViewY.raw());
 }
 
-void readMissionB(Battle& b, const BinaryRecord& file, const KindRule& kindRule)
+void readMissionB(Battle& b, RecordReader file, const KindRule& kindRule)
 {
     const ImageReader image = strict(file);
     readTerrain(b, image);
@@ -131,6 +132,7 @@ void readMissionB(Battle& b, const BinaryRecord& file, const KindRule& kindRule)
 
 void writeMissionB(const Battle& b, BinaryRecord& image)
 {
+    image.bytesOfLength(MissionBFileSize);  // every field then goes where it lies
     writeTerrain(b, image);
     for (int r = 0; r < UnitRows; ++r) {
         for (int c = 0; c < UnitRow::Columns; ++c) writeStoredVariant(image, slotB(r, c), b.UnitTable[r].column(c));

@@ -35,16 +35,16 @@ inline constexpr std::size_t MissionBFileSize = 133045;
 // The value of the stored variant at a 0-based offset as a 32-bit integer, a fraction
 // rounded to the nearest whole number (halves to even). Raises GameError for a type the
 // game does not store, a value beyond 32 bits, or a file that ends before the value.
-std::int32_t readStoredVariant(const BinaryRecord& image, std::size_t offset);
+std::int32_t readStoredVariant(RecordReader image, std::size_t offset);
 // Stores a value as the game does: type 3 and the 32-bit value.
 void writeStoredVariant(BinaryRecord& image, std::size_t offset, std::int32_t value);
 
 // Reads format A; the hook runs after each 16-bit field of the building table.
-void readMissionA(Battle& b, const BinaryRecord& image, const BuildingFieldHook& afterField = {});
+void readMissionA(Battle& b, RecordReader image, const BuildingFieldHook& afterField = {});
 void writeMissionA(const Battle& b, BinaryRecord& image);
 
 // Reads format B; the rule is applied to every unit's Kind as it is read.
-void readMissionB(Battle& b, const BinaryRecord& image, const KindRule& kindRule = {});
+void readMissionB(Battle& b, RecordReader image, const KindRule& kindRule = {});
 void writeMissionB(const Battle& b, BinaryRecord& image);
 
 }  // namespace zorgant

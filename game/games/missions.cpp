@@ -89,7 +89,7 @@ void Rules::nextlevel()
     loadMissionA(BinaryRecord::openExisting(b.CurrentFile));
 }
 
-void Rules::loadMissionA(const BinaryRecord& image)
+void Rules::loadMissionA(RecordReader image)
 {
     // 2
     readMissionA(b, image, [this](int row, int) { drawBuildingKind(row); });
@@ -175,7 +175,7 @@ void Rules::missiya6()
     }
 }
 
-void Rules::loadMissionB(const BinaryRecord& image)
+void Rules::loadMissionB(RecordReader image)
 {
     // 2
     const int faction = b.Faction;

@@ -82,7 +82,8 @@ const HotKey HotKeys[] = {
     {KeyRight, Modifiers::Any, always, [](Form3& f) { f.VPRAVO_Click(); }},
     {KeyUp, Modifiers::Any, always, [](Form3& f) { f.VVERH_Click(); }},
     {KeyDown, Modifiers::Any, always, [](Form3& f) { f.Vniz_Click(); }},
-    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled; }, [](Form3& f) { f.Command1_Click(); }},
+    // Over an ended battle the end panel's own "Выход" is the way out.
+    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && !f.Picture5.visible; }, [](Form3& f) { f.Command1_Click(); }},
     {KeyF1, Modifiers::Any, always, [](Form3& f) { f.program().screen<Help>().show(); }},
     {KeyF8, Modifiers::Any, timerRuns, [](Form3& f) { f.enccb_Click(); }},
     {KeyF2, Modifiers::Any, [](const Form3& f) { return usable(f.Command8); }, [](Form3& f) { f.Command8_Click(); }},

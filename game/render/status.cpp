@@ -36,12 +36,11 @@ int fullHitPoints(int kind)
 void Rules::status_risuet()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
-    const int slot = u.SelSlot;
     const double p = static_cast<double>(u.HP) / fullHitPoints(u.Kind) * 100;
     const int band = p < 25 ? 3 : p < 50 ? 2 : p < 75 ? 1 : 0;
-    const double top = RowHeight * slot;
+    const double top = RowHeight * u.SelSlot;
     bar(screen.statusPanel(), top + 500, 30.0 + u.HP, 2000, BandColours[band]);
-    placeSprite(FirstSelectionFrame + slot, u.X, u.Y, UnitFrames[band][0]);
+    placeSprite(FirstSelectionFrame + u.SelSlot, u.X, u.Y, UnitFrames[band][0]);
 }
 
 void Rules::neset()
@@ -70,16 +69,15 @@ void Rules::selectedUnitBars()
 void Rules::zd_status_ris()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
-    const int slot = building.SelSlot;
     const double p = building.HP / 2000.0 * 100;
     const int band = p <= 25 ? 3 : p <= 50 ? 2 : p <= 75 ? 1 : 0;
-    const double top = RowHeight * slot;
+    const double top = RowHeight * building.SelSlot;
     forms::Canvas& c = screen.statusPanel();
     bar(c, top + 500, 30.0 + building.HP, 2031, BandColours[band]);
     const double production = 30.0 + 2 * building.WorkTimer;
     c.fillBox(30, top + 400, production, top + 450, forms::colors::Red);
     c.fillBox(production, top + 400, 5001, top + 450, forms::colors::Black);
-    placeSprite(FirstSelectionFrame + slot, double(CellSize) * building.X, double(CellSize) * building.Y, BuildingFrames[band][0]);
+    placeSprite(FirstSelectionFrame + building.SelSlot, double(CellSize) * building.X, double(CellSize) * building.Y, BuildingFrames[band][0]);
 }
 
 void Rules::constructionBar()

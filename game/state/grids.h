@@ -30,6 +30,7 @@ public:
     // their bounds themselves.
     T* cells() { return cells_.data(); }
     const T* cells() const { return cells_.data(); }
+    static constexpr std::size_t storageIndex(int x, int y) { return static_cast<std::size_t>(y * MapSize + x); }
     void fill(long long value)
     {
         for (T& c : cells_) c = value;

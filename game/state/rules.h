@@ -137,10 +137,10 @@ public:
 
     // The campaign: the missions, their goals and the step to the next.
     void nextlevel();
-    void loadMissionA(const BinaryRecord& image);  // nextlevel's steps from the reading on
+    void loadMissionA(RecordReader image);  // nextlevel's steps from the reading on
     void l0proiden();
     void missiya6();
-    void loadMissionB(const BinaryRecord& image);  // missiya6's steps from the reading on
+    void loadMissionB(RecordReader image);  // missiya6's steps from the reading on
     void SMLEVEL();
     void drawBuildingKind(int row);
     void reviveFirstFreeRow();

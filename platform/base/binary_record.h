@@ -1,26 +1,47 @@
 #pragma once
 // A binary file read and written field by field at 1-based byte positions, as the game
-// keeps its records: integers little-endian and signed, a missing file is created empty,
-// reading past the end gives zeros, and writing in place keeps every byte it does not
-// touch. The image is held in memory; save() writes it into a copy beside the file and
-// renames the copy into place, so a failed write never leaves a torn file.
+// keeps its records: integers little-endian and signed, reading past the end gives
+// zeros, and writing in place keeps every byte it does not touch. The image is held in
+// memory; save() writes the complete new copy beside the file and only then renames it
+// into place, so that no failure, full disk or kill ever leaves a torn or empty file
+// where the old one stood. A missing file reads as empty and appears with its first save.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace zorgant {
 
-class BinaryRecord {
+// A little-endian value of `width` bytes (1 to 8) at a place the caller knows to hold them.
+// On a little-endian processor the bytes are the value's own, copied whole.
+inline std::uint64_t loadLittleEndian(const std::uint8_t* at, int width)
+{
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, at, static_cast<std::size_t>(width));
+    } else {
+        for (int i = 0; i < width; ++i) value |= std::uint64_t{at[i]} << (8 * i);
+    }
+    return value;
+}
+inline void storeLittleEndian(std::uint8_t* at, int width, std::uint64_t value)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, static_cast<std::size_t>(width));
+    } else {
+        for (int i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+// Reading fields of an image at 1-based positions, from any bytes: a file's copy in
+// memory or a buffer that is not ours to copy.
+class RecordReader {
 public:
-    // Opens the file for binary access; creates it empty when it is missing.
-    // Raises GameError when the file can be neither read nor created.
-    static BinaryRecord open(const std::filesystem::path& path);
-    // Opens a file that must exist (loading what the player picked): a missing file is
-    // an error here and is not created.
-    static BinaryRecord openExisting(const std::filesystem::path& path);
-    // An image that is not backed by a file yet (for tests and tools).
-    static BinaryRecord inMemory(std::vector<std::uint8_t> bytes = {});
+    RecordReader() = default;
+    explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::uint8_t byteAt(std::size_t position) const;
     std::int16_t int16At(std::size_t position) const;
@@ -29,12 +50,46 @@ public:
     float floatAt(std::size_t position) const;
     double doubleAt(std::size_t position) const;
 
+    std::size_t size() const { return bytes_.size(); }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+private:
+    std::uint64_t readLittleEndian(std::size_t position, int width) const;
+
+    std::span<const std::uint8_t> bytes_;
+};
+
+class BinaryRecord {
+public:
+    // Reads the file for binary access. A missing file is an empty image; nothing is
+    // created until the image is saved. Raises GameError when the file cannot be read
+    // (a folder of that name, no permission).
+    static BinaryRecord open(const std::filesystem::path& path);
+    // Opens a file that must exist (loading what the player picked): a missing file is
+    // an error here.
+    static BinaryRecord openExisting(const std::filesystem::path& path);
+    // An image that is not backed by a file yet (for tests and tools).
+    static BinaryRecord inMemory(std::vector<std::uint8_t> bytes = {});
+
+    RecordReader reader() const { return RecordReader(bytes_); }
+    operator RecordReader() const { return reader(); }  // NOLINT: a record reads as its bytes
+
+    std::uint8_t byteAt(std::size_t position) const { return reader().byteAt(position); }
+    std::int16_t int16At(std::size_t position) const { return reader().int16At(position); }
+    std::int32_t int32At(std::size_t position) const { return reader().int32At(position); }
+    std::int64_t int64At(std::size_t position) const { return reader().int64At(position); }
+    float floatAt(std::size_t position) const { return reader().floatAt(position); }
+    double doubleAt(std::size_t position) const { return reader().doubleAt(position); }
+
     void putByte(std::size_t position, std::uint8_t value);
     void putInt16(std::size_t position, std::int16_t value);
     void putInt32(std::size_t position, std::int32_t value);
     void putInt64(std::size_t position, std::int64_t value);
+    // Makes the image at least this long (new bytes zero) and gives its bytes, for a
+    // writer that knows its length and puts its fields straight where they lie.
+    std::span<std::uint8_t> bytesOfLength(std::size_t length);
 
-    // Writes the image back (copy beside the file, then rename). Raises GameError.
+    // Writes the image back (complete copy beside the file, then rename). Raises GameError.
     void save() const;
     void saveAs(const std::filesystem::path& path) const;
 
@@ -43,16 +98,36 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::uint64_t readLittleEndian(std::size_t position, int width) const;
     void writeLittleEndian(std::size_t position, int width, std::uint64_t value);
 
     std::filesystem::path path_;
     std::vector<std::uint8_t> bytes_;
 };
 
-// Reads a whole file; a missing file is an error here (GameError).
+// Reads a whole file. Raises GameError when it is missing or cannot be read (a folder
+// of that name, no permission).
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
-// Writes bytes into "<name>.new" beside the target and renames it into place.
-void replaceFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// Replaces the file by the bytes: they are written into "<name>.new" beside the target,
+// flushed to the disk and renamed onto it. Until the rename the target is neither
+// created nor touched, so it holds either its complete old or its complete new bytes.
+// Scratch copies that an interrupted write left in the folder ("*.new") are removed
+// first. Raises GameError.
+void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Creates the file empty when it is missing (the game's convention for the records
+// that a screen opens at its start); an existing file is left as it is.
+void createFileIfMissing(const std::filesystem::path& path);
+
+// Deletes a file. Raises GameError when there is no such file (a folder is none) or it
+// cannot be deleted.
+void deleteFile(const std::filesystem::path& path);
+
+// The steps of a replacement, for a test that stops the writer between any two of them
+// (a process killed, a machine switched off) and then finds what is on the disk.
+enum class WriteStep { LeftoversRemoved, ScratchOpened, PartWritten, ScratchFlushed, ScratchClosed, Renamed };
+using WriteStepHook = void (*)(WriteStep);
+// Called after each step; none by default.
+void setWriteStepHook(WriteStepHook hook);
 
 }  // namespace zorgant

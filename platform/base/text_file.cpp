@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 #include <iconv.h>
 
@@ -139,11 +138,12 @@ void writeTextLines(const std::filesystem::path& path, const std::vector<std::st
 
 void appendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) throw GameError("cannot open " + path.string());
-    const std::vector<std::uint8_t> bytes = encodeLines(lines);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw GameError("cannot write " + path.string());
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    std::vector<std::uint8_t> bytes = exists ? readWholeFile(path) : std::vector<std::uint8_t>{};
+    const std::vector<std::uint8_t> added = encodeLines(lines);
+    bytes.insert(bytes.end(), added.begin(), added.end());
+    replaceFileAtomically(path, bytes);
 }
 
 std::string firstInputItem(std::string_view line)

@@ -27,7 +27,8 @@ std::vector<std::string> readTextLines(const std::filesystem::path& path);
 // Writes the lines, each followed by CR LF, into a copy beside the file and renames it
 // into place. Raises GameError.
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
-// Adds lines at the end (creating the file). Raises GameError.
+// Adds lines at the end (creating the file): the whole new text is written beside the
+// file and renamed into place, as every write is. Raises GameError.
 void appendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // The game's free-format input of one item: leading blanks dropped, up to the first

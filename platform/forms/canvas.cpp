@@ -15,7 +15,14 @@ Canvas::Canvas(double widthUnits, double heightUnits, double unitsPerPixel)
 {
 }
 
-int Canvas::toPixel(double units) const { return static_cast<int>(roundHalfEven(units / unitsPerPixel_)); }
+int Canvas::toPixel(double units) const
+{
+    // Far off the canvas a position stands just off it, which clips the same; a number
+    // that is none stands nowhere.
+    const double pixel = roundHalfEven(units / unitsPerPixel_), far = std::max(width_, height_) + 1.0;
+    if (pixel > far) return static_cast<int>(far);
+    return pixel >= -1 ? static_cast<int>(pixel) : -1;
+}
 
 bool Canvas::setPixel(int x, int y, std::uint32_t rgb)
 {
@@ -80,8 +87,8 @@ void Canvas::clear(Color background)
 
 std::uint32_t Canvas::pixelAtUnits(double x, double y) const
 {
-    const int px = static_cast<int>(x / unitsPerPixel_), py = static_cast<int>(y / unitsPerPixel_);
-    if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
+    const double px = std::trunc(x / unitsPerPixel_), py = std::trunc(y / unitsPerPixel_);
+    if (!(px >= 0 && py >= 0 && px < width_ && py < height_)) return 0;
     return pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(px)];
 }
 

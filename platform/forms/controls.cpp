@@ -97,10 +97,12 @@ void FileListBox::setPattern(const std::string& p)
 void FileListBox::refresh()
 {
     files_.clear();
+    // The list shows what can be listed; a folder that cannot be read lists nothing.
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path(), ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string name = it->path().filename().string();
         if (matchesPattern(name, pattern_)) files_.push_back(name);
     }
     std::sort(files_.begin(), files_.end());

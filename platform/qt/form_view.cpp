@@ -403,6 +403,9 @@ QWidget* FormWindow::create(Control& c)
             auto* model = static_cast<forms::CheckBox*>(&c);
             auto* box = new QCheckBox(parent);
             box->setFocusPolicy(Qt::NoFocus);
+            // The box stands on its back colour, as a label does (a button's face would
+            // put a light patch behind the caption).
+            box->setBackgroundRole(QPalette::Window);
             box->setAutoFillBackground(true);
             connect(box, &QCheckBox::clicked, this, [this, model](bool checked) {
                 forget(*model);

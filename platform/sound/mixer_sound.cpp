@@ -19,8 +19,8 @@ class Mixer {
 public:
     Mixer()
     {
-        // SDL would take SIGINT and SIGTERM for itself and turn them into events nobody
-        // reads: the program could then not be stopped from outside.
+        // SDL would take SIGTERM and SIGINT for itself and only post a quit event that
+        // nobody reads: the program ends on them by itself.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace zorgant;
     fuzz::loadForBothFactions(
-        data, size, 0, [](Rules& rules, const BinaryRecord& file) { rules.loadMissionA(file); },
+        data, size, 0, [](Rules& rules, RecordReader file) { rules.loadMissionA(file); },
         [](const Battle& b, BinaryRecord& copy) { writeMissionA(b, copy); });
     return 0;
 }

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace zorgant;
     fuzz::loadForBothFactions(
-        data, size, 5, [](Rules& rules, const BinaryRecord& file) { rules.loadMissionB(file); },
+        data, size, 5, [](Rules& rules, RecordReader file) { rules.loadMissionB(file); },
         [](const Battle& b, BinaryRecord& copy) { writeMissionB(b, copy); });
     return 0;
 }

@@ -52,8 +52,11 @@ struct MissionBattle {
 template <typename Load, typename Write>
 void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission, Load load, Write write)
 {
-    const BinaryRecord file = BinaryRecord::inMemory(std::vector<std::uint8_t>(data, data + size));
+    // The bytes are read where the fuzzer keeps them; the battle is stored again into one
+    // image that keeps its full length from input to input.
+    const RecordReader file({data, size});
     static MissionBattle game;
+    static BinaryRecord copy = BinaryRecord::inMemory();
     for (const int faction : {0, 1}) {
         game.reset(faction);
         game.screen.difficultyLevel = faction * 2;
@@ -63,7 +66,6 @@ void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission
         } catch (const GameError&) {
         }
         game.exercise(mission);
-        BinaryRecord copy = BinaryRecord::inMemory();
         write(game.b, copy);
     }
 }

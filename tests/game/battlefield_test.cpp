@@ -105,6 +105,22 @@ TEST(BattlefieldFile, BytesTheFormatDoesNotWriteKeepWhatTheyHeld)
     EXPECT_EQ(map[133045 + MinedValuesSize], 0xAA);  // nothing past the full mined amounts
 }
 
+// The places the fuzzer's mutations aim at are exactly the bytes the writer writes.
+TEST(BattlefieldFile, TheFieldPlacesCoverExactlyTheBytesWritten)
+{
+    for (const BattlefieldVariant v : {BattlefieldVariant::Map, BattlefieldVariant::SavedGame}) {
+        const std::vector<std::uint8_t> written = image(Battle{}, v, 0xAA);
+        std::vector<bool> placed(written.size(), false);
+        for (const FieldPlace& p : battlefieldFieldPlaces(v)) {
+            for (int i = 0; i < p.width; ++i) {
+                ASSERT_LT(p.offset + static_cast<std::size_t>(i), written.size());
+                placed[p.offset + static_cast<std::size_t>(i)] = true;
+            }
+        }
+        for (std::size_t i = 0; i < written.size(); ++i) ASSERT_EQ(placed[i], written[i] != 0xAA) << "offset " << i;
+    }
+}
+
 TEST(BattlefieldFile, MinedAmountsOverlapInTheImageAndFollowItInFull)
 {
     const std::vector<std::uint8_t> map = image(fixture(), BattlefieldVariant::Map);

@@ -312,8 +312,7 @@ TEST(ViewFit, EveryCellOnTheScreenIsDrawnAtAnyDisplaySize)
         testing::TestProgram t;
         t.program.screenWidth = width * UnitsPerPixel;
         t.program.screenHeight = height * UnitsPerPixel;
-        Form3& s = testing::startBattleScreen(t, ModeSingleGame);
-        s.Command14_Click();
+        Form3& s = testing::startBlankBattle(t);
         Battle& b = s.battle;
         const double cellPixels = b.ViewScale * CellSize / UnitsPerPixel;
         if (b.ViewScale != 1) EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));

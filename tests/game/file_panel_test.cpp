@@ -2,12 +2,15 @@
 // names, and the failures the player hears and sees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "game/games/battlefield_file.h"
 #include "game/games/world.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"
+#include "tests/support/interrupted_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -26,7 +29,7 @@ struct FilePanel : ::testing::Test {
     {
         writeTextLines("SVNAME.txt", {});
         t.program.beep = [this] { ++beeps; };
-        s = &testing::startBattleScreen(t, ModeSingleGame);
+        s = &testing::startBlankBattle(t);
     }
 
     void placeSomeThings()
@@ -166,6 +169,61 @@ TEST_F(FilePanel, AMissingMapIsReportedWithItsName)
     EXPECT_FALSE(std::filesystem::exists("нет.map"));  // loading creates nothing
 }
 
+TEST_F(FilePanel, AFolderNamedAsTheFileIsAFailedLoadOrSave)
+{
+    std::filesystem::create_directory("dir.map");
+    s->filenam.setText("dir.map");
+    s->Load_Click();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(t.program.globals.DialogCode, DialogError);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"dir.map\".");
+    std::filesystem::create_directory("dir.sav");
+    saveGame("dir");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+    EXPECT_TRUE(s->Sandl.visible);
+    s->Command14_Click();
+    s->Command10_Click();
+    s->filenam.setText("dir.sav");
+    s->Command13_Click(1);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не найден файл.");
+    EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+}
+
+// A save killed at any step (a logout, a power cut) leaves the complete old saved game or
+// the complete new one, and the complete old or new list of names: never an empty or torn
+// file that the list would offer.
+TEST_F(FilePanel, ASaveKilledAtAnyStepLeavesTheOldOrTheNewFiles)
+{
+    placeSomeThings();
+    // The old saved game is complete too; a save writes over it in place and keeps the
+    // bytes the image leaves alone, so the new one is what a finished save makes of it.
+    const std::vector<unsigned char> oldSave(SavedGameFileSize, 7);
+    for (const bool existed : {false, true}) {
+        const auto before = [&] {
+            std::filesystem::remove("abc.sav");
+            if (existed) testing::writeBytes("abc.sav", oldSave);
+            writeTextLines("SVNAME.txt", {});
+        };
+        before();
+        ASSERT_EQ(testing::killedAfter(0, [this] { saveGame("abc"); }), testing::WriteEnd::Finished);
+        const std::vector<unsigned char> newSave = testing::fileBytes("abc.sav"), newList = testing::fileBytes("SVNAME.txt");
+        ASSERT_EQ(newSave.size(), SavedGameFileSize + MinedValuesSize);
+        for (int step = 1;; ++step) {
+            before();
+            const testing::WriteEnd end = testing::killedAfter(step, [this] { saveGame("abc"); });
+            ASSERT_NE(end, testing::WriteEnd::Failed);
+            if (end == testing::WriteEnd::Finished) break;
+            if (existed || std::filesystem::exists("abc.sav")) {
+                const std::vector<unsigned char> save = testing::fileBytes("abc.sav");
+                EXPECT_TRUE((existed && save == oldSave) || save == newSave) << "step " << step << ": " << save.size() << " bytes";
+            }
+            const std::vector<unsigned char> list = testing::fileBytes("SVNAME.txt");
+            EXPECT_TRUE(list.empty() || list == newList) << "step " << step;
+        }
+    }
+}
+
 TEST_F(FilePanel, NamesOutsideTheGameFolderAreRefused)
 {
     std::filesystem::create_directory("sub");
@@ -208,6 +266,132 @@ TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
     s->Load_Click();
     EXPECT_EQ(s->battle.UnitTable[0].Kind, KindTank);
     EXPECT_EQ(s->battle.UnitTable[101].Kind, KindBlackDeath);
+}
+
+// A small battlefield that runs: both leaders and a building of each side.
+Battle runnableBattlefield()
+{
+    Battle map;
+    parkUnitRows(map);
+    closeBorder(map);
+    placeUnit(map, true, KindLeader, 10, 10);
+    placeUnit(map, false, KindLeader, 90, 90);
+    auto building = [&map](int row, int kind, int side, int x, int y) {
+        BuildingRow& r = map.BuildingTable[row];
+        r.Kind = kind;
+        r.Side = side;
+        r.X = x;
+        r.Y = y;
+        r.HP = BuildingStartHP;
+        r.SelSlot = -1;
+    };
+    building(1, BuildingSolarBattery, SidePlayer, 20, 20);
+    building(2, BuildingWeaponsFactory, SideEnemy, 70, 70);
+    map.ViewX = 5.0 * CellSize;
+    map.ViewY = 5.0 * CellSize;
+    return map;
+}
+
+// Battlefields that could never run (every tick would fail in the same place, for good),
+// loaded as a single game's first map: refused with the load error, the battle left as it
+// was and the picker open.
+TEST(DamagedBattlefield, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
+{
+    TempFolder folder;
+    TestProgram t;
+    Form3& s = testing::startBattleScreen(t, ModeSingleGame);  // the opening map picker
+    const BattlefieldVariant map = BattlefieldVariant::Map, saved = BattlefieldVariant::SavedGame;
+    struct Damage {
+        const char* what;
+        BattlefieldVariant variant;
+        std::function<void(Battle&)> apply;
+    };
+    const Damage damages[] = {
+        {"terrain code the game cannot draw", map, [](Battle& m) { m.TerrainGrid(50, 50) = 27; }},
+        {"item code the game cannot draw", map, [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = 8; }},
+        {"building kind the game cannot draw", map, [](Battle& m) { m.BuildingTable[1].Kind = 23; }},
+        {"building over the right edge", map, [](Battle& m) { m.BuildingTable[2].X = 99; }},
+        {"building over the bottom edge", map, [](Battle& m) { m.BuildingTable[2].Y = 100; }},
+        {"building left of the map", map, [](Battle& m) { m.BuildingTable[2].X = -1; }},
+        {"building far off the map", saved, [](Battle& m) { m.BuildingTable[2].Y = -30000; }},
+        {"wreck of a building off the map", map,
+         [](Battle& m) {
+             m.BuildingTable[3] = m.BuildingTable[2];
+             m.BuildingTable[3].X = 200;
+             m.BuildingTable[3].HP = 0;
+         }},
+        {"solar battery without its cell in front", map, [](Battle& m) { m.BuildingTable[1].Y = 0; }},
+        {"player building in a selection slot that is none", saved, [](Battle& m) { m.BuildingTable[1].SelSlot = 32000; }},
+        {"weapons factory making what is no item", saved, [](Battle& m) { m.BuildingTable[2].Product = 9; }},
+        {"CycleTick at its limit", map, [](Battle& m) { m.CycleTick = 32767; }},
+        {"CycleTick past its cycle", saved, [](Battle& m) { m.CycleTick = 42; }},
+        {"TickCount at its limit", saved, [](Battle& m) { m.TickCount = 32000; }},
+        {"view far off the map", map, [](Battle& m) { m.ViewX = 1e9; }},
+    };
+    Battle& b = s.battle;
+    placeUnit(b, true, KindScout, 30, 30);  // what the battle held before
+    for (const Damage& d : damages) {
+        Battle damaged = runnableBattlefield();
+        d.apply(damaged);
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(damaged, image, d.variant);
+        const std::string name = d.variant == map ? "damaged.map" : "damaged.sav";
+        image.saveAs(name);
+        s.File1.setPattern(d.variant == map ? "*.map" : "*.sav");
+        t.program.globals.DialogMessage.clear();
+        s.filenam.setText(name);
+        s.Load_Click();
+        EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"" + name + "\".") << d.what;
+        EXPECT_TRUE(s.Sandl.visible) << d.what;
+        EXPECT_EQ(b.UnitTable[0].Kind, KindScout) << d.what;
+        EXPECT_EQ(b.CycleTick, 0) << d.what;
+    }
+}
+
+// What the game and the editor write loads and runs: buildings on the map's edges, the
+// counters where they come round, the view at its limits, the shipped map.
+TEST_F(FilePanel, EveryBattlefieldTheGameWritesLoads)
+{
+    Battle edges = runnableBattlefield();
+    edges.BuildingTable[1].X = 98;
+    edges.BuildingTable[1].Y = 1;                           // a solar battery with its cell in the top row
+    edges.BuildingTable[2].Y = 99;                          // the bottom rows
+    edges.BuildingTable[3] = edges.BuildingTable[2];
+    edges.BuildingTable[3].Kind = BuildingConstructionCentre;
+    edges.BuildingTable[3].X = 0;
+    edges.BuildingTable[3].Y = 0;                           // the top left corner
+    edges.BuildingTable[4] = edges.BuildingTable[3];
+    edges.BuildingTable[4].Kind = 22;                       // the last device
+    edges.BuildingTable[4].X = 50;
+    edges.BuildingTable[4].SelSlot = 8;
+    edges.BuildingTable[2].Product = WeaponRepairBox;
+    edges.TerrainGrid(1, 1) = TerrainCorpse;
+    edges.GroundItemGrid[ItemCode](2, 2) = WeaponBuiltIn;
+    edges.CycleTick = 41;
+    edges.TickCount = 31999;
+    edges.ViewX = -2.0 * CellSize;
+    edges.ViewY = 91.0 * CellSize;
+    for (const BattlefieldVariant variant : {BattlefieldVariant::Map, BattlefieldVariant::SavedGame}) {
+        const bool saved = variant == BattlefieldVariant::SavedGame;
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(edges, image, variant);
+        image.saveAs(saved ? "edges.sav" : "edges.map");
+        s->Command14_Click();
+        if (saved) s->Command9_Click();
+        s->filenam.setText(saved ? "edges.sav" : "edges.map");
+        s->Load_Click();
+        EXPECT_FALSE(s->Sandl.visible) << saved;
+        EXPECT_EQ(s->battle.BuildingTable[4].Kind, 22) << saved;
+        for (int tick = 0; tick < 50; ++tick) s->Timer1_Timer();
+        EXPECT_EQ(t.program.globals.DialogCode, 0) << saved;  // no tick failed
+        EXPECT_EQ(s->battle.TerrainGrid(98, 0), TerrainEnergy) << saved;  // the battery's deposit
+    }
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
+    s->Command14_Click();
+    s->Saveorload_Click();
+    s->filenam.setText("Полигон.map");
+    s->Load_Click();
+    EXPECT_FALSE(s->Sandl.visible);
 }
 
 TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)

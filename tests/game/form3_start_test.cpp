@@ -2,6 +2,7 @@
 // closed, everything hidden under fog, free unit rows parked, and the mode's panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "game/frontend/launch_record.h"
@@ -282,6 +283,71 @@ TEST_F(BattleStart, ItemsMinedAmountsAndCountersOutliveTheBattleScreen)
     EXPECT_EQ(second.battle.counters.NumWorkers, 4);
     EXPECT_EQ(second.battle.counters.NumTanks, 0);
     EXPECT_EQ(second.battle.SeeAll, 0);
+}
+
+// Before a single game has its map, the picker offers loading and cancelling only: no
+// "Сохранить" that would write the blank world over the chosen map, no "Удалить", and no
+// command of the battle.
+TEST_F(BattleStart, TheOpeningMapPickerOffersOnlyLoadingAndCancelling)
+{
+    Form3& s = start(ModeSingleGame);
+    EXPECT_TRUE(s.Sandl.visible);
+    EXPECT_TRUE(s.Load.visible);
+    EXPECT_TRUE(s.Command14.visible);
+    EXPECT_FALSE(s.Save.visible);
+    EXPECT_FALSE(s.Delet.visible);
+    EXPECT_FALSE(s.Command8.enabled);
+    EXPECT_FALSE(s.Command1.enabled);
+    EXPECT_FALSE(s.keyPreview);
+    s.filenam.setText("");
+    s.Load_Click();  // nothing to load: the picker stays as it was
+    EXPECT_TRUE(s.Sandl.visible);
+    EXPECT_FALSE(s.Command8.enabled);
+}
+
+// "Отмена" before any map is loaded leaves for the main menu, as "Выход" does: there is
+// no battle to go back to (and with no leader machine it would be lost at once).
+TEST_F(BattleStart, CancellingTheFirstMapGoesBackToTheMenu)
+{
+    Form3& s = start(ModeSingleGame);
+    s.Timer1_Timer();
+    s.Command14_Click();
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_TRUE(t.program.screen<Form1>().visible);
+}
+
+TEST_F(BattleStart, OnceAMapIsLoadedCancellingAPanelReturnsToTheBattle)
+{
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
+    Form3& s = start(ModeSingleGame);
+    s.File1.pick(0);
+    s.Load_Click();
+    ASSERT_FALSE(s.Sandl.visible);
+    EXPECT_TRUE(s.Command8.enabled);
+    s.Command8_Click();
+    EXPECT_TRUE(s.Save.visible);
+    s.Command14_Click();
+    EXPECT_TRUE(s.isLoaded());
+    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_TRUE(s.Timer1.enabled);
+    s.Saveorload_Click();  // the map list with all three buttons, as the editor has it
+    EXPECT_TRUE(s.Save.visible && s.Load.visible && s.Delet.visible);
+}
+
+// Esc asks "Выйти в главное меню?" during a battle, never over its end panel (whose own
+// "Выход" is the way out; the question would open hidden under it).
+TEST_F(BattleStart, EscapeOverTheEndPanelOpensNoExitQuestion)
+{
+    constexpr int Escape = 27;
+    Form3& s = testing::startBlankBattle(t);
+    s.Form_KeyDown(Escape, 0);
+    EXPECT_TRUE(s.Exitp.visible);
+    s.No_Click();
+    s.Timer1_Timer();  // no leader machine: the battle is lost
+    ASSERT_TRUE(s.Picture5.visible);
+    EXPECT_EQ(s.Label4.caption, "Поражение");
+    s.Form_KeyDown(Escape, 0);
+    EXPECT_FALSE(s.Exitp.visible);
 }
 
 TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)

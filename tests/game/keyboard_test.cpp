@@ -51,7 +51,7 @@ struct Keys : ::testing::Test {
         }
         s = &testing::startBattleScreen(t, ModeSingleGame, 0, "ЗОТ - 1.1", soundOff);
         b = &s->battle;
-        s->Command14_Click();  // no map: a blank world
+        s->playBlankWorld();  // no map: a blank world
         b->ViewX = 20.0 * CellSize;
         b->ViewY = 20.0 * CellSize;
     }

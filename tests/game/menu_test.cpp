@@ -158,6 +158,31 @@ TEST_F(Menu, DifficultyIsEasyAfterEveryStart)
     EXPECT_EQ(t.program.globals.Difficulty, 0);
 }
 
+// A folder where the record or the name file should be: the menu still comes up with
+// the defaults and says that something is wrong; a launch that cannot write its files
+// keeps the menu.
+TEST_F(Menu, AFolderInPlaceOfItsFilesLeavesTheMenuWorking)
+{
+    for (const char* file : {"file.bin", "name.txt"}) {
+        TempFolder inner;
+        TestProgram p;
+        testing::makePicturesFolder();
+        std::filesystem::create_directory(file);
+        Module1::Main(p.program);
+        Form1& m = p.program.screen<Form1>();
+        EXPECT_TRUE(m.visible) << file;
+        m.Command5.click();
+        EXPECT_EQ(m.Hspeed.value(), -50) << file;
+        p.program.globals.DialogCode = 0;
+        m.Onegame.click();
+        EXPECT_TRUE(m.visible) << file;
+        EXPECT_EQ(p.program.loadedScreen<Form3>(), nullptr) << file;
+        EXPECT_EQ(p.program.globals.DialogCode, DialogError) << file;
+        EXPECT_EQ(p.program.globals.DialogMessage, UnexpectedErrorText) << file;
+        EXPECT_TRUE(std::filesystem::is_directory(file));
+    }
+}
+
 TEST_F(Menu, OkAndExitWriteNothing)
 {
     start();

@@ -3,6 +3,9 @@
 // and weapons panels order, "Ремонт" repairs; G and H do as the buttons do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "game/economy/economy.h"
 #include "game/games/world.h"
 #include "game/input/map_mouse.h"
@@ -354,7 +357,15 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     EXPECT_TRUE(campaign.keyPreview);
     campaign.unload();
     t.program.collectUnloaded();
-    EXPECT_TRUE(testing::startBattleScreen(t, ModeSingleGame).keyPreview);
+    // The opening map picker of a single game takes the keys for its name box, as every
+    // file panel does; the loaded map gives them to the battle.
+    Form3& single = testing::startBattleScreen(t, ModeSingleGame);
+    EXPECT_FALSE(single.keyPreview);
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
+    single.filenam.setText("Полигон.map");
+    single.Load_Click();
+    ASSERT_FALSE(single.Sandl.visible);
+    EXPECT_TRUE(single.keyPreview);
 }
 
 }  // namespace

@@ -238,8 +238,7 @@ TEST_F(Encyclopedia, AHandOffThatCannotBeReadIsReportedBeforeAnyRecord)
 
 TEST_F(Encyclopedia, TheBattleScreenWritesTheHandOffAndKeepsRunning)
 {
-    Form3& battle = testing::startBattleScreen(t, ModeSingleGame, 0, "ЗОТ - 1.1", 1);
-    battle.Command14_Click();
+    Form3& battle = testing::startBlankBattle(t);
     battle.battle.EffectsVolume = -900;
     battle.Command12_Click();
     EXPECT_EQ(readSoundHandoff(), (SoundHandoff{1, -900}));

@@ -3,6 +3,8 @@
 // whose output is blocked, and a machine leaving its factory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/support/rules_fixture.h"
 
 namespace zorgant {
@@ -99,6 +101,35 @@ TEST_F(Tick, AnErrorInTheUnitLoopRemovesThatUnitAndTheNextTickRuns)
     ticks(1);
     EXPECT_EQ(screen.errors, 1);
     EXPECT_EQ(b.TickCount, 2);
+}
+
+// Values a damaged file can put in a unit's row: whatever the rules compute with them
+// either fits the game's numbers or is the run-time error that takes the unit off the
+// battlefield, never a number that wraps round unseen.
+TEST_F(Tick, ArithmeticOnAUnitsStoredValuesThatOverflowsRemovesTheUnit)
+{
+    struct Case {
+        const char* what;
+        int column;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"facing to turn to far below the facings (WantDir - DirBefore overflows)", 6, INT32_MIN},
+        {"selection slot at the top of the range (the frame's index overflows)", 3, INT32_MAX},
+        {"selection slot far beyond the panel's rows", 3, 100000000},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture f;
+        const int leader = f.unit(true, KindLeader, 20, 20);
+        const int damaged = f.unit(true, KindTank, 30, 30);
+        f.b.UnitTable[damaged].column(c.column) = c.value;
+        f.ticks(1);
+        EXPECT_EQ(f.b.UnitTable[damaged].HP, 0) << c.what;
+        EXPECT_EQ(f.screen.errors, 1) << c.what;
+        EXPECT_EQ(f.b.UnitTable[leader].HP, 800) << c.what;
+        f.ticks(1);
+        EXPECT_EQ(f.screen.errors, 1) << c.what;
+    }
 }
 
 TEST_F(Tick, AnErrorInTheBuildingLoopRemovesNoUnit)

@@ -1,10 +1,17 @@
 // Binary records and text files: positions, widths, zeros past the end, in-place
 // writes that keep the untouched bytes, the code page and the line ends.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/base/binary_record.h"
 #include "platform/base/game_error.h"
 #include "platform/base/text_file.h"
+#include "tests/support/interrupted_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -14,15 +21,28 @@ using testing::fileBytes;
 using testing::TempFolder;
 using testing::writeBytes;
 
-TEST(BinaryRecord, MissingFileIsCreatedEmptyAndReadsZeros)
+TEST(BinaryRecord, AMissingFileReadsZerosAndAppearsOnlyWithItsFirstSave)
 {
     TempFolder folder;
-    const BinaryRecord record = BinaryRecord::open("new.bin");
-    EXPECT_TRUE(std::filesystem::exists("new.bin"));
-    EXPECT_EQ(std::filesystem::file_size("new.bin"), 0u);
+    BinaryRecord record = BinaryRecord::open("new.bin");
+    EXPECT_FALSE(std::filesystem::exists("new.bin"));
     EXPECT_EQ(record.byteAt(1), 0);
     EXPECT_EQ(record.int16At(100), 0);
     EXPECT_EQ(record.int64At(7), 0);
+    record.putByte(2, 7);
+    record.save();
+    EXPECT_EQ(fileBytes("new.bin"), (std::vector<unsigned char>{0, 7}));
+}
+
+TEST(BinaryRecord, ARecordThatAScreenOpensAtItsStartIsCreatedEmpty)
+{
+    TempFolder folder;
+    createFileIfMissing("file.bin");
+    EXPECT_TRUE(std::filesystem::exists("file.bin"));
+    EXPECT_EQ(std::filesystem::file_size("file.bin"), 0u);
+    writeBytes("file.bin", {1, 2});
+    createFileIfMissing("file.bin");
+    EXPECT_EQ(fileBytes("file.bin"), (std::vector<unsigned char>{1, 2}));
 }
 
 TEST(BinaryRecord, FieldsAreLittleEndianSignedAtOneBasedPositions)
@@ -77,6 +97,96 @@ TEST(BinaryRecord, AFailedSaveLeavesTheOldFileWhole)
     std::filesystem::create_directory("rec.bin.new");  // the scratch copy cannot be made
     EXPECT_THROW(record.save(), GameError);
     EXPECT_EQ(fileBytes("rec.bin"), (std::vector<unsigned char>{9, 9, 9}));
+}
+
+// A folder where a file of the game should be, a file that cannot be read: every shared
+// file helper reports it as the game's run-time error and nothing else.
+TEST(GameFiles, EveryFailureIsTheGamesRunTimeError)
+{
+    TempFolder folder;
+    std::filesystem::create_directory("dir.bin");
+    std::filesystem::create_directory("dir.txt");
+    std::filesystem::create_directory("dir.bin.new");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"read a folder", [] { readWholeFile("dir.bin"); }},
+        {"open a folder", [] { BinaryRecord::open("dir.bin"); }},
+        {"open a missing file that must exist", [] { BinaryRecord::openExisting("none.bin"); }},
+        {"replace a folder", [] { BinaryRecord::inMemory({1}).saveAs("dir.txt"); }},
+        {"replace where the scratch copy cannot be made", [] { BinaryRecord::inMemory({1}).saveAs("dir.bin"); }},
+        {"read lines of a folder", [] { readTextLines("dir.txt"); }},
+        {"write lines over a folder", [] { writeTextLines("dir.txt", {"a"}); }},
+        {"append lines to a folder", [] { appendTextLines("dir.txt", {"a"}); }},
+        {"delete a folder", [] { deleteFile("dir.txt"); }},
+        {"delete a missing file", [] { deleteFile("none.bin"); }},
+        {"write into a missing folder", [] { writeTextLines("none/a.txt", {"a"}); }},
+    };
+    for (const auto& [what, operation] : cases) {
+        try {
+            operation();
+            ADD_FAILURE() << what << ": no error";
+        } catch (const GameError&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("dir.txt"));
+}
+
+// A writer killed after any step of its work leaves the complete old file or the complete
+// new one, never a torn or empty one; the scratch copy it leaves goes with the next write.
+TEST(BinaryRecord, AWriterKilledAtAnyStepLeavesTheOldFileOrTheNewOne)
+{
+    const std::vector<unsigned char> oldBytes(100000, 1), newBytes(140000, 2);
+    for (const bool existed : {false, true}) {
+        TempFolder folder;
+        if (existed) writeBytes("game.sav", oldBytes);
+        int killed = 0;
+        for (int step = 1;; ++step) {
+            const testing::WriteEnd end = testing::killedAfter(step, [&] { replaceFileAtomically("game.sav", newBytes); });
+            ASSERT_NE(end, testing::WriteEnd::Failed);
+            if (end == testing::WriteEnd::Finished) break;
+            ++killed;
+            if (existed || std::filesystem::exists("game.sav")) {
+                const std::vector<unsigned char> found = fileBytes("game.sav");
+                EXPECT_TRUE((existed && found == oldBytes) || found == newBytes)
+                    << "killed after step " << step << ": " << found.size() << " bytes";
+            }
+            if (existed) writeBytes("game.sav", oldBytes);
+            std::error_code ec;
+            if (!existed) std::filesystem::remove("game.sav", ec);
+        }
+        EXPECT_GT(killed, 5);  // the writer was stopped in the middle of its parts too
+        EXPECT_EQ(fileBytes("game.sav"), newBytes);
+        EXPECT_FALSE(std::filesystem::exists("game.sav.new"));
+    }
+}
+
+TEST(BinaryRecord, ScratchCopiesOfInterruptedWritesAreRemovedByTheNextWrite)
+{
+    TempFolder folder;
+    writeBytes("abc.sav.new", {1});
+    writeBytes("file.bin.new", {2});
+    writeBytes("keep.txt", {3});
+    writeTextLines("SVNAME.txt", {"x"});
+    EXPECT_FALSE(std::filesystem::exists("abc.sav.new"));
+    EXPECT_FALSE(std::filesystem::exists("file.bin.new"));
+    EXPECT_TRUE(std::filesystem::exists("keep.txt"));
+}
+
+// Writers in one folder (the game beside the simulator, a build compiling several maps at
+// once) leave each other's scratch copies alone while they are being written.
+TEST(BinaryRecord, AScratchCopyBeingWrittenIsNoLeftover)
+{
+    TempFolder folder;
+    writeBytes("other.map.new", {1, 2});
+    const int writer = ::open("other.map.new", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);  // as its writer holds it
+    writeTextLines("SVNAME.txt", {"x"});
+    EXPECT_EQ(fileBytes("other.map.new"), (std::vector<unsigned char>{1, 2}));
+    ::close(writer);
+    writeTextLines("SVNAME.txt", {"y"});
+    EXPECT_FALSE(std::filesystem::exists("other.map.new"));
 }
 
 TEST(TextFile, LinesAreWrittenInTheCyrillicCodePageWithCrLf)

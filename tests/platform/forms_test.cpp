@@ -101,6 +101,15 @@ TEST(Canvas, BoxesIncludeBothCornersAndAreClipped)
     EXPECT_EQ(c.pixelAtUnits(55, 25), 0u);
     c.fillBox(-500, 90, 5000, 5000, colors::Red);
     EXPECT_EQ(c.pixelAtUnits(99, 99), 0xFF0000u);
+    // Corners far beyond any pixel (a bar of a damaged unit) clip as near ones do.
+    c.fillBox(-1e300, 60, 1e300, 60, colors::Blue);
+    EXPECT_EQ(c.pixelAtUnits(0, 60), 0x0000FFu);
+    EXPECT_EQ(c.pixelAtUnits(99, 60), 0x0000FFu);
+    c.fillBox(7.2e10, 0, 8e10, 99, colors::Yellow);
+    c.fillBox(30, -8e10, 30, -7.2e10, colors::Yellow);
+    EXPECT_EQ(c.pixelAtUnits(99, 0), 0u);
+    EXPECT_EQ(c.pixelAtUnits(30, 0), 0u);
+    EXPECT_EQ(c.pixelAtUnits(-1e300, 1e300), 0u);
     const auto before = c.revision();
     c.print("\"F1\" - помощь.", colors::White);
     EXPECT_GT(c.revision(), before);

@@ -2,6 +2,7 @@
 // and the mixer's players overlapping (run on SDL's dummy driver in the tests).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -112,6 +113,22 @@ TEST(SoundPlayers, ThirtyTwoPlayersOverlapAndFilesAreRecognisedByContent)
     const std::unique_ptr<SoundPlayer> junk = system->createPlayer();
     junk->setFileName(soundFile("junk.mp3"));
     EXPECT_THROW(junk->start(), GameError);
+}
+
+// SDL takes SIGTERM and SIGINT for itself unless told not to, and then the game would
+// never hear them: the sound players leave both signals to the program.
+TEST(SoundPlayers, TheSignalsThatEndTheProgramAreLeftToIt)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const auto handler = [](int signal) {
+        struct sigaction current {};
+        ::sigaction(signal, nullptr, &current);
+        return current.sa_handler;
+    };
+    for (const int signal : {SIGTERM, SIGINT}) ASSERT_EQ(handler(signal), SIG_DFL) << signal;
+    const std::unique_ptr<SoundSystem> system = createMixerSoundSystem();
+    ASSERT_TRUE(system->audible());
+    for (const int signal : {SIGTERM, SIGINT}) EXPECT_EQ(handler(signal), SIG_DFL) << signal;
 }
 
 TEST(SoundPlayers, TheRecordingSystemRemembersStartsAndHalts)

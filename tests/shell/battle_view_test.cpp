@@ -16,28 +16,19 @@
 #include "game/games/world.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/shell_fixture.h"
 
 namespace zorgant {
 namespace {
 
-struct BattleView : ::testing::Test {
-    testing::TempFolder folder;
-    testing::TestProgram t;
+struct BattleView : ::testing::Test, testing::ShellFixture {
     Form3* s = nullptr;
-    std::unique_ptr<GameShell> shell;
-    QSize display{1280, 1024};
+    BattleView(int displayWidth = 1280, int displayHeight = 1024) : ShellFixture(displayWidth, displayHeight) {}
 
     void SetUp() override
     {
-        std::filesystem::copy(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "pictures", "pictures");
-        // The battle screen of the display's size, whatever the offscreen display's.
-        t.program.screenWidth = display.width() * 15;
-        t.program.screenHeight = display.height() * 15;
-        shell = std::make_unique<GameShell>(t.program, false);
-        shell->views.dispatch([this] { s = &testing::startBattleScreen(t, ModeSingleGame); });
+        shell->views.dispatch([this] { s = &testing::startBlankBattle(t); });
         shell->views.dispatch([this] {
-            s->Command14_Click();
             placeUnit(s->battle, true, KindLeader, 3, 3);
             placeUnit(s->battle, false, KindLeader, 97, 97);
             for (int i = 0; i < 3; ++i) placeUnit(s->battle, true, KindTank, 12 + i, 12);
@@ -65,7 +56,7 @@ struct BattleView : ::testing::Test {
 
 // A display four times the game's own: the cell grows so that the view still fits the pool.
 struct LargeBattleView : BattleView {
-    LargeBattleView() { display = QSize(3840, 2160); }
+    LargeBattleView() : BattleView(3840, 2160) {}
 };
 
 TEST_F(BattleView, TheScreenFillsTheDisplayAndTheMapViewPaintsTheBattle)

@@ -70,8 +70,7 @@ struct ReferenceView : ::testing::Test {
         t.program.screenHeight = 1024 * 15;
         shell = std::make_unique<GameShell>(t.program, false);
         shell->views.dispatch([this] {
-            s = &testing::startBattleScreen(t, ModeSingleGame);
-            s->Command14_Click();
+            s = &testing::startBlankBattle(t);
         });
     }
     QWidget* widget(const forms::Control& c) { return shell->views.widget(c); }

@@ -21,4 +21,13 @@ inline Form3& startBattleScreen(TestProgram& t, LaunchMode mode, int faction = 0
     return screen;
 }
 
+// A single game running on its blank world, for the tests that lay out a battlefield of
+// their own: the opening map picker is put away as a loaded map puts it away.
+inline Form3& startBlankBattle(TestProgram& t, int faction = 0, int soundOff = 1)
+{
+    Form3& screen = startBattleScreen(t, ModeSingleGame, faction, "ЗОТ - 1.1", soundOff);
+    screen.playBlankWorld();
+    return screen;
+}
+
 }  // namespace zorgant::testing

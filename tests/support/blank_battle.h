@@ -1,6 +1,7 @@
 #pragma once
-// The battle screen of a single game on a blank world, as the file panel's "Отмена" leaves
-// it, with both leaders on the map (so that the battle goes on) and the view at (10, 10).
+// The battle screen of a single game on a blank world, for a test that lays out its own
+// battlefield, with both leaders on the map (so that the battle goes on) and the view at
+// (10, 10).
 #include <gtest/gtest.h>
 
 #include "game/games/world.h"
@@ -18,9 +19,8 @@ struct BlankBattle : ::testing::Test {
 
     void startBlank(int faction = 0)
     {
-        s = &startBattleScreen(t, ModeSingleGame, faction);
+        s = &startBlankBattle(t, faction);
         b = &s->battle;
-        s->Command14_Click();  // no map: a blank world
         placeUnit(*b, true, KindLeader, 3, 3);
         placeUnit(*b, false, KindLeader, 97, 97);
         b->ViewX = 10.0 * CellSize;

@@ -63,7 +63,7 @@ struct ScreenOfFullBattle {
         shell->views.dispatch([this] {
             screen = &program.screen<Form3>();
             screen->show();
-            screen->Command14_Click();  // the file panel closed, the battle running
+            screen->playBlankWorld();  // the file panel closed, the battle running
             reset();
         });
         QApplication::processEvents();  // the window shown and painted once

@@ -228,7 +228,11 @@ void Simulator::loadFile(const Options& options)
 {
     Form3& f = screen();
     if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
-    if (!f.loadFromFilePanel(options.load)) throw UsageError("the file panel could not load " + options.load);
+    impl_->program.globals.DialogMessage.clear();
+    const bool loaded = f.loadFromFilePanel(options.load);
+    // A file the game cannot load: the game's own message, exit code 1.
+    if (!impl_->program.globals.DialogMessage.empty()) throw LoadError(impl_->program.globals.DialogMessage);
+    if (!loaded) throw UsageError("the file panel could not load " + options.load);
 }
 
 Simulator::~Simulator() = default;

@@ -42,6 +42,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file the game's file panel does not load (exit code 1): the game's own message.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct Options {
     std::string load;
     bool campaign = false;

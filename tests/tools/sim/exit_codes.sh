@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# zorgant-sim exits 0 on success and 2 on what it does not understand, with a message.
+# zorgant-sim exits 0 on success, 1 when the game cannot load the file and 2 on what it
+# does not understand, with a message.
 set -u
 sim=$1 mapc=$2
 dir=$(mktemp -d)
@@ -15,6 +16,13 @@ rc=$?
 [ $rc -eq 2 ] || { echo "exit code $rc, not 2"; exit 1; }
 grep -q "script line 2" err.txt || { echo "no clear message"; cat err.txt; exit 1; }
 "$sim" --load nothing.map 2> /dev/null; [ $? -eq 2 ] || { echo "a missing map is not exit code 2"; exit 1; }
+# A map the game refuses to load: the game's message and exit code 1, no dump.
+head -c 133045 /dev/zero | tr '\0' '\377' > damaged.map
+"$sim" --load damaged.map --ticks 5 --dump > out.json 2> err.txt
+rc=$?
+[ $rc -eq 1 ] || { echo "a damaged map: exit code $rc, not 1"; exit 1; }
+grep -q 'Не удаётся загрузить файл "damaged.map".' err.txt || { echo "not the game's message:"; cat err.txt; exit 1; }
+[ ! -s out.json ] || { echo "a dump after a failed load"; exit 1; }
 # Outside the game folder there are no pictures to photograph the battle with.
 "$sim" --load m.map --screenshot shot.png 2> err.txt
 rc=$?
