@@ -156,8 +156,18 @@ TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
     ASSERT_TRUE(widget(s->Konf)->isVisible());
     QWidget* weapon = widget(s->picture1[0]);
     QWidget* store = widget(s->picture1[1]);
+    // The drop tells where on the target it landed, in screen units.
+    double dropX = -1, dropY = -1;
+    const auto handler = s->picture1[1].onDragDrop;
+    s->picture1[1].onDragDrop = [&](forms::Control& source, double x, double y) {
+        dropX = x;
+        dropY = y;
+        handler(source, x, y);
+    };
     QTest::mousePress(weapon, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(weapon, Qt::LeftButton, {}, weapon->mapFromGlobal(store->mapToGlobal(QPoint(10, 10))));
+    QTest::mouseRelease(weapon, Qt::LeftButton, {}, weapon->mapFromGlobal(store->mapToGlobal(QPoint(12, 7))));
+    EXPECT_EQ(dropX, 12 * 15);
+    EXPECT_EQ(dropY, 7 * 15);
     EXPECT_EQ(s->battle.UnitGear[1].StoreKind, WeaponCannon);
     EXPECT_EQ(s->battle.UnitGear[1].WeaponKind, 0);
     EXPECT_EQ(qobject_cast<QLabel*>(widget(s->ppushk[1]))->text(), QString("40"));
