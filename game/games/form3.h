@@ -67,6 +67,11 @@ public:
 
     forms::Timer Timer1{*this, "Timer1"};
 
+    // The editor panel with its tools, under every pop-up panel.
+    EditorPanel editor{*this};
+    forms::PictureBox& Panelred = editor.Panelred;
+    forms::CommandButton& VOVEMOUS = editor.VOVEMOUS;
+
     // The story panel of the campaign.
     forms::PictureBox Hist{*this, "Hist"};
     forms::Label HistText{*this, "HistText"};
@@ -138,11 +143,6 @@ public:
     ConstructionPanel construction{*this};
     MachinePanel machines{*this};
     WeaponsPanel weapons{*this};
-
-    // The editor panel with its tools.
-    EditorPanel editor{*this};
-    forms::PictureBox& Panelred = editor.Panelred;
-    forms::CommandButton& VOVEMOUS = editor.VOVEMOUS;
 
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;

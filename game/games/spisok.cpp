@@ -19,7 +19,7 @@ const char* const Captions[Spisok::Devices] = {
 };
 
 constexpr int Columns = 5;
-constexpr double Margin = 150, CellWidth = 1650, PictureWidth = 1500, PictureHeight = 1000, ButtonHeight = 420,
+constexpr double Margin = 150, CellWidth = 2400, PictureWidth = 1800, PictureHeight = 1200, ButtonHeight = 420,
                  RowHeight = PictureHeight + ButtonHeight + 150, Top = 500;
 
 }  // namespace
@@ -48,7 +48,8 @@ Spisok::Spisok(forms::Application& app) : forms::Form(app, "Spisok")
         Pribor[i].onMouseDown = [this, i](forms::MouseButton button, int, double, double) {
             if (button == forms::MouseButton::Left) cb1_Click(i);
         };
-        cb1[i].move(x, y + PictureHeight + 30, PictureWidth, ButtonHeight);
+        // The button takes the cell's width: the longest names need it.
+        cb1[i].move(Margin + (i % Columns) * CellWidth + 75, y + PictureHeight + 30, CellWidth - 150, ButtonHeight);
         cb1[i].caption = Captions[i];
         cb1[i].font = SmallFont;
         cb1[i].onClick = [this, i] { cb1_Click(i); };
