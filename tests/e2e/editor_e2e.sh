@@ -45,12 +45,7 @@ IFS=, read -r r g b <<< "$wall"
 [ $((r - g)) -lt 25 ] && [ $((g - r)) -lt 25 ] || fail "no wall on cell (11, 7): $wall"
 
 click_at "$battle" 943 772        # "Сохранить/загрузить карту"
-sleep 0.5
-xdotool type --delay 50 e2emap
-click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
-sleep 0.5
-[ -f "$play_dir/e2emap.map" ] || fail "the map was not stored"
-(cd "$play_dir" && "$ZORGANT_SIM" --load e2emap.map --dump) > "$shots/editor-map.json" 2>/dev/null || fail "the stored map does not load"
+store_and_dump e2emap e2emap.map editor-map
 for line in '"side": "player", "kind": 0, "hp": 800, "x": [0-9]*, "y": [0-9]*, "cell": \[10, 10\]' \
             '"side": "player", "kind": 3, "hp": 800, "x": [0-9]*, "y": [0-9]*, "cell": \[14, 12\]' \
             '"side": "enemy", "kind": 3, "hp": 800, "x": [0-9]*, "y": [0-9]*, "cell": \[15, 17\]' \

@@ -10,6 +10,7 @@
 #include "game/games/spisok.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
+#include "tests/support/map_view_cells.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -36,11 +37,7 @@ struct EditorView : ::testing::Test {
         });
     }
     QWidget* widget(const forms::Control& c) { return shell->views.widget(c); }
-    QPoint cell(int x, int y) const
-    {
-        const double scale = s->battle.ViewScale / 15;
-        return QPoint(static_cast<int>((x * 1025.0 + 512 - s->battle.ViewX) * scale), static_cast<int>((y * 1025.0 + 512 - s->battle.ViewY) * scale));
-    }
+    QPoint cell(int x, int y) const { return testing::cellOnView(s->battle, x, y); }
 };
 
 TEST_F(EditorView, ThePanelStandsBesideTheConsoleWithItsPicturesDrawn)
