@@ -9,7 +9,8 @@ namespace zorgant {
 
 namespace {
 
-bool isWall(int code) { return code >= TerrainWallFirst && code <= TerrainWallLone; }
+// Terrain that closes its cell by itself: the wall pieces, and the mountains and corpses.
+bool closesItsCell(int code) { return (code >= TerrainWallFirst && code <= TerrainWallLone) || code >= TerrainMountainFirst; }
 bool onMap(int x, int y) { return x >= 0 && x <= LastCell && y >= 0 && y <= LastCell; }
 
 // The press point in world units: the top-left corner of the pressed element.
@@ -128,7 +129,9 @@ void Rules::removeUnitsAtPress()
         if (Battle::cellOf(u.X) != cell.tx || Battle::cellOf(u.Y) != cell.ty) continue;
         u.HP = 0;
         b.UnitGear[r] = GearRow{};
-        if (!isWall(b.TerrainGrid(cell.tx, cell.ty))) b.BlockGrid(cell.tx, cell.ty) = 0;
+        // The cell opens, unless its terrain closes it (the rows no machine uses stand
+        // parked on cells all over the map: they must not open a mountain either).
+        if (!closesItsCell(b.TerrainGrid(cell.tx, cell.ty))) b.BlockGrid(cell.tx, cell.ty) = 0;
     }
 }
 

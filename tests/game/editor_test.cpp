@@ -179,6 +179,11 @@ TEST(EditorUnits, RemovalTakesEveryMachineOnTheCellAndAWallCellStaysClosed)
     f.press(PlaceRemoveUnits, 40, 40);
     EXPECT_EQ(f.b.UnitTable[5].HP, 0);
     EXPECT_EQ(f.b.BlockGrid(40, 40), 1);
+    // On a mountain where an unused row stands parked, the mountain stays closed too.
+    f.press(16, 35, 25);
+    ASSERT_EQ(Battle::cellOf(f.b.UnitTable[15].X), 35);
+    f.press(PlaceRemoveUnits, 35, 25);
+    EXPECT_EQ(f.b.BlockGrid(35, 25), 1);
     // The right button removes nothing.
     f.press(PlaceRemoveUnits, 31, 30, MouseButton::Right);
     EXPECT_EQ(f.b.UnitTable[101].HP, 800);
