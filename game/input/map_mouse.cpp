@@ -32,14 +32,14 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
 {
     Battle& b = battle;
     if (!Timer1.enabled) return;
-    const bool editor = b.EditorMode == -1;
-    if (editor) Timer1.enabled = false;
+    const bool inEditor = b.EditorMode == -1;
+    if (inEditor) Timer1.enabled = false;
     // The editor's battle goes on after the press, also when a step of it fails.
     struct Restart {
         forms::Timer& timer;
         bool on;
         ~Restart() { if (on) timer.enabled = true; }
-    } restart{Timer1, editor};
+    } restart{Timer1, inEditor};
     const Sprite& element = b.ta[index];
     b.PressX = roundToInt(element.x);
     b.PressY = roundToInt(element.y);
@@ -59,8 +59,8 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
         if (b.PlaceCode > 250) rules.constructionSite();
         rules.editorPress(button, program().globals.PickedDevice);
     }
-    if (editor && button == forms::MouseButton::Left && b.PlaceCode == PlaceRemoveUnits) rules.removeUnitsAtPress();
-    if (editor) this->editor.showChosenTool();
+    if (inEditor && button == forms::MouseButton::Left && b.PlaceCode == PlaceRemoveUnits) rules.removeUnitsAtPress();
+    if (inEditor) editor.showChosenTool();
 }
 
 void Form3::setReleaseFrom(int index)
