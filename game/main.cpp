@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/player_folder.h"
 #include "shell/game_shell.h"
 
 int main(int argc, char** argv)
 {
+    zorgant::usePlayerFolder();  // an installed game runs in the player's own copy of its folder
     QApplication::setStyle("Fusion");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ make cmake ninja-build pkg-config
+  g++ make cmake ninja-build pkg-config dpkg-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsdl2-mixer-dev libmp3lame-dev libmpg123-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev

@@ -73,7 +73,11 @@ void Dialog::Form_Unload() { formsen(false); }
 
 void Dialog::formsen(bool blocked)
 {
-    if (forms::Form* front = program().screenById(program().globals.CurrentScreen)) front->enabled = !blocked;
+    forms::Form* front = program().screenById(program().globals.CurrentScreen);
+    if (!front) return;
+    front->enabled = !blocked;
+    // The screen in front gets the focus back with its controls, so its keys work again.
+    if (!blocked) front->setFocus();
 }
 
 }  // namespace zorgant

@@ -1,5 +1,6 @@
 // The end-of-battle panel ("Победа" or "Поражение") and leaving a finished battle.
-#include "../../platform/base/binary_record.h"
+#include "../frontend/end_record.h"
+#include "../frontend/endings.h"
 #include "../frontend/form1.h"
 #include "../frontend/program.h"
 #include "form3.h"
@@ -29,12 +30,11 @@ void Form3::Command7_Click()
         haltSound(Player::Failed);
     }
     // 2
-    BinaryRecord end = BinaryRecord::open("konec.bin");
-    end.putInt16(1, battle.SoundOff);
-    end.putInt16(3, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0));
-    end.save();
-    // 3: the screens that close a battle (screenAfterBattle) follow it here; until they
-    // exist the player goes back to the main menu.
+    writeEndRecord({battle.SoundOff, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0)});
+    // 3: the game screen stays loaded behind the screens that close the battle. A battle
+    // that has none of them (neither leader machine fell) goes back to the main menu
+    // rather than leave the player before a stopped battle.
+    if (leadIntoEnding(program(), screenAfterBattle(battle))) return;
     program().screen<Form1>().show();
     unload();
 }

@@ -82,6 +82,16 @@ inline constexpr std::array Holders{
     // Main menu: the title picture and the mouse cursor of every screen.
     Holder{"title", 1, false, 3000, 2250},
     Holder{"cursor", 1, false, 480, 480},
+    // The screens that close a battle: the final cutscene's own picture and the four
+    // frames of its ship, the victory pictures (0 spiders, 1 tanks), the defeat slides
+    // and the end screen's picture.
+    Holder{"Form6", 1, false, 12000, 9000},
+    Holder{"korpic", 4, true, 9885, 5025},
+    Holder{"pobeda", 2, true, 11970, 8970},
+    Holder{"porazhenie", 4, true, 11970, 8970},
+    Holder{"konec", 1, false, 6000, 6000},
+    // The icon of the game and its companion programs.
+    Holder{"icon", 1, false, 1920, 1920},
 };
 
 inline constexpr int holderIndex(std::string_view name)

@@ -29,9 +29,15 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
     if (std::filesystem::is_directory(path, ec)) throw GameError("a folder, not a file: " + path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) throw GameError("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw GameError("cannot read " + path.string());
-    return bytes;
+    try {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) throw GameError("cannot read " + path.string());
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        // The stream library reports a read that fails (a directory of that name, say)
+        // with its own exception; the game knows one run-time error.
+        throw GameError("cannot read " + path.string());
+    }
 }
 
 void replaceFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)

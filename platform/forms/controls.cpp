@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "../base/file_systems.h"
 #include "form.h"
 
 namespace zorgant::forms {
@@ -116,6 +117,53 @@ void FileListBox::pick(int i)
 {
     listIndex = i;
     if (onClick) onClick();
+}
+
+void DriveListBox::refresh() { drives = mountedFileSystems(); }
+
+void DriveListBox::setDrive(const std::filesystem::path& d)
+{
+    if (d == drive_) return;
+    drive_ = d;
+    if (onChange) onChange();
+}
+
+void DirListBox::setPath(const std::filesystem::path& p)
+{
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::absolute(p, ec).lexically_normal();
+    std::vector<std::filesystem::path> subdirectories;
+    std::filesystem::directory_iterator it(target.empty() ? p : target, ec);
+    if (ec) throw GameError("cannot read the directory " + p.string() + ": " + ec.message());
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) throw GameError("cannot read the directory " + p.string() + ": " + ec.message());
+        std::error_code kind;
+        if (it->is_directory(kind)) subdirectories.push_back(it->path());
+    }
+    std::sort(subdirectories.begin(), subdirectories.end());
+    // A trailing separator names the same directory: "/home/" is "/home".
+    std::filesystem::path chosen = target;
+    if (chosen.has_relative_path() && !chosen.has_filename()) chosen = chosen.parent_path();
+    std::vector<std::filesystem::path> entries;
+    std::filesystem::path step;
+    for (const std::filesystem::path& part : chosen) {
+        step /= part;
+        if (part.empty()) continue;
+        entries.push_back(step);
+    }
+    open_ = static_cast<int>(entries.size());
+    entries.insert(entries.end(), subdirectories.begin(), subdirectories.end());
+    entries_ = std::move(entries);
+    listIndex = open_ - 1;
+    if (chosen == path_) return;
+    path_ = chosen;
+    if (onChange) onChange();
+}
+
+void DirListBox::open(int i)
+{
+    if (i < 0 || i >= static_cast<int>(entries_.size())) raiseIndexError("directory list", i);
+    setPath(entries_[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace zorgant::forms

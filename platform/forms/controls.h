@@ -4,6 +4,7 @@
 // them; they draw nothing. A view (the Qt binding, or nothing at all in the headless
 // tools) shows them. Positions and sizes are screen units, relative to the container.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-enum class ControlKind { Label, Button, CheckBox, ScrollBar, TextBox, PictureBox, Image, FileList, Timer, Custom };
+enum class ControlKind { Label, Button, CheckBox, ScrollBar, TextBox, PictureBox, Image, FileList, DriveList, DirList, Timer, Custom };
 
 class Control {
 public:
@@ -200,6 +201,53 @@ public:
 private:
     std::string pattern_ = "*.*";
     std::vector<std::string> files_;
+};
+
+// The drive list: on Linux the mounted file systems, by their mount points.
+class DriveListBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::DriveList; }
+    // Reads the mounted file systems afresh.
+    void refresh();
+    std::vector<std::filesystem::path> drives;
+    const std::filesystem::path& drive() const { return drive_; }
+    // Choosing another drive raises the change event.
+    void setDrive(const std::filesystem::path& d);
+    Color foreColor = colors::Black;
+    Color backColor = colors::White;
+    Font font;
+    std::function<void()> onChange;
+
+private:
+    std::filesystem::path drive_;
+};
+
+// The directory list: the chosen directory under its parents, and its subdirectories.
+class DirListBox : public Control {
+public:
+    using Control::Control;
+    ControlKind kind() const override { return ControlKind::DirList; }
+    const std::filesystem::path& path() const { return path_; }
+    // Shows another directory and raises the change event. A directory that cannot be
+    // read is a run-time error (GameError), and the list stays as it was.
+    void setPath(const std::filesystem::path& p);
+    // The root, each parent down to the chosen directory, then its subdirectories by
+    // name; `openEntries` of them are the chosen directory and its parents.
+    const std::vector<std::filesystem::path>& entries() const { return entries_; }
+    int openEntries() const { return open_; }
+    int listIndex = -1;
+    // What a double click on entry i does: that directory becomes the path.
+    void open(int i);
+    Color foreColor = colors::Black;
+    Color backColor = colors::White;
+    Font font;
+    std::function<void()> onChange;
+
+private:
+    std::filesystem::path path_;
+    std::vector<std::filesystem::path> entries_;
+    int open_ = 0;
 };
 
 class Timer : public Control {

@@ -47,12 +47,28 @@ public:
     std::string caption;
     Color backColor = colors::ButtonFace;
     PictureId mouseIcon = NoPicture;
+    // The screen's own picture, drawn at its size from the top-left corner under every
+    // control.
+    PictureId picture = NoPicture;
+    PictureId icon = NoPicture;  // the window's icon
     bool focusRequested = false;
+    void setFocus() { focusRequested = true; }
+
+    // Printing on the screen itself: each line goes below the one before, in the
+    // screen's colour and font.
+    void print(const std::string& text) { printed_.push_back(text); }
+    const std::vector<std::string>& printed() const { return printed_; }
+    Color foreColor = colors::Black;
+    Font font;
 
     // Keys: key code and shift state (1 Shift, 2 Ctrl, 4 Alt), and typed characters.
     std::function<void(int, int)> onKeyDown;
     std::function<void(char32_t)> onKeyPress;
     std::function<void()> onActivate;
+    // Another window took the focus.
+    std::function<void()> onLostFocus;
+    // The player changed the size of a sizable screen (width and height are new).
+    std::function<void()> onResize;
 
     Control* find(const std::string& controlName, int index = -1) const;
     const std::vector<Control*>& controls() const { return controls_; }
@@ -69,6 +85,7 @@ private:
     std::string name_;
     bool loaded_ = false;
     std::vector<Control*> controls_;
+    std::vector<std::string> printed_;
 };
 
 }  // namespace zorgant::forms

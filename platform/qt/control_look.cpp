@@ -88,6 +88,22 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
         colours(m, look);
         break;
     }
+    case ControlKind::DriveList: {
+        const auto& m = static_cast<const forms::DriveListBox&>(c);
+        for (const auto& drive : m.drives) look.items.push_back(drive.string());
+        look.text = m.drive().string();
+        colours(m, look);
+        break;
+    }
+    case ControlKind::DirList: {
+        const auto& m = static_cast<const forms::DirListBox&>(c);
+        for (const auto& entry : m.entries()) look.items.push_back(entry.string());
+        look.text = m.path().string();
+        look.value = m.listIndex;
+        look.maximum = m.openEntries();
+        colours(m, look);
+        break;
+    }
     case ControlKind::Timer:
     case ControlKind::Custom:
         break;

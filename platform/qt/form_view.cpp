@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstring>
@@ -303,6 +305,8 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -340,6 +344,8 @@ private:
     std::vector<std::unique_ptr<TickTimer>> timers_;
     bool placed_ = false;
     std::tuple<quint64, int, quint32, bool> lastKey_{};
+    std::size_t printedShown_ = 0;
+    forms::PictureId pictureShown_ = forms::NoPicture;
 };
 
 FormWindow::FormWindow(ScreenViews& views, forms::Form& form) : QWidget(nullptr), views_(views), form_(&form)
@@ -462,6 +468,33 @@ QWidget* FormWindow::create(Control& c)
             w = list;
             break;
         }
+        case ControlKind::DriveList: {
+            auto* model = static_cast<forms::DriveListBox*>(&c);
+            auto* combo = new QComboBox(parent);
+            combo->setFocusPolicy(Qt::NoFocus);
+            connect(combo, &QComboBox::activated, this, [this, model](int row) {
+                if (!form_ || row < 0 || row >= static_cast<int>(model->drives.size())) return;
+                const std::filesystem::path chosen = model->drives[static_cast<std::size_t>(row)];
+                views_.dispatch([model, chosen] { model->setDrive(chosen); });
+            });
+            w = combo;
+            break;
+        }
+        case ControlKind::DirList: {
+            auto* model = static_cast<forms::DirListBox*>(&c);
+            auto* list = new QListWidget(parent);
+            connect(list, &QListWidget::itemClicked, this, [this, model, list](QListWidgetItem* item) {
+                const int row = list->row(item);
+                if (form_) views_.dispatch([model, row] { model->listIndex = row; });
+            });
+            // A double click (or Enter) opens a directory, as in the toolkit's list.
+            connect(list, &QListWidget::itemActivated, this, [this, model, list](QListWidgetItem* item) {
+                const int row = list->row(item);
+                if (form_) views_.dispatch([model, row] { model->open(row); });
+            });
+            w = list;
+            break;
+        }
         case ControlKind::Custom:
             w = new QWidget(parent);  // nobody offered a widget for it: an empty area
             break;
@@ -524,7 +557,50 @@ bool FormWindow::event(QEvent* e)
         forms::Form* f = form_;
         views_.dispatch([f] { f->onActivate(); });
     }
+    if (e->type() == QEvent::WindowDeactivate && form_ && form_->onLostFocus) {
+        forms::Form* f = form_;
+        views_.dispatch([f] { f->onLostFocus(); });
+    }
     return QWidget::event(e);
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    if (!form_) return;
+    QPainter p(this);
+    if (form_->picture != forms::NoPicture) {
+        const QSizeF s = views_.pictures().sizeUnits(form_->picture);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), views_.pictures().pixmap(form_->picture));
+    }
+    const std::vector<std::string>& lines = form_->printed();
+    if (lines.empty()) return;
+    // Printed lines run down from the top; once they fill the screen the oldest make
+    // room, so the last line printed is always in sight.
+    p.setFont(qtFont(form_->font));
+    p.setPen(qtColor(form_->foreColor));
+    const QFontMetrics metrics = p.fontMetrics();
+    const int lineHeight = metrics.lineSpacing();
+    const std::size_t fit = static_cast<std::size_t>(std::max(1, height() / lineHeight));
+    const std::size_t first = lines.size() > fit ? lines.size() - fit : 0;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        p.drawText(QPointF(0, static_cast<double>(i - first) * lineHeight + metrics.ascent()), QString::fromStdString(lines[i]));
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!form_ || form_->border != forms::Border::Sizable) return;
+    const QRect r = pixelRect(0, 0, form_->width, form_->height);
+    if (r.size() == size()) return;
+    forms::Form* f = form_;
+    const double w = pixelsToUnits(width()), h = pixelsToUnits(height());
+    views_.dispatch([f, w, h] {
+        f->width = w;
+        f->height = h;
+        if (f->onResize) f->onResize();
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -567,6 +643,8 @@ void FormWindow::syncWindow()
         // size when it loaded), from the display's top-left corner.
         const QRect full(screen.topLeft(), r.size());
         if (geometry() != full) setGeometry(full);
+    } else if (f.border == forms::Border::Sizable) {
+        if (size() != r.size()) resize(r.size());
     } else if (size() != r.size()) {
         setFixedSize(r.size());
     }
@@ -589,6 +667,15 @@ void FormWindow::syncWindow()
             scaled.setDevicePixelRatio(devicePixelRatio());
             setCursor(QCursor(scaled, 0, 0));
         }
+    }
+    if (f.icon != forms::NoPicture && windowIcon().isNull()) {
+        const QPixmap& pm = views_.pictures().pixmap(f.icon);
+        if (!pm.isNull()) setWindowIcon(QIcon(pm));
+    }
+    if (f.printed().size() != printedShown_ || f.picture != pictureShown_) {
+        printedShown_ = f.printed().size();
+        pictureShown_ = f.picture;
+        update();
     }
     if (isEnabled() != f.enabled) setEnabled(f.enabled);
     if (f.visible && !isVisible()) show();
@@ -752,6 +839,47 @@ void FormWindow::syncControl(Binding& b)
             if (current != names) {
                 list->clear();
                 list->addItems(names);
+            }
+            if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
+            setFontIfChanged(list, m.font);
+            setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
+            break;
+        }
+        case ControlKind::DriveList: {
+            auto& m = static_cast<forms::DriveListBox&>(c);
+            auto* combo = static_cast<QComboBox*>(w);
+            const QSignalBlocker quiet(combo);
+            QStringList names;
+            for (const std::filesystem::path& d : m.drives) names << QString::fromStdString(d.string());
+            QStringList current;
+            for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+            if (current != names) {
+                combo->clear();
+                combo->addItems(names);
+            }
+            const int chosen = names.indexOf(QString::fromStdString(m.drive().string()));
+            if (combo->currentIndex() != chosen) combo->setCurrentIndex(chosen);
+            setFontIfChanged(combo, m.font);
+            break;
+        }
+        case ControlKind::DirList: {
+            auto& m = static_cast<forms::DirListBox&>(c);
+            auto* list = static_cast<QListWidget*>(w);
+            // Open folders step in under their parents; the subdirectories stand one step
+            // further in, closed.
+            QStringList names;
+            for (int i = 0; i < static_cast<int>(m.entries().size()); ++i) {
+                const std::filesystem::path& d = m.entries()[static_cast<std::size_t>(i)];
+                const int depth = std::min(i, m.openEntries());
+                names << QString(depth * 2, QChar(' ')) + QString::fromStdString(d.has_filename() ? d.filename().string() : d.string());
+            }
+            QStringList current;
+            for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
+            if (current != names) {
+                list->clear();
+                const QIcon openIcon = list->style()->standardIcon(QStyle::SP_DirOpenIcon);
+                const QIcon closedIcon = list->style()->standardIcon(QStyle::SP_DirClosedIcon);
+                for (int i = 0; i < names.size(); ++i) list->addItem(new QListWidgetItem(i < m.openEntries() ? openIcon : closedIcon, names[i]));
             }
             if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
             setFontIfChanged(list, m.font);

@@ -19,6 +19,9 @@ class Mixer {
 public:
     Mixer()
     {
+        // SDL would take SIGINT and SIGTERM for itself and turn them into events nobody
+        // reads: the program could then not be stopped from outside.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

@@ -6,6 +6,7 @@
 
 #include "game/frontend/launch_record.h"
 #include "game/frontend/form1.h"
+#include "game/frontend/form6.h"
 #include "game/games/form3.h"
 #include "game/games/mission_file.h"
 #include "game/games/world.h"
@@ -188,6 +189,7 @@ TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScree
         {5, 1, 0, AfterBattle::FinalCutscene},  {1, 1, 0, AfterBattle::FinalCutscene},
         {0, 0, 2, AfterBattle::Defeat},         {255, 0, 0, AfterBattle::Defeat},
         {255, 1, 0, AfterBattle::Victory},      {0, 1, 0, AfterBattle::Victory},
+        {10, 0, 2, AfterBattle::FinalCutscene}, {11, 1, 0, AfterBattle::Victory},
         {255, 1, 2, AfterBattle::None},
     };
     for (const Case& c : cases) {
@@ -203,8 +205,9 @@ TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScree
     s.Picture5.visible = true;
     s.Label4.caption = "Поражение";
     s.Command7_Click();
-    EXPECT_FALSE(s.isLoaded());
-    EXPECT_TRUE(t.program.screen<Form1>().visible);
+    EXPECT_TRUE(s.isLoaded()) << "the battle screen stays behind the final cutscene";
+    ASSERT_NE(t.program.loadedScreen<Form6>(), nullptr);
+    EXPECT_TRUE(t.program.loadedScreen<Form6>()->visible);
     const std::vector<unsigned char> end = testing::fileBytes("konec.bin");
     ASSERT_EQ(end.size(), 4u);
     EXPECT_EQ(end[0] | end[1] << 8, 0);  // sound on

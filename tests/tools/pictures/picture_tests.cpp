@@ -94,7 +94,8 @@ enum class Background { Opaque, ClearCorners, Fog, Cursor };
 
 Background backgroundOf(std::string_view holder)
 {
-    if (holder == "Trava" || holder == "title" || holder == "Plan1" || holder == "Plan2") return Background::Opaque;
+    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec"})
+        if (holder == opaque) return Background::Opaque;
     if (holder == "zonavid") return Background::Fog;
     if (holder == "cursor") return Background::Cursor;
     return Background::ClearCorners;
@@ -441,6 +442,84 @@ TEST(PictureInterface, FramesMarkersAndPanels)
     for (const char* animated : {"UFOimg", "Ufopriz"})
         for (int e = 0; e < 2; ++e) EXPECT_NE(picture(animated, e), picture(animated, e + 1)) << animated << e;
     EXPECT_NE(picture("Risor", 0), picture("Risor", 1));
+}
+
+// Mean luminance of a band of rows (the place of a caption over a picture).
+double meanLuminance(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2, ++n) sum += luminance(image.pixel(x, y));
+    return sum / n;
+}
+
+// Share of sampled pixels whose colours differ by more than `by` (0..255 per channel).
+double changedShare(const QImage& a, const QImage& b, int by)
+{
+    int changed = 0, n = 0;
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3, ++n) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 3 * by;
+        }
+    return double(changed) / n;
+}
+
+TEST(PictureEndings, CaptionsStandOnDarkSky)
+{
+    // The cutscene's story and the victory text are green over the top of the picture.
+    for (const auto& [holder, element] : {std::pair{"Form6", 0}, std::pair{"pobeda", 0}, std::pair{"pobeda", 1}}) {
+        const QImage& image = picture(holder, element);
+        const int band = image.height() / 6;
+        EXPECT_LT(meanLuminance(image, QRect(0, 0, image.width(), band)), 45) << holder << element;
+    }
+}
+
+TEST(PictureEndings, TheShipKeepsItsPlaceWhileItsEnginesFlicker)
+{
+    // The cutscene centres the ship by its picture's width: the ship stands in the middle.
+    for (int frame = 0; frame < 4; ++frame) {
+        const QImage& ship = picture("korpic", frame);
+        double mass = 0, moment = 0;
+        for (int y = 0; y < ship.height(); y += 2)
+            for (int x = 0; x < ship.width(); x += 2)
+                if (solid(ship, x, y)) {
+                    mass += 1;
+                    moment += x;
+                }
+        EXPECT_NEAR(moment / mass, ship.width() / 2.0, ship.width() * 0.01) << frame;
+        const QImage& next = picture("korpic", (frame + 1) % 4);
+        EXPECT_NE(ship, next) << frame;
+        EXPECT_GT(overlap(ship, next), 0.9) << frame;
+    }
+}
+
+TEST(PictureEndings, VictoryShowsTheFactionAndDefeatFlickersAfterItsBlast)
+{
+    // Tanks and spiders stand on the same ridge, but they are not the same machines.
+    EXPECT_GT(changedShare(picture("pobeda", 0), picture("pobeda", 1), 30), 0.03);
+    // The slides of the loop show one scene whose fire moves; the first slide, the blast,
+    // is far brighter than all of them.
+    double loopLight = 0;
+    for (int slide = 0; slide < 3; ++slide) {
+        const double share = changedShare(picture("porazhenie", slide), picture("porazhenie", (slide + 1) % 3), 30);
+        EXPECT_GT(share, 0.005) << slide;
+        EXPECT_LT(share, 0.25) << slide;
+        const QImage& image = picture("porazhenie", slide);
+        loopLight = std::max(loopLight, meanLuminance(image, image.rect()));
+    }
+    const QImage& blast = picture("porazhenie", 3);
+    EXPECT_GT(meanLuminance(blast, blast.rect()), 1.5 * loopLight);
+}
+
+TEST(PictureEndings, TheEndPictureFadesIntoTheBlackScreen)
+{
+    const QImage& end = picture("konec");
+    const int w = end.width() - 1, h = end.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+        EXPECT_LT(luminance(end.pixel(corner)), 8) << corner.x() << "," << corner.y();
+    EXPECT_GT(meanLuminance(end, QRect(w / 3, h / 3, w / 3, h / 3)), 25);  // the galaxy shines in the middle
 }
 
 TEST(PictureInterface, OrderPanelCardsShowTheirBuildingOrMachineAndItsName)

@@ -10,6 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/frontend/dialog.h"
+#include "game/frontend/form6.h"
+#include "game/frontend/form7.h"
+#include "game/frontend/form8.h"
+#include "game/frontend/launch_record.h"
+#include "game/frontend/program.h"
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
 #include "game/games/missions.h"
@@ -420,7 +426,7 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
     }
 }
 
-TEST_F(Missions, AScriptedRunWinsTheSixthMission)
+TEST_F(Missions, AScriptedRunWinsTheSixthMissionAndLeavesThroughTheClosingScreens)
 {
     for (int faction = 0; faction <= 1; ++faction) {
         Simulator sim(campaign(6, 2, faction));
@@ -431,6 +437,36 @@ TEST_F(Missions, AScriptedRunWinsTheSixthMission)
         EXPECT_FALSE(f.Timer1.enabled);
         EXPECT_EQ(f.battle.EnemyZOAlive, 0);
         EXPECT_EQ(screenAfterBattle(f.battle), AfterBattle::FinalCutscene);
+
+        // The end panel's "Выход": the final cutscene over the stopped battle, then the
+        // victory of the player's faction, the end screen and the end of the program. The
+        // launch record stands in the game folder as the menu left it.
+        LaunchRecord launch = withMenuDefaults({});
+        launch.Mode = ModeCampaign;
+        launch.Faction = static_cast<std::int16_t>(faction);
+        writeLaunchRecord(launch);
+        Program& program = f.program();
+        bool ended = false;
+        program.terminate = [&ended] { ended = true; };
+        sim.runLine("click Command7");
+        EXPECT_TRUE(f.isLoaded());
+        Form6* cutscene = program.loadedScreen<Form6>();
+        ASSERT_NE(cutscene, nullptr) << faction;
+        EXPECT_TRUE(cutscene->visible);
+        EXPECT_EQ(program.loadedScreen<Dialog>(), nullptr) << program.globals.DialogMessage;
+        cutscene->Form_KeyPress(U' ');
+        Form8* victory = program.loadedScreen<Form8>();
+        ASSERT_NE(victory, nullptr) << faction;
+        EXPECT_EQ(victory->Image1.visible, faction == 1) << "the spiders";
+        EXPECT_EQ(victory->Image2.visible, faction == 0) << "the tanks";
+        victory->Form_KeyPress(U' ');
+        Form7* end = program.loadedScreen<Form7>();
+        ASSERT_NE(end, nullptr) << faction;
+        end->Form_KeyPress(U' ');
+        EXPECT_TRUE(end->Label1.visible);
+        EXPECT_FALSE(ended);
+        end->Form_KeyPress(U' ');
+        EXPECT_TRUE(ended) << faction;
     }
 }
 

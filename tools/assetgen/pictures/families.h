@@ -60,4 +60,13 @@ QImage drawOrderMarker(const Frame& frame);
 QImage drawTitle(const Frame& frame);
 QImage drawCursor(const Frame& frame);
 
+// The screens that close a battle (cutscenes.cpp, victory.cpp).
+QImage drawLaunchSky(const Frame& frame);
+QImage drawShip(const Frame& frame, int frameNo);
+QImage drawEndPicture(const Frame& frame);
+QImage drawVictory(const Frame& frame, int picture);  // 0 spiders, 1 tanks
+QImage drawDefeat(const Frame& frame, int slide);
+// The icon of the game on the desktop (cutscenes.cpp).
+QImage drawIcon(const Frame& frame);
+
 }  // namespace zorgant::assetgen

@@ -100,6 +100,12 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("kur", drawOrderMarker);
         single("title", drawTitle);
         single("cursor", drawCursor);
+        single("Form6", drawLaunchSky);
+        t["korpic"] = drawShip;
+        t["pobeda"] = drawVictory;
+        t["porazhenie"] = drawDefeat;
+        single("konec", drawEndPicture);
+        single("icon", drawIcon);
         return t;
     }();
     return table;

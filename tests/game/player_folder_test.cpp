@@ -1,0 +1,108 @@
+// The player's own folder for a game installed where the player cannot write: where it
+// lies, what is copied and what is linked, and what a later start brings in or leaves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/frontend/player_folder.h"
+#include "platform/base/game_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorgant {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fileBytes;
+using testing::TempFolder;
+
+std::string text(const fs::path& file)
+{
+    const auto bytes = fileBytes(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(PlayerFolder, LiesInTheXdgDataDirectory)
+{
+    struct Case {
+        const char* xdg;
+        const char* home;
+        fs::path place;
+    };
+    const Case cases[] = {
+        {"/data", "/home/p", "/data/zorgant"},
+        {nullptr, "/home/p", "/home/p/.local/share/zorgant"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/zorgant"},  // only an absolute path counts
+        {"", "/home/p", "/home/p/.local/share/zorgant"},
+        {nullptr, nullptr, ""},
+        {nullptr, "somewhere", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(playerFolderPlace(c.xdg, c.home), c.place) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+}
+
+struct PlayerFolderCopy : ::testing::Test {
+    TempFolder root;
+    fs::path game = root.path() / "game";
+    fs::path mine = root.path() / "data" / "zorgant";
+
+    void SetUp() override
+    {
+        fs::create_directories(game / "pictures");
+        std::ofstream(game / "pictures" / "title.png") << "picture";
+        std::ofstream(game / "Полигон.map") << "map";
+        std::ofstream(game / "SVNAME.txt") << "";
+        std::ofstream(game / "0.enc") << "record";
+        std::ofstream(game / "intro.mp3") << "music";
+        std::ofstream(game / "Miss1.mis") << "mission";
+        std::ofstream(game / "Зоргант") << "program";
+    }
+};
+
+TEST_F(PlayerFolderCopy, WhatTheGameWritesIsCopiedAndWhatItReadsIsLinked)
+{
+    preparePlayerFolder(game, mine);
+    for (const char* copied : {"Полигон.map", "SVNAME.txt", "0.enc"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mine / copied))) << copied;
+        EXPECT_EQ(text(mine / copied), text(game / copied)) << copied;
+    }
+    for (const char* linked : {"pictures", "intro.mp3", "Miss1.mis", "Зоргант"}) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / linked))) << linked;
+        EXPECT_EQ(fs::read_symlink(mine / linked), game / linked) << linked;
+    }
+    EXPECT_EQ(text(mine / "pictures" / "title.png"), "picture");
+}
+
+TEST_F(PlayerFolderCopy, ALaterStartKeepsThePlayersFilesAndBringsInWhatIsNew)
+{
+    preparePlayerFolder(game, mine);
+    std::ofstream(mine / "Полигон.map") << "edited by the player";
+    std::ofstream(mine / "file.bin") << "settings";
+    std::ofstream(mine / "my.sav") << "saved";
+    // The game was updated: a new map, a new sound, and a mission taken away.
+    std::ofstream(game / "Новая.map") << "new map";
+    std::ofstream(game / "new.mp3") << "new sound";
+    fs::remove(game / "Miss1.mis");
+    preparePlayerFolder(game, mine);
+    EXPECT_EQ(text(mine / "Полигон.map"), "edited by the player");
+    EXPECT_EQ(text(mine / "file.bin"), "settings");
+    EXPECT_EQ(text(mine / "my.sav"), "saved");
+    EXPECT_EQ(text(mine / "Новая.map"), "new map");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / "new.mp3")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mine / "Miss1.mis"))) << "the dead link is gone";
+}
+
+TEST_F(PlayerFolderCopy, AFolderThatCannotBeMadeIsAnError)
+{
+    std::ofstream(root.path() / "data") << "a file where the folder should go";
+    EXPECT_THROW(preparePlayerFolder(game, mine), GameError);
+}
+
+TEST_F(PlayerFolderCopy, AWritableGameFolderIsUsedAsItIs)
+{
+    fs::current_path(game);
+    EXPECT_EQ(usePlayerFolder(), game);
+    EXPECT_EQ(fs::current_path(), game);
+    EXPECT_FALSE(fs::exists(mine));
+}
+
+}  // namespace
+}  // namespace zorgant
