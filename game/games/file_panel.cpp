@@ -252,6 +252,15 @@ bool Form3::loadFromFilePanel(const std::string& name)
     return !Sandl.visible && Timer1.enabled;
 }
 
+bool Form3::storeMapFromFilePanel(const std::string& name)
+{
+    Saveorload_Click();
+    filenam.setText(name);
+    Save_Click();
+    // A store that failed leaves the panel open and the battle stopped.
+    return !Sandl.visible && Timer1.enabled;
+}
+
 void Form3::load_name()
 {
     try {

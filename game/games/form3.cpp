@@ -258,9 +258,6 @@ void Form3::layOutPopups()
     Check1.font = PanelFont;
     button(vizzv, Picture6, 2400, 4000, 2400, 500, "ОК");
 
-    panel(Panelred, 9000, 3000);
-    button(VOVEMOUS, Panelred, 300, 300, 2400, 450, "Перемещение");
-
     // Where the panels stand until the first tick places them.
     Konf.move(3000, 1000);
     Sandl.move(7560, 1800);
@@ -276,6 +273,7 @@ void Form3::layOut()
     ta.move(0, 0, width, height);
     LeftPult.move(0, 0, LeftColumnWidth, height);
     Pult.move(width - ConsoleWidth, 0, ConsoleWidth, 2700 + 14 * 405);
+    editor.placeBeside(Pult.left);
     SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - ConsoleWidth, MessageHeight);
     prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);
     Exitp.move(width / 2 - Exitp.width / 2, height / 2 - Exitp.height / 2);
@@ -319,7 +317,6 @@ void Form3::wireHandlers()
     Command4.onClick = [this] { Command4_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Bzd.onClick = [this] { Bzd_Click(); };
-    VOVEMOUS.onClick = [this] { VOVEMOUS_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     Command11.onClick = [this] { Command11_Click(); };
     Hspeed.onChange = [this] { Hspeed_Change(); };

@@ -12,6 +12,7 @@
 #include "../economy/construction_panel.h"
 #include "../economy/machine_panel.h"
 #include "../economy/weapons_panel.h"
+#include "editor_panel.h"
 
 namespace zorgant {
 
@@ -65,6 +66,11 @@ public:
     forms::Label SOOBSHlbl{*this, "SOOBSHlbl"};
 
     forms::Timer Timer1{*this, "Timer1"};
+
+    // The editor panel with its tools, under every pop-up panel.
+    EditorPanel editor{*this};
+    forms::PictureBox& Panelred = editor.Panelred;
+    forms::CommandButton& VOVEMOUS = editor.VOVEMOUS;
 
     // The story panel of the campaign.
     forms::PictureBox Hist{*this, "Hist"};
@@ -137,10 +143,6 @@ public:
     ConstructionPanel construction{*this};
     MachinePanel machines{*this};
     WeaponsPanel weapons{*this};
-
-    // The editor panel.
-    forms::PictureBox Panelred{*this, "Panelred"};
-    forms::CommandButton VOVEMOUS{*this, "VOVEMOUS"};
 
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;
@@ -216,6 +218,9 @@ public:
     // Loads a map or a saved game of the game folder as the player does through the
     // file panel; false when it could not (the panel then shows its error).
     bool loadFromFilePanel(const std::string& name);
+    // Stores the battlefield as a map of the game folder through the file panel, as the
+    // editor's "Сохранить/загрузить карту" does; false when it could not.
+    bool storeMapFromFilePanel(const std::string& name);
 
     // BattleScreen.
     bool timerEnabled() const override { return Timer1.enabled; }

@@ -7,6 +7,7 @@
 #include "../render/battle_pictures.h"
 #include "../render/view_fit.h"
 #include "form3.h"
+#include "spisok.h"
 #include "world.h"
 
 namespace zorgant {
@@ -176,7 +177,12 @@ void Form3::Form_Load()
     b.TickCount = 0;
 }
 
-void Form3::Form_Unload() { program().previousBattle = std::make_shared<const Battle>(battle); }
+void Form3::Form_Unload()
+{
+    program().previousBattle = std::make_shared<const Battle>(battle);
+    // The device list belongs to the editor: it goes with the battle screen.
+    if (Spisok* list = program().loadedScreen<Spisok>()) list->unload();
+}
 
 void Form3::setSelectionRow(int slot, const std::string& name, const std::string& number)
 {

@@ -32,8 +32,14 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
 {
     Battle& b = battle;
     if (!Timer1.enabled) return;
-    const bool editor = b.EditorMode == -1;
-    if (editor) Timer1.enabled = false;
+    const bool inEditor = b.EditorMode == -1;
+    if (inEditor) Timer1.enabled = false;
+    // The editor's battle goes on after the press, also when a step of it fails.
+    struct Restart {
+        forms::Timer& timer;
+        bool on;
+        ~Restart() { if (on) timer.enabled = true; }
+    } restart{Timer1, inEditor};
     const Sprite& element = b.ta[index];
     b.PressX = roundToInt(element.x);
     b.PressY = roundToInt(element.y);
@@ -48,12 +54,13 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
             rules.launchMissiles();
         }
     }
-    if (b.PlaceCode != 255) {
+    if (b.PlaceCode != PlaceNothing) {
         // A paid building's site, with any button, in a game and in the editor alike.
         if (b.PlaceCode > 250) rules.constructionSite();
-        // The editor's tools are laid here by the editor.
+        rules.editorPress(button, program().globals.PickedDevice);
     }
-    if (editor) Timer1.enabled = true;
+    if (inEditor && button == forms::MouseButton::Left && b.PlaceCode == PlaceRemoveUnits) rules.removeUnitsAtPress();
+    if (inEditor) editor.showChosenTool();
 }
 
 void Form3::setReleaseFrom(int index)

@@ -30,6 +30,20 @@ inline constexpr int LastFogSprite = 1090;
 inline constexpr int FirstSelectionFrame = 1091;  // ta(1091 + slot)
 inline constexpr int FirstSparkSprite = 1100;     // ta(1100 + row)
 
+// What a press on the map view does (PlaceCode), where a name says more than the number:
+// the editor's tools are the unit kinds 0..8, terrain 10..20, buildings 30..33, devices
+// 34..48 (34 the device list's choice), items 100..106 and the two removals; 251..254 is
+// a paid building waiting for its site.
+enum PlaceCodeValue : int {
+    PlaceDevice = 34,
+    PlaceLastDevice = 48,
+    PlaceRemoveBuilding = 150,
+    // "Удалить юнита" has a code of its own, so that a press with it never takes the
+    // place of a paid solar battery (254) nor a paid battery's press removes machines.
+    PlaceRemoveUnits = 151,
+    PlaceNothing = 255,
+};
+
 // A guided missile's record, one per unit row (the launcher's).
 struct MissileRow {
     static constexpr const char* TableName = "MissileTable";

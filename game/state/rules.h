@@ -124,6 +124,12 @@ public:
     void stena_build();
     void prov_stena(int code, int x, int y);
 
+    // The map editor's press on the map view: what PlaceCode names is laid on the pressed
+    // cell (the device list's choice standing for the device tool), and the removal of
+    // the units standing on it.
+    void editorPress(forms::MouseButton button, int pickedDevice);
+    void removeUnitsAtPress();
+
     // The campaign: the missions, their goals and the step to the next.
     void nextlevel();
     void loadMissionA(RecordReader image);  // nextlevel's steps from the reading on
@@ -160,6 +166,10 @@ public:
     void erasekart();
 
 private:
+    void editorBuilding(forms::MouseButton button, int pickedDevice, int x, int y);
+    void editorUnit(bool player, int tx, int ty, int ci, int cj);
+    void editorTerrain(int x, int y);
+    void removeBuildingAt(int x, int y);
     std::unique_ptr<SightRays> sightRays_;  // the sight rays' cells, worked out once
 };
 

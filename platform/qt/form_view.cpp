@@ -231,10 +231,8 @@ protected:
     {
         if (!model_ || !model_->onMouseDown) return;
         auto* m = model_;
-        const double sx = m->scaleWidth > 0 ? m->scaleWidth / width() : UnitsPerPixel;
-        const double sy = m->scaleHeight > 0 ? m->scaleHeight / height() : UnitsPerPixel;
-        const auto pos = e->position();
-        views_.dispatch([m, e, pos, sx, sy] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * sx, pos.y() * sy); });
+        const QPointF at = boxUnits(e->position());
+        views_.dispatch([m, e, at] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), at.x(), at.y()); });
         if (model_ && model_->dragging) setCursor(Qt::ClosedHandCursor);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -247,7 +245,17 @@ protected:
         if (!target || !target->model_ || !target->model_->onDragDrop) return;
         forms::PictureBox* source = model_;
         forms::PictureBox* drop = target->model_;
-        views_.dispatch([source, drop] { drop->onDragDrop(*source, 0, 0); });
+        // The drop tells where on the target it landed, in the target's own units.
+        const QPointF at = target->boxUnits(target->mapFromGlobal(e->globalPosition()));
+        views_.dispatch([source, drop, at] { drop->onDragDrop(*source, at.x(), at.y()); });
+    }
+
+    // A point of the box in its own units (its scale, or screen units).
+    QPointF boxUnits(QPointF pixel) const
+    {
+        const double sx = model_->scaleWidth > 0 ? model_->scaleWidth / width() : UnitsPerPixel;
+        const double sy = model_->scaleHeight > 0 ? model_->scaleHeight / height() : UnitsPerPixel;
+        return {pixel.x() * sx, pixel.y() * sy};
     }
 
 private:

@@ -88,14 +88,21 @@ start_single_game() {
   click_at "$battle" 774 448        # "Загрузить"
 }
 
+# Types NAME into the open file panel's name box and presses "Сохранить"; then the file
+# FILE and what the simulator reads from it, written into $shots/DUMP.json, must be there.
+store_and_dump() {
+  local name=$1 file=$2 dump=$3
+  sleep 0.5
+  xdotool type --delay 50 "$name"
+  click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
+  sleep 0.5
+  [ -f "$play_dir/$file" ] || fail "$file was not stored"
+  (cd "$play_dir" && "$ZORGANT_SIM" --load "$file" --dump) > "$shots/$dump.json" 2>/dev/null || fail "$file does not load"
+}
+
 # Saves the game with F2 as e2e.sav and writes what the simulator reads from it into
 # $shots/NAME.json.
 save_and_dump() {
   xdotool key F2
-  sleep 0.5
-  xdotool type --delay 50 e2e
-  click_at "$battle" $((504 + 88)) $((120 + 328))   # "Сохранить"
-  sleep 0.5
-  [ -f "$play_dir/e2e.sav" ] || fail "the game was not saved"
-  (cd "$play_dir" && "$ZORGANT_SIM" --load e2e.sav --dump) > "$shots/$1.json" 2>/dev/null || fail "the saved game does not load"
+  store_and_dump e2e e2e.sav "$1"
 }

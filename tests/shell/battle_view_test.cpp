@@ -16,6 +16,7 @@
 #include "game/games/world.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
+#include "tests/support/map_view_cells.h"
 #include "tests/support/shell_fixture.h"
 
 namespace zorgant {
@@ -41,11 +42,7 @@ struct BattleView : ::testing::Test, testing::ShellFixture {
     }
     QWidget* widget(const forms::Control& c) { return shell->views.widget(c); }
     // The centre of a cell on the map view, in pixels.
-    QPoint cell(int x, int y) const
-    {
-        const double scale = s->battle.ViewScale / 15;
-        return QPoint(static_cast<int>((x * 1025.0 + 512 - s->battle.ViewX) * scale), static_cast<int>((y * 1025.0 + 512 - s->battle.ViewY) * scale));
-    }
+    QPoint cell(int x, int y) const { return testing::cellOnView(s->battle, x, y); }
     int selectedCount() const
     {
         int selected = 0;
@@ -147,8 +144,18 @@ TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
     ASSERT_TRUE(widget(s->Konf)->isVisible());
     QWidget* weapon = widget(s->picture1[0]);
     QWidget* store = widget(s->picture1[1]);
+    // The drop tells where on the target it landed, in screen units.
+    double dropX = -1, dropY = -1;
+    const auto handler = s->picture1[1].onDragDrop;
+    s->picture1[1].onDragDrop = [&](forms::Control& source, double x, double y) {
+        dropX = x;
+        dropY = y;
+        handler(source, x, y);
+    };
     QTest::mousePress(weapon, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(weapon, Qt::LeftButton, {}, weapon->mapFromGlobal(store->mapToGlobal(QPoint(10, 10))));
+    QTest::mouseRelease(weapon, Qt::LeftButton, {}, weapon->mapFromGlobal(store->mapToGlobal(QPoint(12, 7))));
+    EXPECT_EQ(dropX, 12 * 15);
+    EXPECT_EQ(dropY, 7 * 15);
     EXPECT_EQ(s->battle.UnitGear[1].StoreKind, WeaponCannon);
     EXPECT_EQ(s->battle.UnitGear[1].WeaponKind, 0);
     EXPECT_EQ(qobject_cast<QLabel*>(widget(s->ppushk[1]))->text(), QString("40"));

@@ -118,6 +118,8 @@ Options parseOptions(int argc, char** argv)
             o.load = value();
         } else if (arg == "--campaign") {
             o.campaign = true;
+        } else if (arg == "--editor") {
+            o.editor = true;
         } else if (arg == "--difficulty") {
             o.difficulty = static_cast<int>(number(value(), "--difficulty"));
             if (o.difficulty < 0 || o.difficulty > 2) throw UsageError("--difficulty is 0, 1 or 2");
@@ -156,8 +158,9 @@ Options parseOptions(int argc, char** argv)
         }
     }
     if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
-    if (!o.campaign && o.load.empty()) throw UsageError("--load FILE or --campaign is required");
-    if (o.campaign) return o;
+    if (o.campaign && o.editor) throw UsageError("--campaign and --editor start different screens");
+    if (!o.campaign && !o.editor && o.load.empty()) throw UsageError("--load FILE, --campaign or --editor is required");
+    if (o.campaign || o.load.empty()) return o;
     if (std::filesystem::path(o.load).has_parent_path()) {
         throw UsageError("--load names a file of the current directory, as the game's file panel does: " + o.load);
     }
@@ -186,7 +189,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     {
         const LaunchFiles keep;
         LaunchRecord r = withMenuDefaults({});
-        r.Mode = options.campaign ? ModeCampaign : ModeSingleGame;
+        r.Mode = options.campaign ? ModeCampaign : options.editor ? ModeEditor : ModeSingleGame;
         r.Faction = static_cast<std::int16_t>(options.faction);
         r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
         r.SoundOff = 1;
@@ -197,7 +200,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     }
     if (options.campaign) {
         startCampaign(options);
-    } else {
+    } else if (!options.load.empty()) {
         loadFile(options);
     }
 }
@@ -386,6 +389,11 @@ void Simulator::runScript(std::istream& script)
 
 void Simulator::save(const std::string& file)
 {
+    const std::string map = ".map";
+    if (file.size() > map.size() && file.compare(file.size() - map.size(), map.size(), map) == 0) {
+        if (!screen().storeMapFromFilePanel(file)) throw std::runtime_error("the file panel could not store " + file);
+        return;
+    }
     BinaryRecord image = BinaryRecord::open(file);
     writeBattlefield(screen().battle, image, BattlefieldVariant::SavedGame);
     image.save();

@@ -7,18 +7,23 @@
 //               [--script FILE] [--ticks N] [--save OUT.sav] [--dump]
 //               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
+//   zorgant-sim --editor [--load FILE.map] [--faction 0|1] ...
 //
 // --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
 // loaded under the story panel, the timer stopped until a script clicks Command6.
 // --mission N starts at mission N (1..6) as if the missions before it had been won with
-// the leader machine alone surviving. --overview paints the whole map, a few pixels a
+// the leader machine alone surviving. --editor starts the battle screen as the menu's
+// "Редактор" does: a blank world with the editor panel, whose tools a script clicks and
+// lays with "press"; --load then opens a map in it. --overview paints the whole map, a few pixels a
 // cell, with no fog: for judging a map's design.
 //
 // Script lines, in order: "tick N", "select X1 Y1 X2 Y2", "order X Y",
 // "press X Y [left|right|middle]", "click NAME [INDEX]" (a button, a label with a click
 // handler, a check box, or a picture box pressed with the left button), "drag NAME FROM
 // TO" (elements of a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a
-// comment. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
+// comment. "save" (and --save) stores a FILE.map through the file panel, as the editor's
+// map store does (numbering the machines afresh in the editor), and anything else as a
+// saved game. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
 // screen's typed-character handler, in the game's code page.
 #include <iosfwd>
 #include <memory>
@@ -48,6 +53,7 @@ public:
 struct Options {
     std::string load;
     bool campaign = false;
+    bool editor = false;
     int difficulty = 0;
     int mission = 1;
     int faction = 0;

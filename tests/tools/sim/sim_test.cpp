@@ -236,6 +236,47 @@ TEST_F(Sim, LinesItDoesNotUnderstandAreRefusedWithTheirNumber)
     }
 }
 
+// A map laid in the editor by a script and stored through the file panel is played as a
+// single game: the machines of both sides, the buildings, the wall and the item are there.
+TEST(SimEditor, AMapBuiltByAScriptIsStoredAndPlayedAsASingleGame)
+{
+    testing::TempFolder folder;
+    const char* args[] = {"zorgant-sim", "--editor"};
+    Options options = sim::parseOptions(2, const_cast<char**>(args));
+    {
+        Simulator editor(options);
+        EXPECT_EQ(editor.screen().battle.EditorMode, -1);
+        std::istringstream script("click Fon 2\n"
+                                  "press 20 20\npress 21 20\npress 22 20\n"
+                                  "click Fon 4\npress 24 22\n"
+                                  "click Ustunit 3\npress 10 10 left\npress 90 90 right\n"
+                                  "click Ustunit 5\npress 12 10\n"
+                                  "click Zdan 0\npress 14 14 left\n"
+                                  "click Zdan 1\npress 80 80 right\n"
+                                  "click ORIJI 2\npress 15 10\n"
+                                  "save built.map\n");
+        editor.runScript(script);
+        EXPECT_EQ(editor.screen().battle.EnemyBuildStage, 4);
+        EXPECT_THROW(editor.runLine("save maps/built.map"), std::runtime_error);
+    }
+    Options game;
+    game.load = "built.map";
+    Simulator single(game);
+    const Battle& b = single.screen().battle;
+    EXPECT_EQ(b.EditorMode, 0);
+    EXPECT_EQ(b.UnitTable[0].Kind, KindLeader);
+    EXPECT_EQ(b.UnitTable[1].Kind, KindWorker);
+    EXPECT_EQ(b.UnitTable[1].Number, 1);
+    EXPECT_EQ(b.UnitTable[101].Kind, KindLeader);
+    EXPECT_EQ(b.BuildingTable[1].Kind, BuildingConstructionCentre);
+    EXPECT_EQ(b.BuildingTable[2].Side, SideEnemy);
+    EXPECT_TRUE(b.TerrainGrid(21, 20) == 7 || b.TerrainGrid(21, 20) == 8) << int(b.TerrainGrid(21, 20));
+    EXPECT_EQ(b.TerrainGrid(22, 20), 13);
+    EXPECT_EQ(b.TerrainGrid(24, 22), TerrainAluminium + 1);
+    EXPECT_EQ(b.GroundItemGrid[ItemCode](15, 10), WeaponPR1);
+    EXPECT_EQ(single.tick(30), 30);  // the battle runs
+}
+
 TEST(SimOptions, AreCheckedBeforeAnythingRuns)
 {
     const std::vector<std::vector<const char*>> bad = {
@@ -244,6 +285,7 @@ TEST(SimOptions, AreCheckedBeforeAnythingRuns)
         {"zorgant-sim", "--load", "x.map", "--wat"},
         {"zorgant-sim", "--campaign", "--load", "x.map"}, {"zorgant-sim", "--campaign", "--difficulty", "3"},
         {"zorgant-sim", "--campaign", "--mission", "0"}, {"zorgant-sim", "--campaign", "--mission", "7"},
+        {"zorgant-sim", "--campaign", "--editor"}, {"zorgant-sim", "--editor", "--load", "maps/x.map"},
     };
     for (auto args : bad) {
         EXPECT_THROW(sim::parseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data())), UsageError) << args.size();
