@@ -80,6 +80,9 @@ private:
                 return value;
             }
         }
+        // Wholly past the end of a lenient image (a short file: most of its cells) the
+        // field is zero.
+        if (ending_ == Ending::ZerosPastTheEnd && offset >= bytes.size()) return T{};
         need(offset, sizeof(T));
         return (image_.*get)(at(offset));
     }
