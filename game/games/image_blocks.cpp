@@ -1,8 +1,5 @@
 #include "image_blocks.h"
 
-#include <bit>
-#include <cstring>
-#include <span>
 
 #include "../../platform/base/game_error.h"
 
@@ -31,31 +28,6 @@ void ImageReader::need(std::size_t offset, std::size_t width) const
         throw GameError("the file ends at byte " + std::to_string(image_.size()) + ", before the field at " + std::to_string(offset));
     }
 }
-
-template <typename T>
-T ImageReader::checked(std::size_t offset, T (RecordReader::*get)(std::size_t) const) const
-{
-    need(offset, sizeof(T));
-    // Within the image a little-endian processor takes the value's own bytes whole (a
-    // reading of the whole image is a quarter of a million of them); across its end the
-    // record gives zeros for the missing bytes.
-    const std::span<const std::uint8_t> bytes = image_.bytes();
-    if constexpr (std::endian::native == std::endian::little) {
-        if (offset < bytes.size() && bytes.size() - offset >= sizeof(T)) {
-            T value;
-            std::memcpy(&value, bytes.data() + offset, sizeof(T));
-            return value;
-        }
-    }
-    return (image_.*get)(at(offset));
-}
-
-std::uint8_t ImageReader::byteAt(std::size_t offset) const { return checked(offset, &RecordReader::byteAt); }
-std::int16_t ImageReader::int16At(std::size_t offset) const { return checked(offset, &RecordReader::int16At); }
-std::int32_t ImageReader::int32At(std::size_t offset) const { return checked(offset, &RecordReader::int32At); }
-std::int64_t ImageReader::int64At(std::size_t offset) const { return checked(offset, &RecordReader::int64At); }
-float ImageReader::floatAt(std::size_t offset) const { return checked(offset, &RecordReader::floatAt); }
-double ImageReader::doubleAt(std::size_t offset) const { return checked(offset, &RecordReader::doubleAt); }
 
 void readTerrain(Battle& b, const ImageReader& image)
 {

@@ -7,9 +7,12 @@
 // zeros. Mission files are read strictly: a file that ends before the last field it has
 // to hold is damaged, and reading stops there with the game's run-time error, leaving
 // what was not read yet as it was.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <span>
 
 #include "../../platform/base/binary_record.h"
 #include "../state/battle.h"
@@ -40,31 +43,53 @@ enum MapOffset : std::size_t {
 
 inline constexpr std::size_t UnitSlot = 16;
 
+// BinaryRecord counts positions from 1.
+constexpr std::size_t at(std::size_t offset) { return offset + 1; }
+
 // Reads an image at 0-based offsets, leniently or strictly (see above).
 class ImageReader {
 public:
     enum class Ending { ZerosPastTheEnd, ErrorPastTheEnd };
     ImageReader(RecordReader image, Ending ending) : image_(image), ending_(ending) {}
 
-    std::uint8_t byteAt(std::size_t offset) const;
-    std::int16_t int16At(std::size_t offset) const;
-    std::int32_t int32At(std::size_t offset) const;
-    std::int64_t int64At(std::size_t offset) const;
-    float floatAt(std::size_t offset) const;
-    double doubleAt(std::size_t offset) const;
+    // Defined here so that the blocks' loops over every cell take each field without a
+    // call (a reading of the whole image is a quarter of a million of them).
+    std::uint8_t byteAt(std::size_t offset) const { return checked(offset, &RecordReader::byteAt); }
+    std::int16_t int16At(std::size_t offset) const { return checked(offset, &RecordReader::int16At); }
+    std::int32_t int32At(std::size_t offset) const { return checked(offset, &RecordReader::int32At); }
+    std::int64_t int64At(std::size_t offset) const { return checked(offset, &RecordReader::int64At); }
+    float floatAt(std::size_t offset) const { return checked(offset, &RecordReader::floatAt); }
+    double doubleAt(std::size_t offset) const { return checked(offset, &RecordReader::doubleAt); }
     std::size_t size() const { return image_.size(); }
 
 private:
+    // Raises the run-time error when a strict image ends before the field.
     void need(std::size_t offset, std::size_t width) const;
+
     template <typename T>
-    T checked(std::size_t offset, T (RecordReader::*get)(std::size_t) const) const;
+    T checked(std::size_t offset, T (RecordReader::*get)(std::size_t) const) const
+    {
+        // Within the image a little-endian processor takes the value's own bytes whole
+        // (the field is there, so a strict image holds it too); across its end the
+        // record gives zeros for the missing bytes, or the strict image its error.
+        const std::span<const std::uint8_t> bytes = image_.bytes();
+        if constexpr (std::endian::native == std::endian::little) {
+            if (offset < bytes.size() && bytes.size() - offset >= sizeof(T)) {
+                T value;
+                std::memcpy(&value, bytes.data() + offset, sizeof(T));
+                return value;
+            }
+        }
+        // Wholly past the end of a lenient image (a short file: most of its cells) the
+        // field is zero.
+        if (ending_ == Ending::ZerosPastTheEnd && offset >= bytes.size()) return T{};
+        need(offset, sizeof(T));
+        return (image_.*get)(at(offset));
+    }
 
     RecordReader image_;
     Ending ending_;
 };
-
-// BinaryRecord counts positions from 1.
-constexpr std::size_t at(std::size_t offset) { return offset + 1; }
 
 // A rule applied to each unit's Kind as it is read (row, kind) -> kind.
 using KindRule = std::function<int(int row, int kind)>;

@@ -29,6 +29,24 @@ public:
     void closeFilePanel() override { filePanel = false; }
     void vkl() override { ++commandsOn; }
 
+    // Everything but the drawing surfaces as a new screen has it, for a tool that runs
+    // one battle after another on the same screen: the surfaces stay, as the game's own
+    // window keeps them from battle to battle, and are not made afresh each time.
+    void clearState()
+    {
+        timer = true;
+        panelPlacements = 0;
+        errors = 0;
+        errorMessages.clear();
+        difficultyLevel = 0;
+        commandsOn = 0;
+        filePanel = false;
+        messages.clear();
+        sounds.clear();
+        endPanel.clear();
+        panelPicture = forms::NoPicture;
+    }
+
     struct Sound {
         Player which;
         int index;

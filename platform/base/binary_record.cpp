@@ -267,8 +267,6 @@ std::span<std::uint8_t> BinaryRecord::bytesOfLength(std::size_t length)
     return bytes_;
 }
 
-void BinaryRecord::putByte(std::size_t position, std::uint8_t value) { writeLittleEndian(position, 1, value); }
-void BinaryRecord::putInt16(std::size_t position, std::int16_t value) { writeLittleEndian(position, 2, static_cast<std::uint16_t>(value)); }
 void BinaryRecord::putInt32(std::size_t position, std::int32_t value) { writeLittleEndian(position, 4, static_cast<std::uint32_t>(value)); }
 void BinaryRecord::putInt64(std::size_t position, std::int64_t value) { writeLittleEndian(position, 8, static_cast<std::uint64_t>(value)); }
 

@@ -44,10 +44,7 @@ struct FuzzBattle {
     {
         b = blank;
         random.fixSeed(1);
-        screen.timer = true;
-        screen.errors = 0;
-        screen.messages.clear();
-        screen.sounds.clear();
+        screen.clearState();
     }
 
     // After a load, as the file panel goes on: everything under fog, the view's frame on

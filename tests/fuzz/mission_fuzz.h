@@ -20,7 +20,7 @@ struct MissionBattle {
     void reset(int faction)
     {
         b = Battle{};
-        screen = HeadlessScreen{};
+        screen.clearState();
         parkUnitRows(b);
         fillWeaponTable(b);
         b.ViewCols = 18;
