@@ -518,11 +518,6 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
 
 TEST_F(Missions, AScriptedRunWinsTheSixthMission)
 {
-    // This assault was made against an opponent whose machines stood where the mission
-    // put them. Now the opponent posts sixteen guards round its centre, arms its new
-    // machines and sends waves, and the scripted army no longer reaches the keep: the
-    // script waits for a new plan of attack.
-    GTEST_SKIP() << "the scripted assault on the sixth mission falls to the living opponent";
     for (int faction = 0; faction <= 1; ++faction) {
         Simulator sim(campaign(6, 2, faction));
         runScript(sim, "mission6_win.script");
