@@ -34,10 +34,11 @@ stop_game() {
   game_pid=""
 }
 
-# Waits for a visible window of the given size; prints its id.
+# Waits for a visible window of the given size; prints its id. A loaded machine (a test
+# runner with every core busy) may take many seconds to show the first window.
 wait_window() {
   local size=$1
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
       local g
       g=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: //p')
