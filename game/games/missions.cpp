@@ -45,6 +45,15 @@ bool bonusMission(int difficulty, int mission)
     return false;
 }
 
+// A mission holds what a map holds, and what a map may not hold refuses a mission too:
+// only a mission that can run replaces the battle (GameError otherwise, the battle as it
+// was).
+void takeMission(Battle& battle, Battle& mission)
+{
+    checkBattlefield(mission, BattlefieldVariant::Map);
+    battle = std::move(mission);
+}
+
 const char* briefing(int mission)
 {
     if (mission < 0 || mission >= MissionCount) raiseIndexError("mission", mission);
@@ -91,8 +100,11 @@ void Rules::nextlevel()
 
 void Rules::loadMissionA(RecordReader image)
 {
-    // 2
-    readMissionA(b, image, [this](int row, int) { drawBuildingKind(row); });
+    // 2: the mission is read into a copy of the battle and replaces it only when it can
+    // run; a damaged one would stop every following tick in the same place for good.
+    Battle mission = b;
+    readMissionA(mission, image, [this, &mission](int row, int) { drawBuildingKind(mission.BuildingTable[row]); });
+    takeMission(b, mission);
     // 3
     for (int r = 0; r <= LastPlayerRow; ++r) {
         UnitRow& u = b.UnitTable[r];
@@ -123,10 +135,10 @@ void Rules::loadMissionA(RecordReader image)
 
 // After each field of the building table a building still of kind 4 becomes a random
 // kind 4..22; the constant mixed in first is part of how the game draws it.
-void Rules::drawBuildingKind(int row)
+void Rules::drawBuildingKind(BuildingRow& building)
 {
     random.mix(1);
-    Int16& kind = b.BuildingTable[row].Kind;
+    Int16& kind = building.Kind;
     if (kind == BuildingSolarBattery) kind = BuildingSolarBattery + roundToInt(18 * random.next());
 }
 
@@ -178,8 +190,10 @@ void Rules::missiya6()
 void Rules::loadMissionB(RecordReader image)
 {
     // 2
+    Battle mission = b;
     const int faction = b.Faction;
-    readMissionB(b, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
+    readMissionB(mission, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
+    takeMission(b, mission);
     // 3
     for (int r = 0; r <= LastUnitRow; ++r) {
         const int kind = b.UnitTable[r].Kind;

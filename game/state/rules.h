@@ -148,7 +148,7 @@ public:
     void missiya6();
     void loadMissionB(RecordReader image);  // missiya6's steps from the reading on
     void SMLEVEL();
-    void drawBuildingKind(int row);
+    void drawBuildingKind(BuildingRow& building);
     void reviveFirstFreeRow();
     void reviveLeader();
     static bool standsOnMap(const UnitRow& u);
