@@ -2,10 +2,14 @@
 // lies, what is copied and what is linked, and what a later start brings in or leaves.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "game/frontend/player_folder.h"
 #include "platform/base/game_error.h"
+#include "tests/support/interrupted_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -13,7 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::fileBytes;
+using testing::killedAfter;
 using testing::TempFolder;
+using testing::WriteEnd;
+using testing::writeBytes;
 
 std::string text(const fs::path& file)
 {
@@ -88,6 +95,81 @@ TEST_F(PlayerFolderCopy, ALaterStartKeepsThePlayersFilesAndBringsInWhatIsNew)
     EXPECT_EQ(text(mine / "Новая.map"), "new map");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / "new.mp3")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(mine / "Miss1.mis"))) << "the dead link is gone";
+}
+
+// A start cut short (the game killed, the machine switched off, the disk full) while it
+// copies the player's files: whatever it left, each copy in the player's folder is either
+// missing or complete, never a torn one that later starts would keep as the player's own,
+// and the next start ends with every copy complete.
+struct InterruptedPlayerFolderCopy : PlayerFolderCopy {
+    const std::vector<const char*> copied{"Полигон.map", "Арена.map", "SVNAME.txt", "0.enc"};
+
+    void SetUp() override
+    {
+        PlayerFolderCopy::SetUp();
+        // Maps as long as real ones, so that they are written in several parts.
+        for (const char* map : {"Полигон.map", "Арена.map"}) {
+            std::vector<unsigned char> bytes(150000);
+            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + map[1]);
+            writeBytes(game / map, bytes);
+        }
+    }
+    void expectComplete(const char* file, const std::string& when) const
+    {
+        EXPECT_TRUE(fileBytes(mine / file) == fileBytes(game / file))
+            << file << ": " << fileBytes(mine / file).size() << " bytes of " << fileBytes(game / file).size() << ", " << when;
+    }
+    void expectNoTornCopy(const std::string& when) const
+    {
+        for (const char* file : copied) {
+            if (fs::exists(fs::symlink_status(mine / file))) expectComplete(file, when);
+        }
+    }
+    void expectCompleteCopiesAfterTheNextStart(const std::string& when) const
+    {
+        preparePlayerFolder(game, mine);
+        for (const char* file : copied) expectComplete(file, when);
+        for (const auto& entry : fs::directory_iterator(mine)) EXPECT_NE(entry.path().extension(), ".new") << entry.path() << ", " << when;
+    }
+};
+
+TEST_F(InterruptedPlayerFolderCopy, AStartKilledAtAnyStepOfTheCopyLeavesNoTornCopy)
+{
+    WriteEnd end = WriteEnd::Killed;
+    int step = 0;
+    while (end == WriteEnd::Killed) {
+        step += 1;
+        fs::remove_all(mine);
+        end = killedAfter(step, [this] { preparePlayerFolder(game, mine); });
+        const std::string when = "killed after step " + std::to_string(step);
+        expectNoTornCopy(when);
+        expectCompleteCopiesAfterTheNextStart(when);
+    }
+    EXPECT_EQ(end, WriteEnd::Finished);
+    // Every copy goes through the steps of the game's writer: two maps in several parts each.
+    EXPECT_GT(step, 20);
+}
+
+TEST_F(InterruptedPlayerFolderCopy, AStartOnAFullDiskLeavesNoTornCopy)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // No file may grow past 100000 bytes: the first map does not fit.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100000, 100000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            preparePlayerFolder(game, mine);
+        } catch (const GameError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the start fails with the game's error";
+    expectNoTornCopy("the disk full");
+    expectCompleteCopiesAfterTheNextStart("the disk full");
 }
 
 TEST_F(PlayerFolderCopy, AFolderThatCannotBeMadeIsAnError)
