@@ -108,9 +108,11 @@ struct InterruptedPlayerFolderCopy : PlayerFolderCopy {
     {
         PlayerFolderCopy::SetUp();
         // Maps as long as real ones, so that they are written in several parts.
+        std::size_t seed = 0;
         for (const char* map : {"Полигон.map", "Арена.map"}) {
             std::vector<unsigned char> bytes(150000);
-            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + map[1]);
+            seed += 1;
+            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>((i * 7 + seed) % 256);
             writeBytes(game / map, bytes);
         }
     }
