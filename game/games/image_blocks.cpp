@@ -7,58 +7,68 @@ namespace zorgant {
 
 namespace {
 
-std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
-
 std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
-// Every cell, x outer and y inner, as the images store the layers.
+// A cell's place in the image's layers (x outer, y inner) and in the battle's grids.
+struct Cell {
+    std::size_t inImage;
+    std::size_t inGrid;
+};
+
+// Every cell in the order the images store the layers. The grids are reached by their
+// storage index: the loop's own bounds keep every cell on the map, and the copy of a
+// whole layer is a hundred thousand fields.
 template <typename Visit>
 void eachCell(Visit visit)
 {
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) visit(x, y, cellIndex(x, y));
+        for (int y = 0; y <= LastCell; ++y) visit(Cell{index(MapSize * x + y), Grid<Byte>::storageIndex(x, y)});
     }
 }
 
 }  // namespace
 
-void ImageReader::need(std::size_t offset, std::size_t width) const
+std::uint64_t ImageReader::bitsAcrossTheEnd(std::size_t offset, int width) const
 {
-    if (ending_ == Ending::ErrorPastTheEnd && offset + width > image_.size()) {
-        throw GameError("the file ends at byte " + std::to_string(image_.size()) + ", before the field at " + std::to_string(offset));
+    const std::size_t end = image_.size();
+    if (ending_ == Ending::ErrorPastTheEnd) {
+        throw GameError("the file ends at byte " + std::to_string(end) + ", before the field at " + std::to_string(offset));
     }
+    std::uint64_t value = 0;
+    for (int i = 0; i < width && offset + index(i) < end; ++i) value |= std::uint64_t{image_.bytes()[offset + index(i)]} << (8 * i);
+    return value;
 }
 
 void readTerrain(Battle& b, const ImageReader& image)
 {
-    eachCell([&](int x, int y, std::size_t cell) {
-        const std::size_t at4 = TerrainBlock + 4 * cell;
-        b.BlockGrid(x, y) = image.byteAt(at4);
-        b.TerrainGrid(x, y) = image.byteAt(at4 + 1);
-        b.GroundItemGrid[ItemCode](x, y) = image.byteAt(at4 + 2);
-        b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(at4 + 3);
+    eachCell([&](Cell cell) {
+        const std::size_t at4 = TerrainBlock + 4 * cell.inImage;
+        b.BlockGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(at4));
+        b.TerrainGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 1));
+        b.GroundItemGrid[ItemCode].cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 2));
+        b.GroundItemGrid[ItemCharge].cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 3));
     });
 }
 
 void writeTerrain(const Battle& b, BinaryRecord& image)
 {
-    eachCell([&](int x, int y, std::size_t cell) {
-        const std::size_t at4 = TerrainBlock + 4 * cell;
-        image.putByte(at(at4), b.BlockGrid(x, y));
-        image.putByte(at(at4 + 1), b.TerrainGrid(x, y));
-        image.putByte(at(at4 + 2), b.GroundItemGrid[ItemCode](x, y));
-        image.putByte(at(at4 + 3), b.GroundItemGrid[ItemCharge](x, y));
+    eachCell([&](Cell cell) {
+        const std::size_t at4 = TerrainBlock + 4 * cell.inImage;
+        image.putByte(at(at4), b.BlockGrid.cells()[cell.inGrid]);
+        image.putByte(at(at4 + 1), b.TerrainGrid.cells()[cell.inGrid]);
+        image.putByte(at(at4 + 2), b.GroundItemGrid[ItemCode].cells()[cell.inGrid]);
+        image.putByte(at(at4 + 3), b.GroundItemGrid[ItemCharge].cells()[cell.inGrid]);
     });
 }
 
 void readSolid(Battle& b, const ImageReader& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { b.SolidGrid(x, y) = image.byteAt(offset + cell); });
+    eachCell([&](Cell cell) { b.SolidGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(offset + cell.inImage)); });
 }
 
 void writeSolid(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { image.putByte(at(offset + cell), b.SolidGrid(x, y)); });
+    eachCell([&](Cell cell) { image.putByte(at(offset + cell.inImage), b.SolidGrid.cells()[cell.inGrid]); });
 }
 
 void readGear(Battle& b, const ImageReader& image, std::size_t offset, int firstRow)
@@ -95,12 +105,22 @@ void writeBuildings(const Battle& b, BinaryRecord& image, std::size_t offset, in
 
 void readMinedOverlapping(Battle& b, const ImageReader& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { b.MinedGrid(x, y) = image.int16At(offset + cell); });
+    eachCell([&](Cell cell) { b.MinedGrid.cells()[cell.inGrid] = Int16::of(image.int16At(offset + cell.inImage)); });
 }
 
 void writeMinedOverlapping(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { image.putInt16(at(offset + cell), b.MinedGrid(x, y)); });
+    eachCell([&](Cell cell) { image.putInt16(at(offset + cell.inImage), b.MinedGrid.cells()[cell.inGrid]); });
+}
+
+void readMinedFull(Battle& b, const ImageReader& image, std::size_t offset)
+{
+    eachCell([&](Cell cell) { b.MinedGrid.cells()[cell.inGrid] = Int16::of(image.int16At(offset + 2 * cell.inImage)); });
+}
+
+void writeMinedFull(const Battle& b, BinaryRecord& image, std::size_t offset)
+{
+    eachCell([&](Cell cell) { image.putInt16(at(offset + 2 * cell.inImage), b.MinedGrid.cells()[cell.inGrid]); });
 }
 
 void readRowTables(Battle& b, const ImageReader& image)

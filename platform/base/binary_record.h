@@ -82,13 +82,14 @@ public:
     double doubleAt(std::size_t position) const { return reader().doubleAt(position); }
 
     // A byte or a 16-bit field inside the image (the maps' cells, every one of them) is
-    // put straight, without a call; the general path grows the image or raises the error.
-    void putByte(std::size_t position, std::uint8_t value)
+    // put straight, without a call (always inlined: the checked builds' estimate of them
+    // grows past the compiler's limit); the general path grows the image or raises the error.
+    [[gnu::always_inline]] void putByte(std::size_t position, std::uint8_t value)
     {
         if (position - 1 < bytes_.size()) bytes_[position - 1] = value;  // position 0 wraps to the general path
         else writeLittleEndian(position, 1, value);
     }
-    void putInt16(std::size_t position, std::int16_t value)
+    [[gnu::always_inline]] void putInt16(std::size_t position, std::int16_t value)
     {
         const auto bits = static_cast<std::uint16_t>(value);
         if (position - 1 < bytes_.size() && bytes_.size() - (position - 1) >= 2) storeLittleEndian(bytes_.data() + position - 1, 2, bits);
