@@ -46,7 +46,8 @@ inline constexpr std::size_t UnitSlot = 16;
 // BinaryRecord counts positions from 1.
 constexpr std::size_t at(std::size_t offset) { return offset + 1; }
 
-// Reads an image at 0-based offsets, leniently or strictly (see above).
+// Reads an image at 0-based offsets, leniently or strictly (see above). A view of the
+// image's bytes, passed by value.
 class ImageReader {
 public:
     enum class Ending { ZerosPastTheEnd, ErrorPastTheEnd };
@@ -86,25 +87,25 @@ using KindRule = std::function<int(int row, int kind)>;
 // Called after each 16-bit field of the building block has been read (row, field).
 using BuildingFieldHook = std::function<void(int row, int field)>;
 
-void readTerrain(Battle& b, const ImageReader& image);
+void readTerrain(Battle& b, ImageReader image);
 void writeTerrain(const Battle& b, BinaryRecord& image);
-void readSolid(Battle& b, const ImageReader& image, std::size_t offset);
+void readSolid(Battle& b, ImageReader image, std::size_t offset);
 void writeSolid(const Battle& b, BinaryRecord& image, std::size_t offset);
 // Four bytes a unit row; only rows from firstRow on are read.
-void readGear(Battle& b, const ImageReader& image, std::size_t offset, int firstRow);
+void readGear(Battle& b, ImageReader image, std::size_t offset, int firstRow);
 void writeGear(const Battle& b, BinaryRecord& image, std::size_t offset);
 // The first `fields` fields of every building row, 16 bits each.
-void readBuildings(Battle& b, const ImageReader& image, std::size_t offset, int fields, const BuildingFieldHook& hook = {});
+void readBuildings(Battle& b, ImageReader image, std::size_t offset, int fields, const BuildingFieldHook& hook = {});
 void writeBuildings(const Battle& b, BinaryRecord& image, std::size_t offset, int fields);
 // The mined amounts as the game stores them: each 16-bit value one byte after the one
 // before, so every value's high byte is the next value's low byte.
-void readMinedOverlapping(Battle& b, const ImageReader& image, std::size_t offset);
+void readMinedOverlapping(Battle& b, ImageReader image, std::size_t offset);
 void writeMinedOverlapping(const Battle& b, BinaryRecord& image, std::size_t offset);
 // The mined amounts whole, two bytes a cell in the same cell order.
-void readMinedFull(Battle& b, const ImageReader& image, std::size_t offset);
+void readMinedFull(Battle& b, ImageReader image, std::size_t offset);
 void writeMinedFull(const Battle& b, BinaryRecord& image, std::size_t offset);
 // DirHold, ReloadTime, StepCount and the numbering counters at their map-layout offsets.
-void readRowTables(Battle& b, const ImageReader& image);
+void readRowTables(Battle& b, ImageReader image);
 void writeRowTables(const Battle& b, BinaryRecord& image);
 
 }  // namespace zorgant
