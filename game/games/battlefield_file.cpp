@@ -10,8 +10,6 @@ constexpr std::size_t SavedGameShift = 4;
 
 std::size_t shift(BattlefieldVariant v) { return v == BattlefieldVariant::SavedGame ? SavedGameShift : 0; }
 
-std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
-
 std::size_t unitSlot(int row, int column) { return UnitBlock + UnitSlot * static_cast<std::size_t>(UnitRow::Columns * row + column); }
 
 }  // namespace
@@ -57,9 +55,7 @@ void writeBattlefield(const Battle& b, BinaryRecord& image, BattlefieldVariant v
     image.putInt16(at(CycleTickField + s), b.CycleTick);
     // The full mined amounts after the image.
     const std::size_t full = battlefieldSize(variant);
-    for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) image.putInt16(at(full + 2 * cellIndex(x, y)), b.MinedGrid(x, y));
-    }
+    writeMinedFull(b, image, full);
 }
 
 void readBattlefield(Battle& b, RecordReader file, BattlefieldVariant variant, const KindRule& kindRule)
@@ -78,9 +74,7 @@ void readBattlefield(Battle& b, RecordReader file, BattlefieldVariant variant, c
     readBuildings(b, image, BuildingBlock, BuildingRow::Fields);
     const std::size_t full = battlefieldSize(variant);
     if (image.size() >= full + MinedValuesSize) {
-        for (int x = 0; x <= LastCell; ++x) {
-            for (int y = 0; y <= LastCell; ++y) b.MinedGrid(x, y) = image.int16At(full + 2 * cellIndex(x, y));
-        }
+        readMinedFull(b, image, full);
     } else {
         readMinedOverlapping(b, image, MinedBlock);
     }

@@ -7,61 +7,90 @@ namespace zorgant {
 
 namespace {
 
-std::size_t cellIndex(int x, int y) { return static_cast<std::size_t>(MapSize * x + y); }
-
 std::size_t index(int i) { return static_cast<std::size_t>(i); }
 
-// Every cell, x outer and y inner, as the images store the layers.
+// A cell's place in the image's layers (x outer, y inner) and in the battle's grids.
+struct Cell {
+    std::size_t inImage;
+    std::size_t inGrid;
+};
+
+// Every cell in the order the images store the layers. The grids are reached by their
+// storage index: the loop's own bounds keep every cell on the map, and the copy of a
+// whole layer is a hundred thousand fields. The visits take the image (a reader, or the
+// bytes a writer puts into) by value: stores into the battle's bytes could otherwise
+// be its own, and the compiler would fetch it anew for every field.
 template <typename Visit>
 void eachCell(Visit visit)
 {
     for (int x = 0; x <= LastCell; ++x) {
-        for (int y = 0; y <= LastCell; ++y) visit(x, y, cellIndex(x, y));
+        for (int y = 0; y <= LastCell; ++y) visit(Cell{index(MapSize * x + y), Grid<Byte>::storageIndex(x, y)});
     }
 }
 
 }  // namespace
 
-void ImageReader::need(std::size_t offset, std::size_t width) const
+std::uint64_t ImageReader::bitsAcrossTheEnd(std::size_t offset, int width) const
 {
-    if (ending_ == Ending::ErrorPastTheEnd && offset + width > image_.size()) {
-        throw GameError("the file ends at byte " + std::to_string(image_.size()) + ", before the field at " + std::to_string(offset));
+    const std::size_t end = image_.size();
+    if (ending_ == Ending::ErrorPastTheEnd) {
+        throw GameError("the file ends at byte " + std::to_string(end) + ", before the field at " + std::to_string(offset));
     }
+    std::uint64_t value = 0;
+    for (int i = 0; i < width && offset + index(i) < end; ++i) value |= std::uint64_t{image_.bytes()[offset + index(i)]} << (8 * i);
+    return value;
 }
 
-void readTerrain(Battle& b, const ImageReader& image)
+namespace {
+
+constexpr std::size_t CellCount = MapSize * MapSize;
+
+// The image made long enough for a layer, which then goes straight into its bytes.
+std::span<std::uint8_t> layerBytes(BinaryRecord& image, std::size_t offset, std::size_t bytesPerCell)
 {
-    eachCell([&](int x, int y, std::size_t cell) {
-        const std::size_t at4 = TerrainBlock + 4 * cell;
-        b.BlockGrid(x, y) = image.byteAt(at4);
-        b.TerrainGrid(x, y) = image.byteAt(at4 + 1);
-        b.GroundItemGrid[ItemCode](x, y) = image.byteAt(at4 + 2);
-        b.GroundItemGrid[ItemCharge](x, y) = image.byteAt(at4 + 3);
+    return image.bytesOfLength(offset + bytesPerCell * CellCount).subspan(offset);
+}
+
+void put16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value)
+{
+    storeLittleEndian(&bytes[offset], 2, static_cast<std::uint16_t>(value));
+}
+
+}  // namespace
+
+void readTerrain(Battle& b, ImageReader image)
+{
+    eachCell([&b, image](Cell cell) {
+        const std::size_t at4 = TerrainBlock + 4 * cell.inImage;
+        b.BlockGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(at4));
+        b.TerrainGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 1));
+        b.GroundItemGrid[ItemCode].cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 2));
+        b.GroundItemGrid[ItemCharge].cells()[cell.inGrid] = Byte::of(image.byteAt(at4 + 3));
     });
 }
 
 void writeTerrain(const Battle& b, BinaryRecord& image)
 {
-    eachCell([&](int x, int y, std::size_t cell) {
-        const std::size_t at4 = TerrainBlock + 4 * cell;
-        image.putByte(at(at4), b.BlockGrid(x, y));
-        image.putByte(at(at4 + 1), b.TerrainGrid(x, y));
-        image.putByte(at(at4 + 2), b.GroundItemGrid[ItemCode](x, y));
-        image.putByte(at(at4 + 3), b.GroundItemGrid[ItemCharge](x, y));
+    eachCell([&b, bytes = layerBytes(image, TerrainBlock, 4)](Cell cell) {
+        const std::size_t at4 = 4 * cell.inImage;
+        bytes[at4] = b.BlockGrid.cells()[cell.inGrid];
+        bytes[at4 + 1] = b.TerrainGrid.cells()[cell.inGrid];
+        bytes[at4 + 2] = b.GroundItemGrid[ItemCode].cells()[cell.inGrid];
+        bytes[at4 + 3] = b.GroundItemGrid[ItemCharge].cells()[cell.inGrid];
     });
 }
 
-void readSolid(Battle& b, const ImageReader& image, std::size_t offset)
+void readSolid(Battle& b, ImageReader image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { b.SolidGrid(x, y) = image.byteAt(offset + cell); });
+    eachCell([&b, image, offset](Cell cell) { b.SolidGrid.cells()[cell.inGrid] = Byte::of(image.byteAt(offset + cell.inImage)); });
 }
 
 void writeSolid(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { image.putByte(at(offset + cell), b.SolidGrid(x, y)); });
+    eachCell([&b, bytes = layerBytes(image, offset, 1)](Cell cell) { bytes[cell.inImage] = b.SolidGrid.cells()[cell.inGrid]; });
 }
 
-void readGear(Battle& b, const ImageReader& image, std::size_t offset, int firstRow)
+void readGear(Battle& b, ImageReader image, std::size_t offset, int firstRow)
 {
     for (int r = firstRow; r < UnitRows; ++r) {
         for (int c = 0; c < 4; ++c) b.UnitGear[r].column(c) = image.byteAt(offset + 4 * index(r) + index(c));
@@ -76,7 +105,7 @@ void writeGear(const Battle& b, BinaryRecord& image, std::size_t offset)
     }
 }
 
-void readBuildings(Battle& b, const ImageReader& image, std::size_t offset, int fields, const BuildingFieldHook& hook)
+void readBuildings(Battle& b, ImageReader image, std::size_t offset, int fields, const BuildingFieldHook& hook)
 {
     for (int r = 0; r < BuildingRows; ++r) {
         for (int f = 0; f < fields; ++f) {
@@ -93,17 +122,29 @@ void writeBuildings(const Battle& b, BinaryRecord& image, std::size_t offset, in
     }
 }
 
-void readMinedOverlapping(Battle& b, const ImageReader& image, std::size_t offset)
+void readMinedOverlapping(Battle& b, ImageReader image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { b.MinedGrid(x, y) = image.int16At(offset + cell); });
+    eachCell([&b, image, offset](Cell cell) { b.MinedGrid.cells()[cell.inGrid] = Int16::of(image.int16At(offset + cell.inImage)); });
 }
 
 void writeMinedOverlapping(const Battle& b, BinaryRecord& image, std::size_t offset)
 {
-    eachCell([&](int x, int y, std::size_t cell) { image.putInt16(at(offset + cell), b.MinedGrid(x, y)); });
+    // One byte a cell and one more: the last value's high byte.
+    const std::span<std::uint8_t> bytes = image.bytesOfLength(offset + CellCount + 1).subspan(offset);
+    eachCell([&b, bytes](Cell cell) { put16(bytes, cell.inImage, b.MinedGrid.cells()[cell.inGrid]); });
 }
 
-void readRowTables(Battle& b, const ImageReader& image)
+void readMinedFull(Battle& b, ImageReader image, std::size_t offset)
+{
+    eachCell([&b, image, offset](Cell cell) { b.MinedGrid.cells()[cell.inGrid] = Int16::of(image.int16At(offset + 2 * cell.inImage)); });
+}
+
+void writeMinedFull(const Battle& b, BinaryRecord& image, std::size_t offset)
+{
+    eachCell([&b, bytes = layerBytes(image, offset, 2)](Cell cell) { put16(bytes, 2 * cell.inImage, b.MinedGrid.cells()[cell.inGrid]); });
+}
+
+void readRowTables(Battle& b, ImageReader image)
 {
     for (int r = 0; r < UnitRows; ++r) {
         b.DirHold[r] = image.int16At(DirHoldBlock + 2 * index(r));

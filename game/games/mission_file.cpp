@@ -47,7 +47,7 @@ std::int32_t currencyToWhole(std::int64_t raw)
     return fitting(whole);
 }
 
-std::int32_t storedValue(const ImageReader& image, std::size_t offset)
+std::int32_t storedValue(ImageReader image, std::size_t offset)
 {
     const std::size_t value = offset + 2;
     switch (image.int16At(offset)) {

@@ -267,8 +267,6 @@ std::span<std::uint8_t> BinaryRecord::bytesOfLength(std::size_t length)
     return bytes_;
 }
 
-void BinaryRecord::putInt32(std::size_t position, std::int32_t value) { writeLittleEndian(position, 4, static_cast<std::uint32_t>(value)); }
-void BinaryRecord::putInt64(std::size_t position, std::int64_t value) { writeLittleEndian(position, 8, static_cast<std::uint64_t>(value)); }
 
 void BinaryRecord::save() const { saveAs(path_); }
 

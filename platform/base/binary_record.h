@@ -81,21 +81,13 @@ public:
     float floatAt(std::size_t position) const { return reader().floatAt(position); }
     double doubleAt(std::size_t position) const { return reader().doubleAt(position); }
 
-    // A byte or a 16-bit field inside the image (the maps' cells, every one of them) is
-    // put straight, without a call; the general path grows the image or raises the error.
-    void putByte(std::size_t position, std::uint8_t value)
-    {
-        if (position - 1 < bytes_.size()) bytes_[position - 1] = value;  // position 0 wraps to the general path
-        else writeLittleEndian(position, 1, value);
-    }
-    void putInt16(std::size_t position, std::int16_t value)
-    {
-        const auto bits = static_cast<std::uint16_t>(value);
-        if (position - 1 < bytes_.size() && bytes_.size() - (position - 1) >= 2) storeLittleEndian(bytes_.data() + position - 1, 2, bits);
-        else writeLittleEndian(position, 2, bits);
-    }
-    void putInt32(std::size_t position, std::int32_t value);
-    void putInt64(std::size_t position, std::int64_t value);
+    // Always inlined, so that a writer's loop over every cell puts each field without a
+    // call (the checked builds' estimate of these little functions grows past the
+    // compiler's own limit).
+    [[gnu::always_inline]] void putByte(std::size_t position, std::uint8_t value) { put(position, 1, value); }
+    [[gnu::always_inline]] void putInt16(std::size_t position, std::int16_t value) { put(position, 2, static_cast<std::uint16_t>(value)); }
+    [[gnu::always_inline]] void putInt32(std::size_t position, std::int32_t value) { put(position, 4, static_cast<std::uint32_t>(value)); }
+    [[gnu::always_inline]] void putInt64(std::size_t position, std::int64_t value) { put(position, 8, static_cast<std::uint64_t>(value)); }
     // Makes the image at least this long (new bytes zero) and gives its bytes, for a
     // writer that knows its length and puts its fields straight where they lie.
     std::span<std::uint8_t> bytesOfLength(std::size_t length);
@@ -109,6 +101,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    // A field inside the image is put straight; the general path grows the image or
+    // raises the position error (position 0 wraps round to it).
+    [[gnu::always_inline]] void put(std::size_t position, int width, std::uint64_t bits)
+    {
+        const std::size_t index = position - 1;
+        if (index < bytes_.size() && bytes_.size() - index >= static_cast<std::size_t>(width)) storeLittleEndian(bytes_.data() + index, width, bits);
+        else writeLittleEndian(position, width, bits);
+    }
     void writeLittleEndian(std::size_t position, int width, std::uint64_t value);
 
     std::filesystem::path path_;

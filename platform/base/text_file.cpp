@@ -90,22 +90,25 @@ std::size_t characterCount(std::string_view utf8)
 
 std::vector<std::string> decodeTextLines(std::string_view bytes)
 {
+    // The code page has one byte a character and keeps the line ends' bytes, so the whole
+    // text is converted at once and then cut into lines.
+    const std::string text = fromCp1251(bytes);
     std::vector<std::string> lines;
     std::string current;
     bool pending = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\n') {
-            lines.push_back(fromCp1251(current));
+            lines.push_back(std::move(current));
             current.clear();
             pending = false;
             continue;
         }
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         current.push_back(c);
         pending = true;
     }
-    if (pending) lines.push_back(fromCp1251(current));
+    if (pending) lines.push_back(std::move(current));
     return lines;
 }
 

@@ -30,6 +30,7 @@ bool Canvas::setPixel(int x, int y, std::uint32_t rgb)
     std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     if (pixel == rgb) return false;
     pixel = rgb;
+    uniform_.reset();
     return true;
 }
 
@@ -49,6 +50,10 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, Color color)
         // real change makes the picture new.
         if (!changed) changed = std::any_of(row + left, row + right + 1, [rgb](std::uint32_t p) { return p != rgb; });
         if (changed) std::fill(row + left, row + right + 1, rgb);
+    }
+    if (changed && uniform_ != rgb) {
+        const bool whole = left == 0 && top == 0 && right == width_ - 1 && bottom == height_ - 1;
+        uniform_ = whole ? std::optional(rgb) : std::nullopt;
     }
     if (changed) ++revision_;
 }
@@ -77,8 +82,12 @@ void Canvas::print(const std::string& text, Color color)
 void Canvas::clear(Color background)
 {
     const std::uint32_t rgb = packRgb(background);
-    const bool changed = !printed_.empty() || std::any_of(pixels_.begin(), pixels_.end(), [rgb](std::uint32_t p) { return p != rgb; });
-    std::fill(pixels_.begin(), pixels_.end(), rgb);
+    // A canvas known to hold nothing but this colour is not looked at again (the help
+    // screen clears its page at every scroll, the status panel at every selected death).
+    const bool repaint = uniform_ != rgb;
+    const bool changed = !printed_.empty() || (repaint && std::any_of(pixels_.begin(), pixels_.end(), [rgb](std::uint32_t p) { return p != rgb; }));
+    if (repaint) std::fill(pixels_.begin(), pixels_.end(), rgb);
+    uniform_ = rgb;
     printed_.clear();
     currentX = homeX;
     currentY = homeY;

@@ -3,6 +3,7 @@
 // until something paints over it or clears it. Coordinates are in the box's own scale
 // units (screen units for most boxes, 25 a cell for the minimap).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     double unitsPerPixel_;
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
+    std::optional<std::uint32_t> uniform_ = 0;  // the one colour of every pixel, while that is known
     std::vector<PrintedLine> printed_;
     std::uint64_t revision_ = 0;
 };

@@ -16,15 +16,23 @@ struct MissionBattle {
     Random random{1};
     Rules rules{b, screen, random};
 
+    Battle blank = startingBattle();  // what every load starts from
+
     // A blank battle as the battle screen's start leaves it.
+    static Battle startingBattle()
+    {
+        Battle start;
+        parkUnitRows(start);
+        fillWeaponTable(start);
+        start.ViewCols = 18;
+        start.ViewRows = 14;
+        return start;
+    }
+
     void reset(int faction)
     {
-        b = Battle{};
+        b = blank;
         screen.clearState();
-        parkUnitRows(b);
-        fillWeaponTable(b);
-        b.ViewCols = 18;
-        b.ViewRows = 14;
         b.Faction = faction;
     }
 

@@ -204,6 +204,20 @@ TEST(TextFile, ReadsBareLineFeedsAndALastLineWithoutEnd)
     EXPECT_EQ(readTextLines("t.txt"), (std::vector<std::string>{"a", "ё", "z"}));
 }
 
+TEST(TextFile, LinesAreCutAtLineFeedsOnlyWhateverTheBytesAroundThem)
+{
+    // A carriage return counts only right before a line feed; the code page's one
+    // undefined byte reads as a question mark.
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"a\r\rb\r\n", {"a\r\rb"}},
+        {"\r\n\r\n", {"", ""}},
+        {"x\x98y\n\xC0\r", {"x?y", "А\r"}},
+        {"\n", {""}},
+        {"", {}},
+    };
+    for (const auto& [bytes, lines] : cases) EXPECT_EQ(decodeTextLines(bytes), lines) << bytes;
+}
+
 TEST(TextFile, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     EXPECT_EQ(toCp1251("Я😀b"), "\xDF?b");

@@ -1,6 +1,7 @@
 // Screen models: list patterns, change events raised by values, and the life of screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -152,6 +153,33 @@ TEST(Canvas, ThePictureIsNewOnlyWhenSomethingOnItChanged)
     const auto cleared = c.revision();
     c.clear(colors::Black);
     EXPECT_EQ(c.revision(), cleared);
+}
+
+TEST(Canvas, ClearingLeavesOnlyTheBackgroundWhateverWasPaintedBefore)
+{
+    // A canvas remembers when it holds a single colour, so that clearing it again costs
+    // nothing: every way of painting must make it look again.
+    const std::pair<const char*, std::function<void(Canvas&)>> paintings[] = {
+        {"a box", [](Canvas& k) { k.fillBox(20, 20, 40, 30, colors::Green); }},
+        {"a circle", [](Canvas& k) { k.circle(100, 100, 30, colors::White); }},
+        {"the whole canvas in another colour", [](Canvas& k) { k.fillBox(0, 0, 199, 199, colors::Red); }},
+        {"the whole canvas, then a box in the old colour",
+         [](Canvas& k) {
+             k.fillBox(-10, -10, 500, 500, colors::Blue);
+             k.fillBox(0, 0, 50, 50, colors::Black);
+         }},
+        {"cleared in another colour", [](Canvas& k) { k.clear(colors::Green); }},
+        {"nothing", [](Canvas&) {}},
+    };
+    for (const auto& [what, paint] : paintings) {
+        Canvas c(200, 200, 10);  // 20 x 20 pixels
+        c.clear(colors::Black);
+        paint(c);
+        c.clear(colors::Black);
+        EXPECT_TRUE(std::all_of(c.pixels().begin(), c.pixels().end(), [](std::uint32_t p) { return p == 0; })) << what;
+        c.clear(colors::Yellow);
+        EXPECT_TRUE(std::all_of(c.pixels().begin(), c.pixels().end(), [](std::uint32_t p) { return p == 0xFFFF00u; })) << what;
+    }
 }
 
 }  // namespace
