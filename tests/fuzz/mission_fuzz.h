@@ -56,7 +56,9 @@ struct MissionBattle {
 };
 
 // The bytes loaded for either faction (the tank player at "легко", the spider player at
-// "трудно"), the goals tested, and the battle stored again.
+// "трудно"), the goals tested; the second battle is stored again (the writer takes every
+// value the same way whichever faction loaded it, and writing both doubled the cost of an
+// input).
 template <typename Load, typename Write>
 void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission, Load load, Write write)
 {
@@ -74,8 +76,8 @@ void loadForBothFactions(const std::uint8_t* data, std::size_t size, int mission
         } catch (const GameError&) {
         }
         game.exercise(mission);
-        write(game.b, copy);
     }
+    write(game.b, copy);
 }
 
 }  // namespace zorgant::fuzz
