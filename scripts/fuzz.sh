@@ -2,6 +2,8 @@
 # Runs one fuzz target of build-fuzz (clang's libFuzzer under the address and
 # undefined-behaviour checks) from its seeds, with its dictionary.
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+# e.g. the long run of the battlefield in eight jobs sharing one corpus:
+#   scripts/fuzz.sh battlefield_fuzz 86400 -jobs=8 -workers=8 -runs=1250000 -reload=1
 # The seeds are made from the plain build (tests/fuzz/seeds.sh); the corpus the run grows
 # is kept in build-fuzz/corpus/TARGET, findings go to build-fuzz/findings/. Prints
 # libFuzzer's final figures; the exit code is libFuzzer's (0: nothing found).
@@ -25,5 +27,8 @@ case "$name" in
   mission_b) max_len=140000 ;;
   *) max_len=8192 ;;
 esac
+# Runs in the fuzz build's folder: with -jobs=N libFuzzer leaves each job's log there
+# (fuzz-0.log, ...).
+cd "$root/build-fuzz"
 ASAN_OPTIONS=detect_leaks=0 "$root/build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
   -reload=0 -print_final_stats=1 -artifact_prefix="$root/build-fuzz/findings/" "${dict[@]}" "$@" "$corpus"
