@@ -296,6 +296,8 @@ public:
     FormWindow(ScreenViews& views, forms::Form& form);
     void sync();
     void detach();
+    // Runs the ticks of every timer of the screen that fell due by the clock.
+    void runDueTicks();
     QWidget* widgetOf(const Control& c) const
     {
         auto it = byControl_.find(&c);
@@ -709,6 +711,12 @@ void FormWindow::observe(TickTimer& t)
     if (!run && t.timer->isActive()) t.timer->stop();
 }
 
+void FormWindow::runDueTicks()
+{
+    // By index: a tick may close the screen, which leaves the list as it is.
+    for (std::size_t i = 0; i < timers_.size() && form_; ++i) runTimer(*timers_[i]);
+}
+
 void FormWindow::runTimer(TickTimer& t)
 {
     if (!form_) return;
@@ -1029,6 +1037,14 @@ void ScreenViews::frame()
         return;
     }
     lastFrame_ = now();
+    // A frame shows the latest tick: the ticks that fell due since their timer last woke
+    // run first (under load a frame's wake-up can come before the timer's). A tick may
+    // close a screen, so the windows are taken first.
+    std::vector<QPointer<FormWindow>> windows;
+    for (const auto& [form, window] : windows_) windows.push_back(window);
+    for (const QPointer<FormWindow>& window : windows) {
+        if (window) window->runDueTicks();
+    }
     syncAll();
 }
 
