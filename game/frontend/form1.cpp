@@ -96,7 +96,7 @@ void Form1::layOut()
         y += 40;
     }
 
-    Picture1.move(px(212), px(184), px(376), px(289));
+    Picture1.move(px(212), px(174), px(376), px(309));
     Picture1.backColor = PanelGrey;
     Picture1.visible = false;
 
@@ -125,8 +125,9 @@ void Form1::layOut()
     panelBar(Kofpogl, Picture1, 200, 0, 100, 1, 10);
     panelCheck(Check1, Picture1, 221, "Выводить окна в центре экрана");
     panelCheck(UFOfl, Picture1, 241, "Неопознанные Летающие Обьекты (НЛО)");
-    panelButton(Command6, Picture1, 8, 263, 176, 22, "ТЕСТ");
-    panelButton(Command8, Picture1, 192, 263, 176, 22, "ОК");
+    panelCheck(Klassika, Picture1, 261, "Классическое управление");
+    panelButton(Command6, Picture1, 8, 283, 176, 22, "ТЕСТ");
+    panelButton(Command8, Picture1, 192, 283, 176, 22, "ОК");
 }
 
 void Form1::wireHandlers()
@@ -147,6 +148,7 @@ void Form1::wireHandlers()
     Kofpogl.onChange = [this] { Kofpogl_Change(); };
     Check1.onClick = [this] { Check1_Click(); };
     UFOfl.onClick = [this] { UFOfl_Click(); };
+    Klassika.onClick = [this] { Klassika_Click(); };
     Command6.onClick = [this] { Command6_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
 }
@@ -174,6 +176,7 @@ void Form1::Form_Load()
     SoundAbsorption = stored.SoundAbsorption;
     CentredWindows = stored.CentredWindows;
     UfosEnabled = stored.UfosEnabled;
+    ClassicControls = stored.ClassicControls;
     PlayerName = TankPlayerName;
 }
 
@@ -189,6 +192,7 @@ void Form1::launch(LaunchMode mode)
     record.SoundAbsorption = SoundAbsorption;
     record.CentredWindows = CentredWindows;
     record.UfosEnabled = UfosEnabled;
+    record.ClassicControls = ClassicControls;
     try {
         writeLaunchRecord(record);
         writePlayerName(PlayerName);
@@ -226,6 +230,7 @@ void Form1::Command5_Click()
     DIFF.caption = DifficultyTexts[program().globals.Difficulty % 3];
     Check1.setValue(CentredWindows);
     UFOfl.setValue(UfosEnabled);
+    Klassika.setValue(ClassicControls);
 }
 
 void Form1::Command3_Click() { app().endProgram(); }
@@ -258,6 +263,7 @@ void Form1::gromkostzvukov_Change() { EffectsVolume = static_cast<std::int16_t>(
 void Form1::Kofpogl_Change() { SoundAbsorption = static_cast<std::uint8_t>(Kofpogl.value()); }
 void Form1::Check1_Click() { CentredWindows = static_cast<std::uint8_t>(Check1.value()); }
 void Form1::UFOfl_Click() { UfosEnabled = static_cast<std::uint8_t>(UFOfl.value()); }
+void Form1::Klassika_Click() { ClassicControls = static_cast<std::uint8_t>(Klassika.value()); }
 
 void Form1::Command6_Click() { program().screen<TESTmusic>().show(); }
 

@@ -43,12 +43,14 @@ public:
     forms::ScrollBar Kofpogl{*this, "Kofpogl", forms::ScrollBar::Orientation::Horizontal};
     forms::CheckBox Check1{*this, "Check1"};
     forms::CheckBox UFOfl{*this, "UFOfl"};
+    // "Классическое управление": the game exactly as its rules give it, no conveniences.
+    forms::CheckBox Klassika{*this, "Klassika"};
     forms::CommandButton Command6{*this, "Command6"};
     forms::CommandButton Command8{*this, "Command8"};
 
     // The settings the menu holds while it is loaded.
     std::int16_t TickInterval = 0, Faction = 0, SoundOff = 0, MusicVolume = 0, EffectsVolume = 0;
-    std::uint8_t SoundAbsorption = 0, CentredWindows = 0, UfosEnabled = 0;
+    std::uint8_t SoundAbsorption = 0, CentredWindows = 0, UfosEnabled = 0, ClassicControls = 0;
     std::string PlayerName;
 
     // Handlers, by the names the game gives them.
@@ -68,6 +70,7 @@ public:
     void Kofpogl_Change();
     void Check1_Click();
     void UFOfl_Click();
+    void Klassika_Click();
     void Command6_Click();
     void Command8_Click();
 

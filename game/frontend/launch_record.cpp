@@ -21,6 +21,7 @@ enum LaunchField : std::size_t {
     AtSoundAbsorption = 13,
     AtCentredWindows = 15,
     AtUfosEnabled = 17,
+    AtClassicControls = 18,
 };
 
 template <typename T>
@@ -45,6 +46,7 @@ LaunchRecord readLaunchRecord(const std::filesystem::path& file)
     r.SoundAbsorption = image.byteAt(AtSoundAbsorption);
     r.CentredWindows = image.byteAt(AtCentredWindows);
     r.UfosEnabled = image.byteAt(AtUfosEnabled);
+    r.ClassicControls = image.byteAt(AtClassicControls);
     return r;
 }
 
@@ -60,6 +62,7 @@ void writeLaunchRecord(const LaunchRecord& r, const std::filesystem::path& file)
     image.putByte(AtSoundAbsorption, r.SoundAbsorption);
     image.putByte(AtCentredWindows, r.CentredWindows);
     image.putByte(AtUfosEnabled, r.UfosEnabled);
+    if (r.ClassicControls != 0 || image.size() >= AtClassicControls) image.putByte(AtClassicControls, r.ClassicControls);
     image.save();
 }
 
@@ -82,6 +85,7 @@ LaunchRecord withinRanges(LaunchRecord r)
     r.SoundAbsorption = clampTo(r.SoundAbsorption, 0, 100);
     r.CentredWindows = clampTo(r.CentredWindows, 0, 1);
     r.UfosEnabled = clampTo(r.UfosEnabled, 0, 1);
+    r.ClassicControls = clampTo(r.ClassicControls, 0, 1);
     return r;
 }
 

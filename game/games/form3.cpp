@@ -239,7 +239,7 @@ void Form3::layOutPopups()
     button(Command17[0], smresurs, 300, 3300, 2900, 500, "ОК");
     button(Command17[1], smresurs, 3400, 3300, 2900, 500, "Отмена");
 
-    panel(Picture6, 7200, 4700);
+    panel(Picture6, 7200, 5050);
     label(Label5, Picture6, 300, 300, 2700, 300, "Скорость");
     bar(Hspeed, Picture6, 3100, 300, 3800, -5000, -1, 10, 100);
     label(Label7, Picture6, 300, 750, 2700, 300, "Громкость музыки");
@@ -256,7 +256,12 @@ void Form3::layOutPopups()
     Check1.backColor = PanelBack;
     Check1.foreColor = PanelText;
     Check1.font = PanelFont;
-    button(vizzv, Picture6, 2400, 4000, 2400, 500, "ОК");
+    place(Klassika, Picture6, 300, 3900, 6600, 300);
+    Klassika.caption = "Классическое управление";
+    Klassika.backColor = PanelBack;
+    Klassika.foreColor = PanelText;
+    Klassika.font = PanelFont;
+    button(vizzv, Picture6, 2400, 4350, 2400, 500, "ОК");
 
     // Where the panels stand until the first tick places them.
     Konf.move(3000, 1000);
@@ -318,6 +323,7 @@ void Form3::wireHandlers()
     Command3.onClick = [this] { Command3_Click(); };
     Bzd.onClick = [this] { Bzd_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
+    Klassika.onClick = [this] { Klassika_Click(); };
     Command11.onClick = [this] { Command11_Click(); };
     Hspeed.onChange = [this] { Hspeed_Change(); };
     gromkostmusic.onChange = [this] { gromkostmusic_Change(); };

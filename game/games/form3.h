@@ -136,6 +136,7 @@ public:
     forms::ControlArray<forms::CommandButton, 2> ZVUKov{*this, "ZVUKov"};
     forms::Label Label6{*this, "Label6"};
     forms::CheckBox Check1{*this, "Check1"};
+    forms::CheckBox Klassika{*this, "Klassika"};
     forms::CommandButton vizzv{*this, "vizzv"};
 
     // The order panels of the construction centre, the machine factory and the weapons
@@ -178,6 +179,7 @@ public:
     void Bzd_Click();
     void VOVEMOUS_Click();
     void Check1_Click();
+    void Klassika_Click();
     void Command11_Click();
     void Hspeed_Change();
     void gromkostmusic_Change();
@@ -250,6 +252,11 @@ public:
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;
+    // "Классическое управление": true gives the battle exactly as the game's rules and
+    // screens define it; false (the default) lets the player's conveniences above the
+    // rules work (the assistant of orders, alerts, hints). From the launch record; the
+    // in-game settings change it for this battle.
+    bool ClassicControls = false;
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map

@@ -78,6 +78,7 @@ void Form3::Form_Load()
     b.SoundAbsorption = launch.SoundAbsorption;
     b.CentredWindows = launch.CentredWindows;
     b.UfosEnabled = launch.UfosEnabled;
+    ClassicControls = launch.ClassicControls == 1;
     Timer1.interval = b.TickInterval;
     // 8
     machines.hideOtherFaction(b.Faction);
@@ -92,6 +93,7 @@ void Form3::Form_Load()
     soundzd->setVolume(b.EffectsVolume);
     Kofpogl.setValue(b.SoundAbsorption);
     Check1.setValue(b.CentredWindows);
+    Klassika.setValue(ClassicControls ? 1 : 0);
     // 10
     b.PlayerName = readPlayerName();
     std::error_code ec;

@@ -288,6 +288,8 @@ void Form3::Command4_Click()
     }
 }
 
+void Form3::Klassika_Click() { ClassicControls = Klassika.value() == 1; }
+
 void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 
 void Form3::Check1_Click()

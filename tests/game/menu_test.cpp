@@ -91,16 +91,50 @@ TEST_F(Menu, EachLaunchButtonWritesItsMode)
 
 TEST_F(Menu, LaunchKeepsTheBytesOfTheGapsAsTheyWere)
 {
-    writeBytes("file.bin", {0, 0xEE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xDD, 0, 0xCC, 0, 0x77});
+    // Byte 18 is the classic-controls setting; what follows it belongs to nobody.
+    writeBytes("file.bin", {0, 0xEE, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xDD, 0, 0xCC, 0, 1, 0x77});
     start();
     menu().Onegame.click();
     const std::vector<unsigned char> bytes = fileBytes("file.bin");
-    ASSERT_EQ(bytes.size(), 18u);
+    ASSERT_EQ(bytes.size(), 19u);
     EXPECT_EQ(bytes[1], 0xEE);
     EXPECT_EQ(bytes[13], 0xDD);
     EXPECT_EQ(bytes[15], 0xCC);
-    EXPECT_EQ(bytes[17], 0x77);
+    EXPECT_EQ(bytes[17], 1);
+    EXPECT_EQ(bytes[18], 0x77);
     EXPECT_EQ(bytes[0], 3);
+}
+
+TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitchedOn)
+{
+    start();
+    menu().Onegame.click();
+    EXPECT_EQ(fileBytes("file.bin").size(), 17u);
+    EXPECT_FALSE(t.program.screen<Form3>().ClassicControls);
+
+    TestProgram again;
+    Module1::Main(again.program);
+    Form1& menu2 = again.program.screen<Form1>();
+    menu2.Command5.click();
+    EXPECT_EQ(menu2.Klassika.value(), 0);
+    menu2.Klassika.setValue(1);
+    menu2.Onegame.click();
+    const std::vector<unsigned char> bytes = fileBytes("file.bin");
+    ASSERT_EQ(bytes.size(), 18u);
+    EXPECT_EQ(bytes[17], 1);
+    EXPECT_TRUE(again.program.screen<Form3>().ClassicControls);
+    EXPECT_EQ(again.program.screen<Form3>().Klassika.value(), 1);
+
+    // Switched off again, the byte is written as 0 rather than left behind.
+    TestProgram third;
+    Module1::Main(third.program);
+    Form1& menu3 = third.program.screen<Form1>();
+    menu3.Command5.click();
+    EXPECT_EQ(menu3.Klassika.value(), 1);
+    menu3.Klassika.setValue(0);
+    menu3.Onegame.click();
+    EXPECT_EQ(fileBytes("file.bin")[17], 0);
+    EXPECT_FALSE(third.program.screen<Form3>().ClassicControls);
 }
 
 TEST_F(Menu, FactionReplacesTheNameButANameTypedAfterwardsStays)

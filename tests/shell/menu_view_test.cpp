@@ -97,7 +97,7 @@ TEST_F(MenuView, EveryCaptionOfTheSettingsPanelFitsItsControl)
         }
         if (text.isEmpty()) continue;
         EXPECT_LE(w->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
-        EXPECT_TRUE(w->geometry().bottom() < 289 && w->geometry().right() < 376) << text.toStdString();
+        EXPECT_TRUE(w->geometry().bottom() < 309 && w->geometry().right() < 376) << text.toStdString();
     }
 }
 
@@ -107,7 +107,8 @@ TEST_F(MenuView, SettingsOpenOnAClickAndTypingReachesThePlayerName)
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(widget(menu().Command5), Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(212, 184, 376, 289));
+    // One row taller than the game's own panel, for "Классическое управление".
+    EXPECT_EQ(panel->geometry(), QRect(212, 174, 376, 309));
     auto* name = qobject_cast<QLineEdit*>(widget(menu().Text1));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), QString("ЗОТ - 1.1"));

@@ -198,6 +198,8 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         r.Faction = static_cast<std::int16_t>(options.faction);
         r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
         r.SoundOff = 1;
+        // The simulator plays the game as its rules give it unless asked for more.
+        r.ClassicControls = 1;
         writeLaunchRecord(r);
         writePlayerName("ЗОТ - 1.1");
         m.form = &m.program.screen<Form3>();
