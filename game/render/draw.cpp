@@ -55,7 +55,9 @@ void Rules::trava_ris()
         const int item = b.GroundItemGrid[ItemCode](c, r);
         // The UFO's own gun has no picture of its own on the ground.
         if (item == 0 || item == WeaponBuiltIn) return;
-        placeSprite(takeSprite(), double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, holder("puski")[item - 1]);
+        const int element = takeSprite();
+        placeSprite(element, double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, holder("puski")[item - 1]);
+        if (element > 0) b.ta[element].mark = Sprite::Mark::Item;
     });
 }
 
@@ -207,7 +209,11 @@ void Rules::drawBuilding()
         }
     }
     if (!seen) return;
-    placeSprite(takeSprite(), x, y, holder("zdpic")[building.BuildTimer == 0 ? static_cast<int>(building.Kind) : 0]);
+    const int element = takeSprite();
+    placeSprite(element, x, y, holder("zdpic")[building.BuildTimer == 0 ? static_cast<int>(building.Kind) : 0]);
+    if (element == 0) return;
+    if (building.Side == SidePlayer) b.ta[element].mark = Sprite::Mark::PlayerBuilding;
+    if (building.Side == SideEnemy) b.ta[element].mark = Sprite::Mark::OpponentBuilding;
 }
 
 }  // namespace zorgant

@@ -1,10 +1,33 @@
 #include "battle_painter.h"
 
+#include <QRadialGradient>
+
 #include "../../platform/base/screen_units.h"
 
 namespace zorgant {
 
-QRect BattlePainter::area(const Sprite& s, double viewScale) const
+namespace {
+
+// The sides' colours: a clear blue for the player and a warm orange for the opponent, apart
+// in lightness and hue alike, so that they tell apart on grass, sand and rock and for a
+// player who cannot tell red from green. The lamps keep the game's green and red.
+const QColor PlayerColour(60, 160, 255);
+const QColor OpponentColour(255, 140, 30);
+
+bool isMachine(Sprite::Mark m) { return m == Sprite::Mark::Player || m == Sprite::Mark::Opponent; }
+bool isBuilding(Sprite::Mark m) { return m == Sprite::Mark::PlayerBuilding || m == Sprite::Mark::OpponentBuilding; }
+
+QColor sideColour(Sprite::Mark m)
+{
+    return m == Sprite::Mark::Player || m == Sprite::Mark::PlayerBuilding ? PlayerColour : OpponentColour;
+}
+
+// How far an item's glow reaches beyond its picture, as a share of the picture's size.
+constexpr double GlowReach = 0.45;
+
+}  // namespace
+
+QRect BattlePainter::pictureArea(const Sprite& s, double viewScale) const
 {
     if (!s.visible || s.picture == forms::NoPicture) return {};
     const QSizeF units = pictures_.sizeUnits(s.picture);
@@ -13,17 +36,49 @@ QRect BattlePainter::area(const Sprite& s, double viewScale) const
     return QRect(left, top, unitsToPixels(s.x + units.width(), viewScale) - left, unitsToPixels(s.y + units.height(), viewScale) - top);
 }
 
+QRect BattlePainter::area(const Sprite& s, double viewScale) const
+{
+    const QRect picture = pictureArea(s, viewScale);
+    if (s.mark != Sprite::Mark::Item || picture.isEmpty()) return picture;
+    const int dx = static_cast<int>(picture.width() * GlowReach) + 1, dy = static_cast<int>(picture.height() * GlowReach) + 1;
+    return picture.adjusted(-dx, -dy, dx, dy);
+}
+
 void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip, qreal ratio, double viewScale)
 {
     const QRect r = area(s, viewScale);
     if (r.isEmpty() || !clip.intersects(r)) return;
-    const QPixmap& pm = pictures_.scaled(s.picture, r.size(), ratio);
-    if (!pm.isNull()) p.drawPixmap(r.topLeft(), pm);
-    if (s.mark != Sprite::Mark::None) paintSideMark(p, r, s.mark);
+    if (s.mark == Sprite::Mark::Item) {
+        paintItemGlow(p, r);
+    } else if (isMachine(s.mark)) {
+        paintBaseRing(p, r, sideColour(s.mark));
+    }
+    const QRect picture = pictureArea(s, viewScale);
+    const QPixmap& pm = pictures_.scaled(s.picture, picture.size(), ratio);
+    if (!pm.isNull()) p.drawPixmap(picture.topLeft(), pm);
+    if (isMachine(s.mark)) paintSideMark(p, r, s.mark);
+    if (isBuilding(s.mark)) paintBuildingPlate(p, r, sideColour(s.mark));
+}
+
+// A ring of the side's colour on the ground under the machine, where the eye looks first.
+void BattlePainter::paintBaseRing(QPainter& p, const QRect& r, const QColor& colour)
+{
+    const qreal pen = std::max(2.0, r.width() * 0.045);
+    const QRectF ring(r.left() + r.width() * 0.1, r.top() + r.height() * 0.56, r.width() * 0.8, r.height() * 0.38);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = colour;
+    fill.setAlpha(60);
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(10, 10, 10, 150), pen + 2));
+    p.drawEllipse(ring);
+    p.setPen(QPen(colour, pen));
+    p.drawEllipse(ring);
+    p.restore();
 }
 
 // A small lamp in the machine's upper left corner: green for the player's machines, red for
-// the opponent's, so that sides tell apart at a glance while the pictures stay the same.
+// the opponent's.
 void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark)
 {
     const qreal size = std::max(4.0, r.width() * 0.11);
@@ -37,6 +92,44 @@ void BattlePainter::paintSideMark(QPainter& p, const QRect& r, Sprite::Mark mark
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QRectF(lamp.left() + size * 0.22, lamp.top() + size * 0.18, size * 0.35, size * 0.3));
+    p.restore();
+}
+
+// A building wears its side's colour as a frame round its footprint and a pennant on its
+// upper left corner.
+void BattlePainter::paintBuildingPlate(QPainter& p, const QRect& r, const QColor& colour)
+{
+    const qreal pen = std::max(2.0, r.height() * 0.035);
+    const QRectF frame = QRectF(r).adjusted(pen / 2 + 1, pen / 2 + 1, -pen / 2 - 1, -pen / 2 - 1);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 10, 10, 140), pen + 2));
+    p.drawRoundedRect(frame, pen * 2, pen * 2);
+    p.setPen(QPen(colour, pen));
+    p.drawRoundedRect(frame, pen * 2, pen * 2);
+    const qreal size = r.height() * 0.2;
+    const QPointF at = frame.topLeft();
+    const QPointF pennant[3] = {at, at + QPointF(size * 1.3, 0), at + QPointF(0, size)};
+    p.setPen(QPen(QColor(10, 10, 10, 180), 1));
+    p.setBrush(colour);
+    p.drawPolygon(pennant, 3);
+    p.restore();
+}
+
+// A soft warm glow under an item on the ground: it lifts the small picture off the grass
+// without hiding the grass.
+void BattlePainter::paintItemGlow(QPainter& p, const QRect& r)
+{
+    QRadialGradient glow(QRectF(r).center(), std::min(r.width(), r.height()) / 2.0);
+    glow.setColorAt(0.0, QColor(255, 245, 170, 210));
+    glow.setColorAt(0.55, QColor(255, 225, 110, 120));
+    glow.setColorAt(1.0, QColor(255, 210, 80, 0));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QRectF(r));
     p.restore();
 }
 

@@ -15,13 +15,17 @@ public:
 
     // Paints what lies in the painter's clip (the whole device when it has none).
     void paint(QPainter& painter, const Battle& battle, qreal devicePixelRatio);
-    // The pixels a sprite covers when it is shown (its picture and its side mark), on a
-    // view of this scale (Battle::ViewScale).
+    // The pixels a sprite covers when it is shown (its picture, its side's marks, an item's
+    // glow), on a view of this scale (Battle::ViewScale).
     QRect area(const Sprite& sprite, double viewScale) const;
 
 private:
+    QRect pictureArea(const Sprite& sprite, double viewScale) const;
     void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio, double viewScale);
+    static void paintBaseRing(QPainter& painter, const QRect& area, const QColor& colour);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
+    static void paintBuildingPlate(QPainter& painter, const QRect& area, const QColor& colour);
+    static void paintItemGlow(QPainter& painter, const QRect& area);
 
     qtview::PictureStore& pictures_;
 };

@@ -18,9 +18,10 @@ struct Sprite {
     bool visible = false;
     double x = 0, y = 0;
     forms::PictureId picture = forms::NoPicture;
-    // The side of the machine it shows, for the small side mark the view adds (the
-    // pictures are the same for both sides).
-    enum class Mark : std::uint8_t { None, Player, Opponent } mark = Mark::None;
+    // What the view adds around the picture so that the sides and the things on the ground
+    // tell apart at a glance (the pictures are the same for both sides): a machine's or a
+    // building's side, or an item lying on the ground.
+    enum class Mark : std::uint8_t { None, Player, Opponent, PlayerBuilding, OpponentBuilding, Item } mark = Mark::None;
 };
 
 inline constexpr int PoolSize = 1303;          // ta(0)..ta(1302)

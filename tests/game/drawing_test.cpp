@@ -336,7 +336,7 @@ TEST(ViewFit, EveryCellOnTheScreenIsDrawnAtAnyDisplaySize)
         int terrain = 0, drawnMachines = 0;
         for (int e = 1; e <= b.SpriteCount; ++e) {
             terrain += pictures::describe(b.ta[e].picture).holder->name == "Trava";
-            drawnMachines += b.ta[e].mark != Sprite::Mark::None;
+            drawnMachines += b.ta[e].mark == Sprite::Mark::Player || b.ta[e].mark == Sprite::Mark::Opponent;
         }
         EXPECT_EQ(terrain, cells);
         EXPECT_EQ(drawnMachines, machines);
