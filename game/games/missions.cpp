@@ -1,5 +1,8 @@
 // The campaign: loading a mission into the running battle, the goal test of every unit
 // row, and the step from one mission to the next.
+#include <algorithm>
+#include <cmath>
+
 #include "../../platform/base/game_error.h"
 #include "../state/rules.h"
 #include "battlefield_file.h"
@@ -23,7 +26,7 @@ constexpr GoalArea Goals[5] = {
     {98, Anywhere, 48, 51},
 };
 
-constexpr int MissionCount = 6;
+constexpr int MissionCount = CampaignMissions;
 
 // What the message line tells the player when a mission is loaded: where it goes.
 constexpr const char* Briefings[MissionCount] = {
@@ -54,13 +57,21 @@ void takeMission(Battle& battle, Battle& mission)
     battle = std::move(mission);
 }
 
-const char* briefing(int mission)
+}  // namespace
+
+const char* missionBriefing(int mission)
 {
     if (mission < 0 || mission >= MissionCount) raiseIndexError("mission", mission);
     return Briefings[mission];
 }
 
-}  // namespace
+std::optional<GoalCells> goalCells(int mission)
+{
+    if (mission < 0 || mission >= LastMission) return std::nullopt;
+    const GoalArea& g = Goals[mission];
+    const auto cell = [](double at) { return static_cast<int>(std::clamp(at, 0.0, double(LastCell))); };
+    return GoalCells{cell(std::ceil(g.minX)), cell(std::ceil(g.minY)), cell(std::floor(g.maxX)), cell(std::floor(g.maxY))};
+}
 
 std::string missionFile(int mission)
 {
@@ -130,7 +141,7 @@ void Rules::loadMissionA(RecordReader image)
     // 8
     random.seedFromClock();
     sdvig();
-    screen.message(briefing(b.Mission));
+    screen.message(missionBriefing(b.Mission));
 }
 
 // After each field of the building table a building still of kind 4 becomes a random
@@ -210,7 +221,7 @@ void Rules::loadMissionB(RecordReader image)
     b.Mission = LastMission;
     screen.setTimerEnabled(true);
     screen.vkl();
-    screen.message(briefing(LastMission));
+    screen.message(missionBriefing(LastMission));
 }
 
 void Rules::SMLEVEL()

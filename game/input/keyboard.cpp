@@ -7,6 +7,7 @@
 #include "../frontend/help.h"
 #include "../frontend/program.h"
 #include "../games/form3.h"
+#include "../games/missions.h"
 
 namespace zorgant {
 
@@ -61,6 +62,11 @@ void startAuthor(Form3& f)
     if (!f.program().startProgram(f.program().programFolder / "Автор.exe")) f.SOOBSHlbl.caption = KeyErrorText;
 }
 
+// B tells the running mission's briefing again on the message line: a convenience above
+// the game's own keys, off under "Классическое управление".
+bool briefingToTell(const Form3& f) { return consoleOff(f) && !f.ClassicControls && f.battle.Mission < CampaignMissions; }
+void tellBriefing(Form3& f) { f.SOOBSHlbl.caption = missionBriefing(f.battle.Mission); }
+
 // F6 switches the sound off when it is on, and on when it is off.
 void toggleSound(Form3& f) { f.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
 
@@ -77,6 +83,7 @@ const HotKey HotKeys[] = {
     {'S', Modifiers::Any, consoleOff, [](Form3& f) { f.Vniz_Click(); }},
     {'D', Modifiers::Any, consoleOff, [](Form3& f) { f.VPRAVO_Click(); }},
     {'T', Modifiers::Any, consoleOff, wait},
+    {'B', Modifiers::Any, briefingToTell, tellBriefing},
     {'F', Modifiers::ShiftAlone, timerRuns, startAuthor},
     {KeyLeft, Modifiers::Any, always, [](Form3& f) { f.VLEVO_Click(); }},
     {KeyRight, Modifiers::Any, always, [](Form3& f) { f.VPRAVO_Click(); }},

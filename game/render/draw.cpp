@@ -59,6 +59,7 @@ void Rules::trava_ris()
         placeSprite(element, double(CellSize) * c + CellSize / 3.0, double(CellSize) * r + CellSize / 3.0, holder("puski")[item - 1]);
         if (element > 0) b.ta[element].mark = Sprite::Mark::Item;
     });
+    b.GroundSpriteCount = b.SpriteCount;
 }
 
 void Rules::layFogOverlays()

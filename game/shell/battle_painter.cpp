@@ -133,10 +133,31 @@ void BattlePainter::paintItemGlow(QPainter& p, const QRect& r)
     p.restore();
 }
 
-void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio)
+// The goal area: a light tint of its cells and a dashed yellow border, plain enough to
+// leave the ground readable.
+void BattlePainter::paintGoal(QPainter& p, const Battle& b, const QRect& cells)
+{
+    const auto pixel = [&](int cell, double view) { return unitsToPixels(double(CellSize) * cell - view, b.ViewScale); };
+    const QRect area(QPoint(pixel(cells.left(), b.ViewX), pixel(cells.top(), b.ViewY)),
+                     QPoint(pixel(cells.right() + 1, b.ViewX) - 1, pixel(cells.bottom() + 1, b.ViewY) - 1));
+    const qreal pen = std::max(2.0, b.ViewScale * 3);
+    p.save();
+    p.fillRect(area, QColor(255, 225, 40, 45));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 10, 160), pen + 2));
+    p.drawRect(QRectF(area).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    p.setPen(QPen(QColor(255, 220, 40), pen, Qt::DashLine));
+    p.drawRect(QRectF(area).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    p.restore();
+}
+
+void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio, const QRect& goalCells)
 {
     const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
-    for (int i = 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
+    const int ground = std::clamp(b.GroundSpriteCount, 0, PoolSize - 3);
+    for (int i = 1; i <= ground; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
+    if (!goalCells.isNull()) paintGoal(p, b, goalCells);
+    for (int i = ground + 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
     paintSprite(p, b.kur, clip, ratio, b.ViewScale);
 }
 

@@ -6,6 +6,7 @@
 
 #include "../../platform/base/screen_units.h"
 #include "../games/form3.h"
+#include "../games/missions.h"
 #include "../input/map_mouse.h"
 
 #include "../../platform/qt/form_view.h"
@@ -108,6 +109,14 @@ void MapView::showChanges()
     }
 }
 
+QRect MapView::goalOutline() const
+{
+    if (screen_.ClassicControls) return {};
+    const std::optional<GoalCells> goal = goalCells(battle_.Mission);
+    if (!goal) return {};
+    return QRect(QPoint(goal->left, goal->top), QPoint(goal->right, goal->bottom));
+}
+
 void MapView::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
@@ -116,7 +125,7 @@ void MapView::paintEvent(QPaintEvent* e)
     for (const QRect& piece : e->region()) {
         p.setClipRect(piece);
         p.fillRect(piece, Qt::black);
-        painter_.paint(p, battle_, devicePixelRatioF());
+        painter_.paint(p, battle_, devicePixelRatioF(), goalOutline());
     }
     p.setClipping(false);
     if (dragging_) {

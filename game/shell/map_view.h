@@ -31,6 +31,9 @@ protected:
 
 private:
     int elementUnder(QPointF pixel) const;
+    // The cells of the running mission's goal area, outlined on the ground unless the
+    // game is played classic; null when there is none.
+    QRect goalOutline() const;
 
     Form3& screen_;
     const Battle& battle_;

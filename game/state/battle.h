@@ -104,6 +104,9 @@ struct Battle : MapLayers {
     Byte ViewCols, ViewRows;
     Int16 MapViewLeft, MapViewRight, MapViewTop, MapViewBottom;
     Int16 SpriteCount, FogSpriteCount;
+    // The elements of this tick's ground (terrain and the items on it): what is drawn under
+    // the machines and buildings.
+    int GroundSpriteCount = 0;
     Byte DrawEnabled{1};
     Int16 SeeAll;
     // Screen units a world unit takes on the map view: 1 where the drawn window fits the

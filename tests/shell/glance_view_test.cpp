@@ -1,10 +1,13 @@
 // The battle read at a glance: a player's and an opponent's machine or building wear their
-// sides' colours, and an item on the ground stands out from the grass around it.
+// sides' colours, an item on the ground stands out from the grass around it, and a
+// mission's goal area is outlined on the map and its briefing told again on B (those two
+// only when the game is not played classic).
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include "game/games/form3.h"
+#include "game/games/missions.h"
 #include "game/games/world.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
@@ -16,11 +19,12 @@ namespace {
 
 struct SidesView : ::testing::Test, testing::ShellFixture {
     Form3* s = nullptr;
+    bool classic = true;
 
     void SetUp() override
     {
         shell->views.dispatch([this] {
-            s = &testing::startBlankBattle(t);
+            s = &testing::startBlankBattle(t, 0, 1, classic);
             placeUnit(s->battle, true, KindLeader, 3, 3);
             placeUnit(s->battle, false, KindLeader, 97, 97);
             s->battle.FogGrid.fill(0);
@@ -122,6 +126,81 @@ TEST_F(SidesView, WrecksAndNeutralDevicesWearNoSide)
     };
     EXPECT_EQ(markAt(20 * 1025.0, 10 * 1025.0), Sprite::Mark::None);
     EXPECT_EQ(markAt(b.UnitTable[tank].X, b.UnitTable[tank].Y), Sprite::Mark::None);
+}
+
+struct GoalView : SidesView {
+    GoalView() { classic = false; }
+    // Mission 1 with the view on the east edge, where its goal area lies.
+    void showFirstMissionsGoal()
+    {
+        shell->views.dispatch([this] {
+            s->battle.Mission = 0;
+            s->battle.ViewX = 86 * 1025.0;
+            s->battle.ViewY = 66 * 1025.0;
+            s->rules.sdvig();
+        });
+        tick();
+    }
+    std::string messageAfterB()
+    {
+        shell->views.dispatch([this] {
+            s->SOOBSHlbl.caption = "";
+            s->Form_KeyDown('B', 0);
+        });
+        return s->SOOBSHlbl.caption;
+    }
+};
+
+TEST_F(GoalView, TheGoalAreaIsOutlinedOnItsCellsUnlessTheGameIsPlayedClassic)
+{
+    showFirstMissionsGoal();
+    const std::optional<GoalCells> goal = goalCells(0);
+    ASSERT_TRUE(goal.has_value());
+    EXPECT_EQ(goal->left, 98);
+    EXPECT_EQ(goal->top, 70);
+    EXPECT_EQ(goal->right, 100);
+    EXPECT_EQ(goal->bottom, 100);
+    const QImage outlined = cells(97, 70, 4, 4);
+    shell->views.dispatch([this] { s->ClassicControls = true; });
+    tick();
+    const QImage classicLook = cells(97, 70, 4, 4);
+    // The goal's cells are tinted and bordered; the cell left of it is the same ground.
+    const QColor tinted = outlined.pixelColor(outlined.width() * 5 / 8, outlined.height() / 2);
+    const QColor plain = classicLook.pixelColor(classicLook.width() * 5 / 8, classicLook.height() / 2);
+    EXPECT_GT(tinted.red() + tinted.green(), plain.red() + plain.green());
+    EXPECT_EQ(outlined.copy(0, 0, outlined.width() / 4 - 4, outlined.height()), classicLook.copy(0, 0, classicLook.width() / 4 - 4, classicLook.height()));
+}
+
+TEST_F(GoalView, BTellsTheBriefingAgainOnlyInACampaignMissionAndNotClassic)
+{
+    showFirstMissionsGoal();
+    EXPECT_EQ(messageAfterB(), missionBriefing(0));
+    shell->views.dispatch([this] { s->battle.Mission = 255; });
+    EXPECT_EQ(messageAfterB(), "");
+    shell->views.dispatch([this] {
+        s->battle.Mission = 3;
+        s->ClassicControls = true;
+    });
+    EXPECT_EQ(messageAfterB(), "");
+}
+
+TEST(GoalCells, EveryGoalAreaOfTheFirstFiveMissionsLiesOnTheMapAndNoneOtherHasOne)
+{
+    for (int mission = 0; mission < 5; ++mission) {
+        const std::optional<GoalCells> goal = goalCells(mission);
+        ASSERT_TRUE(goal.has_value()) << mission;
+        EXPECT_LE(0, goal->left);
+        EXPECT_LE(goal->left, goal->right);
+        EXPECT_LE(goal->right, 100);
+        EXPECT_LE(0, goal->top);
+        EXPECT_LE(goal->top, goal->bottom);
+        EXPECT_LE(goal->bottom, 100);
+        // Every cell of it is one a leader standing there would reach the goal on.
+        EXPECT_TRUE(inGoalArea(mission, goal->left, goal->top)) << mission;
+        EXPECT_TRUE(inGoalArea(mission, goal->right, goal->bottom)) << mission;
+    }
+    EXPECT_FALSE(goalCells(5).has_value());
+    EXPECT_FALSE(goalCells(255).has_value());
 }
 
 }  // namespace
