@@ -72,6 +72,9 @@ void ConstructionPanel::showChoice()
     const int choice = f_.battle.BuildChoice;
     BZDPIC.picture = holder("zdkart")[choice - 1];
     for (int k = 0; k < 4; ++k) Label1[k].visible = k == choice - 1;
+    const std::array<int, 3> price = amounts(buildingPrice(choice));
+    const std::array<int, 3> stock = stocksOf(f_.battle.BuildingTable[f_.battle.CurUnit]);
+    for (int r = 0; r < 3; ++r) colourByStock(f_, Al[r], r, price[r], stock[r]);
 }
 
 void ConstructionPanel::lb_Click()

@@ -37,10 +37,9 @@ MachinePanel::MachinePanel(Form3& form)
 {
     panel(Build, Width, Height);
     layOutStocks(Met, Energy, Metan, Build, Width);
-    const forms::Color colours[3] = {AluminiumColour, EnergyColour, X11Colour};
     for (int p = 0; p < 18; ++p) {
         label(cenaunit[p], Build, 0, 0, ButtonSize, PriceHeight - 10, "", SmallFont);
-        cenaunit[p].foreColor = colours[p % 3];
+        cenaunit[p].foreColor = ResourceColours[p % 3];
         cenaunit[p].alignment = forms::Label::Align::Centre;
         // The leader machine has its prices but no factory builds it.
         if (p / 3 == KindLeader) cenaunit[p].visible = false;
@@ -115,6 +114,11 @@ void MachinePanel::open()
     const Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     openOrderPanel(f_, Build, Met, Energy, Metan);
+    const std::array<int, 3> stock = stocksOf(factory);
+    for (const Button& button : Buttons) {
+        const std::array<int, 3> price = amounts(unitPrice(b, button.kind));
+        for (int r = 0; r < 3; ++r) colourByStock(f_, cenaunit[3 * button.kind + r], r, price[r], stock[r]);
+    }
     f_.SOOBSHlbl.caption = "- - - -";
     vozmexit.caption = b.BlockGrid(factory.X + 1, factory.Y - 1) != 0 ? "Место перед выходом из здания занято. Постройка невозможна."
                                                                        : "Выберите объект>";

@@ -1,11 +1,13 @@
 #pragma once
 // What the three order panels share: they stop the battle while they are open and show
 // the stocks of the building that orders, three labels in a row across their top.
+#include <array>
 #include <string>
 
 #include "../../platform/forms/controls.h"
 #include "../games/form3.h"
 #include "../games/panel_kit.h"
+#include "economy.h"
 
 namespace zorgant {
 
@@ -28,15 +30,27 @@ inline void closeOrderPanel(Form3& f, forms::PictureBox& panel)
     f.vkl();
 }
 
+// A caption of resource 0..2 (aluminium, energy, Х11) in its resource's colour, or in the
+// warning colour when the amount it stands for is more than the stock that pays it. The
+// warning helps the player and changes nothing of the order: under "Классическое
+// управление" every caption keeps its resource's colour.
+inline void colourByStock(const Form3& f, forms::Label& caption, int resource, int amount, int stock)
+{
+    caption.foreColor = !f.ClassicControls && amount > stock ? panelkit::ShortColour : panelkit::ResourceColours[resource];
+}
+
+// The three amounts of a price, by resource, and the three stocks of a building.
+inline std::array<int, 3> amounts(const Price& p) { return {p.Aluminium, p.Energy, p.X11}; }
+inline std::array<int, 3> stocksOf(const BuildingRow& b) { return {b.Aluminium, b.Energy, b.X11}; }
+
 // The stock labels laid out in a row across the top of a panel, in the resources' colours.
 inline void layOutStocks(forms::Label& aluminium, forms::Label& energy, forms::Label& x11, forms::Control& panel, double width)
 {
     const double column = (width - 600) / 3;
     forms::Label* labels[3] = {&aluminium, &energy, &x11};
-    const forms::Color colours[3] = {panelkit::AluminiumColour, panelkit::EnergyColour, panelkit::X11Colour};
     for (int i = 0; i < 3; ++i) {
         panelkit::label(*labels[i], panel, 300 + column * i, 200, column - 100, 300, "", panelkit::CommandFont);
-        labels[i]->foreColor = colours[i];
+        labels[i]->foreColor = panelkit::ResourceColours[i];
         labels[i]->wordWrap = false;
     }
 }

@@ -25,7 +25,6 @@ WeaponsPanel::WeaponsPanel(Form3& form)
     panel(BUILDOR, Width, Height);
     layOutStocks(res[0], res[1], res[2], BUILDOR, Width);
     const char* const items[6] = {"Пушка", "Пр-1", "СРП", "Смерть", "Маленькая ракетница", "Ремонтный ящик"};
-    const forms::Color colours[3] = {AluminiumColour, EnergyColour, X11Colour};
     for (int i = 0; i < 6; ++i) {
         const double x = 300 + CellWidth * (i % 2), y = Top + CellHeight * (i / 2);
         place(Borpic[i], BUILDOR, x, y, PictureSize, PictureSize);
@@ -38,7 +37,7 @@ WeaponsPanel::WeaponsPanel(Form3& form)
         for (int r = 0; r < 3; ++r) {
             forms::Label& caption = Restr[3 * i + r];
             label(caption, BUILDOR, x + 1100 + 980 * r, y + 600, 940, 300, std::to_string(amounts[r]), PanelFont);
-            caption.foreColor = colours[r];
+            caption.foreColor = ResourceColours[r];
             caption.alignment = forms::Label::Align::Centre;
         }
         Bor[i].onClick = [this, i] { Bor_Click(i); };
@@ -52,6 +51,11 @@ void WeaponsPanel::open()
 {
     f_.movewindow();
     openOrderPanel(f_, BUILDOR, res[0], res[1], res[2]);
+    const std::array<int, 3> stock = stocksOf(f_.battle.BuildingTable[f_.battle.CurUnit]);
+    for (int i = 0; i < 6; ++i) {
+        const std::array<int, 3> price = amounts(itemPrice(i + 1));
+        for (int r = 0; r < 3; ++r) colourByStock(f_, Restr[3 * i + r], r, price[r], stock[r]);
+    }
     f_.SOOBSHlbl.caption = "Выберите предмет>";
 }
 

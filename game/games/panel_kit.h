@@ -15,6 +15,9 @@ inline const forms::Color MessageGreen{96, 255, 96};
 inline const forms::Color AluminiumColour{200, 200, 200};
 inline const forms::Color EnergyColour{96, 232, 240};
 inline const forms::Color X11Colour{246, 226, 88};
+inline const forms::Color ResourceColours[3] = {AluminiumColour, EnergyColour, X11Colour};
+// A price that the building's stock cannot pay (a hint above the game's own panels).
+inline const forms::Color ShortColour{255, 84, 84};
 
 inline const forms::Font SmallFont{"MS Sans Serif", 7, false};
 inline const forms::Font PanelFont{"MS Sans Serif", 8.25, false};

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game/economy/economy.h"
+#include "game/games/panel_kit.h"
 #include "game/games/world.h"
 #include "game/input/map_mouse.h"
 #include "game/render/battle_pictures.h"
@@ -281,6 +282,55 @@ TEST_F(Orders, APriceCaptionThatIsNoNumberIsTheGamesErrorAndCostsNothing)
     EXPECT_EQ(stocks(factory), (Price{32000, 32000, 32000}));
     EXPECT_EQ(factory.WorkTimer, 0);
     EXPECT_TRUE(s->weapons.BUILDOR.visible);
+}
+
+// Each order panel's price captions, with the stock that would pay them: a price a stock
+// cannot pay shows in the warning colour unless the game is played classic, and the order
+// is still refused without a word from the panel.
+TEST_F(Orders, PricesTheStocksCannotPayAreShownInTheWarningColourUnlessClassic)
+{
+    const Price centrePrice = buildingPrice(BuildingConstructionCentre);
+    const Price tankPrice = unitPrice(*b, KindTank);
+    const Price cannonPrice = itemPrice(WeaponCannon);
+    for (const bool classic : {false, true}) {
+        SCOPED_TRACE(classic ? "classic" : "with hints");
+        s->ClassicControls = classic;
+        const auto expected = [&](bool shortOfIt, int resource) { return shortOfIt && !classic ? panelkit::ShortColour : panelkit::ResourceColours[resource]; };
+
+        // A centre short of Х11 alone for a construction centre, the first choice.
+        BuildingRow& centre = selected(BuildingConstructionCentre, 30, 30, {centrePrice.Aluminium, centrePrice.Energy, static_cast<Int16>(centrePrice.X11 - 1)});
+        s->Command3_Click();
+        ASSERT_TRUE(s->construction.buildzd.visible);
+        EXPECT_EQ(s->construction.Al[0].foreColor, expected(false, 0));
+        EXPECT_EQ(s->construction.Al[1].foreColor, expected(false, 1));
+        EXPECT_EQ(s->construction.Al[2].foreColor, expected(true, 2));
+        s->construction.Buildbutton_Click();  // still refused
+        EXPECT_EQ(b->PlaceCode, 0);
+        s->construction.Canc_Click();
+        centre.SelSlot = -1;
+
+        // A machine factory that can pay a tank's energy but not its aluminium.
+        BuildingRow& factory = selected(BuildingMachineFactory, 40, 30, {static_cast<Int16>(tankPrice.Aluminium - 1), tankPrice.Energy, tankPrice.X11});
+        s->Command3_Click();
+        ASSERT_TRUE(s->machines.Build.visible);
+        EXPECT_EQ(s->machines.cenaunit[3 * KindTank].foreColor, expected(true, 0));
+        EXPECT_EQ(s->machines.cenaunit[3 * KindTank + 1].foreColor, expected(false, 1));
+        EXPECT_EQ(s->machines.cenaunit[3 * KindTank + 2].foreColor, expected(false, 2));
+        s->machines.Cancel_Click();
+        factory.SelSlot = -1;
+
+        // A weapons factory with exactly a cannon's price: nothing short for it.
+        BuildingRow& armoury = selected(BuildingWeaponsFactory, 50, 30, cannonPrice);
+        s->Command3_Click();
+        ASSERT_TRUE(s->weapons.BUILDOR.visible);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(s->weapons.Restr[3 * (WeaponCannon - 1) + r].foreColor, expected(false, r));
+        s->weapons.Command5_Click();
+        armoury.Energy = static_cast<Int16>(cannonPrice.Energy - 1);
+        s->Command3_Click();
+        EXPECT_EQ(s->weapons.Restr[3 * (WeaponCannon - 1) + 1].foreColor, expected(true, 1));
+        s->weapons.Command5_Click();
+        armoury.SelSlot = -1;
+    }
 }
 
 TEST_F(Orders, RepairMendsWhatIsSelectedDamagedAndCanPay)
