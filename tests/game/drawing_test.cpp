@@ -315,7 +315,9 @@ TEST(ViewFit, EveryCellOnTheScreenIsDrawnAtAnyDisplaySize)
         Form3& s = testing::startBlankBattle(t);
         Battle& b = s.battle;
         const double cellPixels = b.ViewScale * CellSize / UnitsPerPixel;
-        if (b.ViewScale != 1) EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));
+        if (b.ViewScale != 1) {
+            EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));
+        }
         b.ViewX = 40.0 * CellSize;
         b.ViewY = 40.0 * CellSize;
         s.rules.sdvig();
