@@ -116,7 +116,7 @@ void MachinePanel::open()
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     openOrderPanel(f_, Build, Met, Energy, Metan);
     f_.SOOBSHlbl.caption = "- - - -";
-    vozmexit.caption = b.BlockGrid(factory.X + 1, factory.Y - 1) != 0 ? "Место перед выходом из здания занято. Постройка невозможна."
+    vozmexit.caption = !b.cellOpen(factory.X + 1, factory.Y - 1) ? "Место перед выходом из здания занято. Постройка невозможна."
                                                                        : "Выберите объект>";
     f_.SOOBSHlbl.caption = vozmexit.caption;
 }
@@ -126,7 +126,7 @@ void MachinePanel::order(int kind)
     Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     // 1: the panel stays open.
-    if (!canPay(factory, unitPrice(b, kind)) || b.BlockGrid(factory.X + 1, factory.Y - 1) != 0) return;
+    if (!canPay(factory, unitPrice(b, kind)) || !b.cellOpen(factory.X + 1, factory.Y - 1)) return;
     // 2: without a free row nothing is built and nothing is paid.
     Build.visible = false;
     const int row = b.freeUnitRow(true);

@@ -88,7 +88,9 @@ TEST_F(Economy, ADeliveryFillsAStockAbove21999UpToTheLimit)
     deliver(home, ResourceX11, 300);
     deliver(home, ResourceAluminium, 200);
     EXPECT_EQ(stocks(home), (Price{200, 0, 300}));
-    EXPECT_THROW(deliver(home, 7, 1), GameError);
+    // A load of no resource has no stock that matches: nothing is delivered.
+    for (const int code : {0, 7, 18, 22}) deliver(home, code, 1000);
+    EXPECT_EQ(stocks(home), (Price{200, 0, 300}));
 }
 
 TEST_F(Economy, PriceCaptionsReadAsRoundedNumbers)
@@ -171,14 +173,15 @@ TEST_F(Economy, AnAcceptedSiteRaisesTheBuildingOnceAndARefusedOneChangesNothing)
     EXPECT_EQ(battery.Side, SidePlayer);
     EXPECT_EQ(battery.SelSlot, -1);
     for (int dx = 0; dx <= 2; ++dx) EXPECT_EQ(b.FogGrid(33 + dx, 35), 0);
-    EXPECT_EQ(b.BlockGrid(33, 34), 0);  // the tick's next stamping closes the footprint
-    pressOn(36, 30);                    // a second press places nothing more
+    for (int dx = 0; dx <= 2; ++dx) EXPECT_EQ(b.BlockGrid(33 + dx, 35), 1);  // closed at once
+    pressOn(36, 30);  // a second press places nothing more
     EXPECT_EQ(b.BuildingTable[3].HP, 0);
 
-    // The same press in the editor leaves the countdown as the row had it.
+    // The same press in the editor raises a finished building, whatever countdown the
+    // row's last building left.
     b.EditorMode = -1;
     b.PlaceCode = 251;
-    b.BuildingTable[3].BuildTimer = 0;
+    b.BuildingTable[3].BuildTimer = 700;
     pressOn(25, 25);
     EXPECT_EQ(b.BuildingTable[3].Kind, BuildingConstructionCentre);
     EXPECT_EQ(b.BuildingTable[3].BuildTimer, 0);
