@@ -434,6 +434,66 @@ TEST_F(Opponent, TheOpponentBuildsWithoutEndFromAFullCentre)
     EXPECT_GE(kinds[BuildingMachineFactory], 1);
 }
 
+// strzdan tries its eight sites in their order; each has its own test of the centre's
+// cell that keeps it on the map, and the first of a kind it can pay and find open wins
+// the stock. The other kinds' sites are closed where a case says so.
+TEST_F(Opponent, AtStageFourTheCentreTriesItsEightSitesInOrderWithinTheirBounds)
+{
+    enum Area { Above, Below, Left, Right, UpRight, DownLeft, DownRight, UpLeft };
+    constexpr int areaAt[8][2] = {{0, -5}, {0, 3}, {-5, -1}, {5, -1}, {5, -5}, {-5, 3}, {5, 3}, {-5, -5}};
+    struct Case {
+        const char* what;
+        int kind, x, y;
+        std::vector<Area> closed;
+        std::pair<int, int> want;  // the new building's offset from the centre; (0, 0) none
+    };
+    const std::vector<Area> batteries{Above, Below}, weaponsSites{Left, Right};
+    auto both = [&](std::vector<Area> more) {
+        std::vector<Area> all = batteries;
+        all.insert(all.end(), weaponsSites.begin(), weaponsSites.end());
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"battery above", BuildingSolarBattery, 50, 50, {}, {0, -4}},
+        {"battery below at Y = 6", BuildingSolarBattery, 50, 6, {}, {0, 4}},
+        {"battery above at Y = 94", BuildingSolarBattery, 50, 94, {}, {0, -4}},
+        {"weapons left at X = 7", BuildingWeaponsFactory, 7, 50, batteries, {-5, 0}},
+        {"weapons right at X = 6", BuildingWeaponsFactory, 6, 50, batteries, {5, 0}},
+        {"weapons right at X = 91", BuildingWeaponsFactory, 91, 50, {Above, Below, Left}, {5, 0}},
+        {"no weapons site at X = 92 with the left closed", BuildingWeaponsFactory, 92, 50, {Above, Below, Left}, {0, 0}},
+        {"machines up left", BuildingMachineFactory, 50, 50, both({}), {-5, -4}},
+        {"machines down right at X = 6", BuildingMachineFactory, 6, 50, both({}), {5, 4}},
+        {"machines down right at X = 91", BuildingMachineFactory, 91, 50, both({UpLeft}), {5, 4}},
+        {"machines up right at X = 6, Y = 93", BuildingMachineFactory, 6, 93, both({}), {5, -4}},
+        {"machines down left at X = 92, Y = 5", BuildingMachineFactory, 92, 5, both({}), {-5, 4}},
+        {"machines down left at X = 92", BuildingMachineFactory, 92, 50, both({UpLeft}), {-5, 4}},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const Price price = buildingPrice(c.kind);
+        const int centre = t.building(BuildingConstructionCentre, SideEnemy, c.x, c.y, price);
+        for (const Area a : c.closed) {
+            for (int dx = 0; dx <= 2; ++dx) {
+                for (int dy = 0; dy <= 2; ++dy) t.b.BlockGrid(c.x + areaAt[a][0] + dx, c.y + areaAt[a][1] + dy) = 1;
+            }
+        }
+        t.b.EnemyBuildStage = 4;
+        t.b.CurUnit = centre;
+        t.rules.enemyProduction();
+        std::vector<std::pair<int, int>> raised;
+        for (int r = 1; r <= 100; ++r) {
+            const BuildingRow& k = t.b.BuildingTable[r];
+            if (r == centre || !k.standing()) continue;
+            EXPECT_EQ(k.Kind, c.kind) << c.what;
+            raised.emplace_back(k.X - c.x, k.Y - c.y);
+        }
+        const std::vector<std::pair<int, int>> want = c.want == std::pair{0, 0} ? std::vector<std::pair<int, int>>{} : std::vector{c.want};
+        EXPECT_EQ(raised, want) << c.what;
+        EXPECT_EQ(t.b.EnemyBuildStage, 4) << c.what;
+    }
+}
+
 TEST_F(Opponent, GuardPostsAreTakenOnlyInsideAndOnOpenCells)
 {
     struct Case {

@@ -11,6 +11,7 @@
 #include "game/input/map_mouse.h"
 #include "game/render/battle_pictures.h"
 #include "tests/support/blank_battle.h"
+#include "tests/support/price_list.h"
 
 namespace zorgant {
 namespace {
@@ -366,6 +367,35 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     single.Load_Click();
     ASSERT_FALSE(single.Sandl.visible);
     EXPECT_TRUE(single.keyPreview);
+}
+
+// What the panels show is the price list: the machine panel's labels, three to a kind,
+// the weapons panel's captions, three to an item, and the construction panel's
+// descriptions.
+TEST_F(Orders, ThePanelsShowThePriceList)
+{
+    const MachinePanel& machines = s->machines;
+    for (const testing::ListedPrice& p : testing::UnitPriceList) {
+        EXPECT_EQ(machines.cenaunit[3 * p.code].caption, std::to_string(p.price.Aluminium)) << p.name;
+        EXPECT_EQ(machines.cenaunit[3 * p.code + 1].caption, std::to_string(p.price.Energy)) << p.name;
+        EXPECT_EQ(machines.cenaunit[3 * p.code + 2].caption, std::to_string(p.price.X11)) << p.name;
+    }
+    selected(BuildingWeaponsFactory, 30, 30, {0, 0, 0});
+    s->Command3_Click();
+    const auto& weapons = s->weapons;
+    for (const testing::ListedPrice& p : testing::ItemPriceList) {
+        const int i = p.code - 1;
+        EXPECT_EQ(weapons.Restr[3 * i].caption, std::to_string(p.price.Aluminium)) << p.name;
+        EXPECT_EQ(weapons.Restr[3 * i + 1].caption, std::to_string(p.price.Energy)) << p.name;
+        EXPECT_EQ(weapons.Restr[3 * i + 2].caption, std::to_string(p.price.X11)) << p.name;
+    }
+    const auto& construction = s->construction;
+    for (const testing::ListedPrice& p : testing::BuildingPriceList) {
+        const std::string& text = construction.Label1[p.code - 1].caption;
+        for (const int value : {p.price.Aluminium, p.price.Energy, p.price.X11}) {
+            EXPECT_NE(text.find(std::to_string(value)), std::string::npos) << p.name << " " << value;
+        }
+    }
 }
 
 }  // namespace
