@@ -183,6 +183,27 @@ TEST_F(Orders, AMachineOrderBuildsInsideTheFactoryAndPays)
     EXPECT_EQ(b->UnitGear[row].StoreKind, 0);
 }
 
+// A factory on the map's top row (as a mission may hold one) has its exit and its output
+// cell off the map: closed, so the machine panel refuses and the weapons panel stays shut.
+TEST_F(Orders, AFactoryOnTheTopRowHasNoExitAndNoOutputCell)
+{
+    BuildingRow& machines = selected(BuildingMachineFactory, 30, 0, {32000, 32000, 32000});
+    s->Command3_Click();
+    auto& panel = s->machines;
+    ASSERT_TRUE(panel.Build.visible);
+    EXPECT_EQ(panel.vozmexit.caption, "Место перед выходом из здания занято. Постройка невозможна.");
+    panel.Transportpic_Click();
+    EXPECT_TRUE(panel.Build.visible);
+    EXPECT_EQ(machines.WorkTimer, 0);
+    panel.Cancel_Click();
+    machines.SelSlot = -1;
+
+    selected(BuildingWeaponsFactory, 40, 0, {32000, 32000, 32000});
+    s->Command3_Click();
+    EXPECT_FALSE(s->weapons.BUILDOR.visible);
+    EXPECT_EQ(t.program.globals.DialogMessage, "");
+}
+
 TEST_F(Orders, WithoutAFreeUnitRowNothingIsBuiltOrPaid)
 {
     BuildingRow& factory = selected(BuildingMachineFactory, 30, 30, {32000, 32000, 32000});
