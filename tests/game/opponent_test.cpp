@@ -44,6 +44,19 @@ struct World : testing::RulesFixture {
         rules.opponentRules();
     }
     static Price stocks(const BuildingRow& r) { return {r.Aluminium, r.Energy, r.X11}; }
+    // One call of the opponent's construction by its centre at a stage; the buildings it
+    // raised, in row order.
+    std::vector<const BuildingRow*> raisedBy(int centre, int stage)
+    {
+        b.EnemyBuildStage = stage;
+        b.CurUnit = centre;
+        rules.enemyProduction();
+        std::vector<const BuildingRow*> raised;
+        for (int r = 1; r <= 100; ++r) {
+            if (r != centre && b.BuildingTable[r].standing()) raised.push_back(&b.BuildingTable[r]);
+        }
+        return raised;
+    }
 };
 
 struct Opponent : ::testing::Test, World {};
@@ -368,13 +381,9 @@ TEST_F(Opponent, TheConstructionCentreRaisesItsRingByStage)
     for (const Case& c : cases) {
         World t;
         const int centre = t.building(BuildingConstructionCentre, SideEnemy, 40, c.centreY, c.stock);
-        t.b.EnemyBuildStage = c.stage;
-        t.b.CurUnit = centre;
-        t.rules.enemyProduction();
         std::vector<std::pair<int, int>> raised;
-        for (int r = 1; r <= 100; ++r) {
-            const BuildingRow& k = t.b.BuildingTable[r];
-            if (r == centre || !k.standing()) continue;
+        for (const BuildingRow* raisedRow : t.raisedBy(centre, c.stage)) {
+            const BuildingRow& k = *raisedRow;
             raised.emplace_back(int(k.Kind), k.Y - c.centreY);
             EXPECT_EQ(k.Side, SideEnemy) << c.what;
             EXPECT_EQ(k.BuildTimer, 1000) << c.what;
@@ -478,15 +487,10 @@ TEST_F(Opponent, AtStageFourTheCentreTriesItsEightSitesInOrderWithinTheirBounds)
                 for (int dy = 0; dy <= 2; ++dy) t.b.BlockGrid(c.x + areaAt[a][0] + dx, c.y + areaAt[a][1] + dy) = 1;
             }
         }
-        t.b.EnemyBuildStage = 4;
-        t.b.CurUnit = centre;
-        t.rules.enemyProduction();
         std::vector<std::pair<int, int>> raised;
-        for (int r = 1; r <= 100; ++r) {
-            const BuildingRow& k = t.b.BuildingTable[r];
-            if (r == centre || !k.standing()) continue;
-            EXPECT_EQ(k.Kind, c.kind) << c.what;
-            raised.emplace_back(k.X - c.x, k.Y - c.y);
+        for (const BuildingRow* k : t.raisedBy(centre, 4)) {
+            EXPECT_EQ(k->Kind, c.kind) << c.what;
+            raised.emplace_back(k->X - c.x, k->Y - c.y);
         }
         const std::vector<std::pair<int, int>> want = c.want == std::pair{0, 0} ? std::vector<std::pair<int, int>>{} : std::vector{c.want};
         EXPECT_EQ(raised, want) << c.what;
