@@ -126,8 +126,8 @@ void checkBuilding(const BuildingRow& building, int row)
     // The six cells of the footprint are drawn and stamped on the map.
     if (building.X < 0 || building.X > LastCell - 2 || building.Y < 0 || building.Y > LastCell - 1) refuse(which + "outside the map");
     if (!building.standing()) return;
-    // A solar battery keeps its deposit in the cell in front of it.
-    if (building.Kind == BuildingSolarBattery && building.Y < 1) refuse(which + "no cell in front");
+    // A factory or a solar battery works through the cell in front of it.
+    if (!buildingFitsMap(building.Kind, building.X, building.Y)) refuse(which + "no cell in front");
     // A selected player building puts its frame and bars in its selection slot.
     if (building.Side == SidePlayer && (building.SelSlot < -1 || building.SelSlot > 8)) refuse(which + "selection slot");
     if (building.Kind == BuildingWeaponsFactory && (building.Product < 0 || building.Product > LastItemCode)) refuse(which + "product");
