@@ -203,7 +203,7 @@ TEST_F(Opponent, ANewOpponentWorkerLeavesItsFactorysExitForADeposit)
     // A deposit ahead of the factory, and one behind it: the way to that one does not lead
     // back into the factory through the cell the worker came out of (the detour round the
     // factory is the movement's business; the worker may still be on it).
-    for (const std::pair<int, int> at : {std::pair{48, 30}, std::pair{41, 50}}) {
+    for (const std::pair<int, int>& at : {std::pair{48, 30}, std::pair{41, 50}}) {
         World t;
         const int factory = t.building(BuildingMachineFactory, SideEnemy, 40, 40, {32000, 32000, 32000});
         t.deposit(TerrainAluminium, at.first, at.second);
@@ -220,7 +220,9 @@ TEST_F(Opponent, ANewOpponentWorkerLeavesItsFactorysExitForADeposit)
         EXPECT_EQ(t.b.UnitTable[w].GatherX, at.first * CellSize) << at.second;
         const auto [x, y] = t.cell(w);
         EXPECT_FALSE(x >= 40 && x <= 42 && y >= 40 && y <= 41) << "shut in the factory";
-        if (at.second < 40) EXPECT_EQ(t.cell(w), at);  // it got there and mines
+        if (at.second < 40) {
+            EXPECT_EQ(t.cell(w), at);  // it got there and mines
+        }
         // The exit was free for the factory's next machine.
         int machines = 0;
         for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) machines += t.b.UnitTable[r].HP > 0 ? 1 : 0;
