@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "../games/form3.h"
 
@@ -96,16 +97,17 @@ void Assistant::rightClick(double cx, double cy)
     }
 }
 
-void Assistant::startRoute(const std::vector<int>& rows, Cell goal)
+bool Assistant::startRoute(const std::vector<int>& rows, Cell goal)
 {
     const Battle& b = screen_.battle;
     Route route;
     route.stops = assist::findRoute(b, cellOf(b.UnitTable[rows.front()]), goal);
     // Where the rules' walk gets by itself, or where nothing gets, the plain order stands.
-    if (route.stops.size() <= 1) return;
+    if (route.stops.size() <= 1) return false;
     for (const int r : rows) route.members.push_back({r, 0, 0, 0, 0, tick_});
     giveLeg(route);
     routes_.push_back(std::move(route));
+    return true;
 }
 
 void Assistant::giveLeg(Route& route)
@@ -147,6 +149,13 @@ bool Assistant::routeDone(Route& route)
     if (!settled) return false;
     const Cell lead = cellOf(b.UnitTable[route.members.front().row]);
     if (chebyshev(lead, route.stops[route.next]) <= 1) {
+        // A machine held up far behind the others finds its own way.
+        std::erase_if(route.members, [this, &b, &route](const Member& m) {
+            const UnitRow& u = b.UnitTable[m.row];
+            const bool behind = chebyshev(cellOf(u), {roundToInt(double(m.destX) / CellSize), roundToInt(double(m.destY) / CellSize)}) > 2;
+            if (behind) stragglers_.push_back({m.row, route.stops.back()});
+            return behind;
+        });
         if (route.next + 1 == route.stops.size()) return true;
         route.next += 1;
         route.blockedSearches = 0;
@@ -261,9 +270,15 @@ void Assistant::freeIdleShooters()
 
 void Assistant::afterTick()
 {
+    const Battle& b = screen_.battle;
     if (!screen_.Timer1.enabled) return;
     tick_ += 1;
     std::erase_if(routes_, [this](Route& route) { return routeDone(route); });
+    for (const auto& [row, goal] : std::exchange(stragglers_, {})) {
+        // Alone, it goes where its place in the formation at the goal lies.
+        const UnitRow& u = b.UnitTable[row];
+        if (living(u) && !startRoute({row}, goal)) send({row}, goal);
+    }
     if (tick_ % AttackLook != 0) return;
     std::erase_if(attacks_, [this](Attack& a) { return !stepAttack(a); });
     freeIdleShooters();

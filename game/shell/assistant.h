@@ -8,6 +8,7 @@
 // setting "Классическое управление" switches it off.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assistant_routes.h"
@@ -63,7 +64,7 @@ private:
         bool approaching = false;
     };
 
-    void startRoute(const std::vector<int>& rows, assist::Cell goal);
+    bool startRoute(const std::vector<int>& rows, assist::Cell goal);  // false: no route needed or none found
     void startAttack(const std::vector<int>& rows);
     bool routeDone(Route& route);
     bool stepAttack(Attack& attack);
@@ -79,6 +80,7 @@ private:
     long long tick_ = 0;
     std::vector<Route> routes_;
     std::vector<Attack> attacks_;
+    std::vector<std::pair<int, assist::Cell>> stragglers_;  // rows to route alone, and their goals
     std::array<std::vector<int>, 10> groups_{};
     int lastRecalled_ = 0;
 };

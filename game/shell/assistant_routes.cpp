@@ -21,17 +21,19 @@ bool closedTerrain(int code)
 
 int sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
-// What stays closed, looked up once a search.
+// What stays closed, looked up once a search, with a frame of closed cells round the
+// map so that no step needs a bounds check.
 class ClosedMap {
 public:
     explicit ClosedMap(const Battle& b)
     {
+        closed_.fill(1);
         for (int y = 0; y < MapSize; ++y) {
-            for (int x = 0; x < MapSize; ++x) closed_[index(x, y)] = closedForGood(b, x, y);
+            for (int x = 0; x < MapSize; ++x) closed_[framed(x, y)] = closedForGood(b, x, y) ? 1 : 0;
         }
     }
     static int index(int x, int y) { return y * MapSize + x; }
-    bool at(int x, int y) const { return !Grid<Byte>::inside(x, y) || closed_[index(x, y)]; }
+    bool at(int x, int y) const { return closed_[framed(x, y)] != 0; }
     // A step as the rules take it: never past a closed corner.
     bool step(Cell from, int dx, int dy) const
     {
@@ -50,7 +52,9 @@ public:
     }
 
 private:
-    std::array<bool, CellCount> closed_{};
+    static constexpr int Framed = MapSize + 2;
+    static std::size_t framed(int x, int y) { return static_cast<std::size_t>((y + 1) * Framed + x + 1); }
+    std::array<std::uint8_t, Framed * Framed> closed_;
 };
 
 constexpr int Steps[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
