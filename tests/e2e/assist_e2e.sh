@@ -51,25 +51,23 @@ wait_leader() {
   fail "the leader stands at ($cx, $cy), not at ($x, $y)"
 }
 
-# The leader at (10, 9): a click selects it, one right click on the weapons room sends it.
-shoot assist-start
-read -r x y < <(at 10 9)
-xdotool mousemove "$x" "$y" click 1
-sleep 0.3
-view_to 0 33
-read -r x y < <(at 5 41)
-xdotool mousemove "$x" "$y" click 3
-shoot assist-ordered
-wait_leader 5 41 assist-room
-shoot assist-room
+# Selects the leader on its cell (x, y), moves the view to (vx, vy) and sends it with one
+# right click to (tx, ty); photographed as it waits there.
+send_leader() {
+  local x y
+  read -r x y < <(at "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.3
+  view_to "$3" "$4"
+  read -r x y < <(at "$5" "$6")
+  xdotool mousemove "$x" "$y" click 3
+  wait_leader "$5" "$6" "$7"
+  shoot "$7"
+}
 
-# On to (74, 50): the leader selected in the room, one right click far east.
-read -r x y < <(at 5 41)
-xdotool mousemove "$x" "$y" click 1
-sleep 0.3
-view_to 64 40
-read -r x y < <(at 74 50)
-xdotool mousemove "$x" "$y" click 3
-wait_leader 74 50 assist-east
-shoot assist-east
+shoot assist-start
+# From its start (10, 9) to the weapons room of the ravine, round the ridges.
+send_leader 10 9 0 33 5 41 assist-room
+# On to (74, 50), far east.
+send_leader 5 41 64 40 74 50 assist-east
 echo "assistant end-to-end: passed"
