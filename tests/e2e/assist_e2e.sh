@@ -70,4 +70,14 @@ shoot assist-start
 send_leader 10 9 0 33 5 41 assist-room
 # On to (74, 50), far east.
 send_leader 5 41 64 40 74 50 assist-east
+# Ctrl+1 keeps the leader as group 1; a click on an empty cell leaves nothing selected;
+# 1 selects the leader again.
+xdotool key ctrl+1
+read -r x y < <(at 70 45)
+xdotool mousemove "$x" "$y" click 1
+sleep 0.3
+xdotool key 1
+sleep 0.3
+save_and_dump assist-recalled
+grep -q '"row": 0,.*"selected": 0}' "$shots/assist-recalled.json" || fail "1 did not select the leader's group again"
 echo "assistant end-to-end: passed"
