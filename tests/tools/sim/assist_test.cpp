@@ -183,6 +183,46 @@ TEST_F(Assisted, AnAttackOnAnEnemyOutOfReachClosesInAndDestroysIt)
     }
 }
 
+// A tank whose target stands 17 cells away, and a second black death 8 cells away, in
+// the cannon's range.
+const char* const TwoEnemies = "view 0 0\n"
+                               "unit player leader 3 97\n"
+                               "unit enemy leader 97 3\n"
+                               "unit player tank 20 20 weapon cannon\n"
+                               "unit enemy blackdeath 20 37 weapon cannon\n"
+                               "unit enemy blackdeath 26 26 weapon cannon\n";
+
+TEST_F(Assisted, AMachineWhoseTargetIsOutOfRangeShootsTheEnemyInRange)
+{
+    writeMap("field.map", TwoEnemies);
+    struct Case {
+        const char* how;
+        bool byClick;  // the target named by a right click, or found in a saved table
+    };
+    for (const Case c : {Case{"right click", true}, Case{"table", false}}) {
+        for (const bool assist : {true, false}) {
+            Simulator sim(options(assist));
+            Battle& b = sim.screen().battle;
+            const int hp = b.UnitTable[103].HP;
+            if (c.byClick) {
+                std::istringstream script("select 20 20 20 20\norder 20 37\n");
+                sim.runScript(script);
+            } else {
+                sim.tick(1);
+                b.UnitTable[1].Target = 102;
+            }
+            ASSERT_EQ(b.UnitTable[1].Target, 102) << c.how;
+            sim.tick(200);
+            if (assist) {
+                EXPECT_LT(b.UnitTable[103].HP, hp) << c.how;
+            } else {
+                EXPECT_EQ(b.UnitTable[103].HP, hp) << c.how;
+                EXPECT_EQ(b.UnitTable[1].Target, 102) << c.how;
+            }
+        }
+    }
+}
+
 TEST_F(Assisted, AGroupIsKeptAndRecalledAndTheSecondRecallMovesTheView)
 {
     writeMap("field.map", Duel);
