@@ -13,6 +13,7 @@
 #include "../economy/machine_panel.h"
 #include "../economy/weapons_panel.h"
 #include "editor_panel.h"
+#include "../shell/assistant.h"
 
 namespace zorgant {
 
@@ -162,6 +163,8 @@ public:
     void ta_MouseDown(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_MouseUp(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_DragDrop(int index);
+    // A double click on the map view (the assistant's: machines of one kind in view).
+    void ta_DblClick(int index);
     void KARTA_MouseDown(forms::MouseButton button, int shift, double x, double y);
     void nameuv_MouseDown(int index, forms::MouseButton button);
     void nameuv_MouseMove(int index);
@@ -212,6 +215,13 @@ public:
     void nazvanie();
     void nadpiszdanii();
     void clearSelectionPanel();
+    // The right-button release on the cell whose corner is (cx, cy), world units: the
+    // orders it gives to the selected machines.
+    void rightClickOn(double cx, double cy);
+    // A selection as a drop makes it: the panel emptied and nothing selected, then one
+    // unit after the other into the next slot.
+    void beginSelection();
+    void selectUnit(int row);
     void otkl();
     void vkl() override;
     void encshow();
@@ -257,6 +267,8 @@ public:
     // rules work (the assistant of orders, alerts, hints). From the launch record; the
     // in-game settings change it for this battle.
     bool ClassicControls = false;
+    // The player's assistant of orders, at work while ClassicControls is false.
+    Assistant assistant{*this};
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map

@@ -28,6 +28,7 @@ void carryOver(const Battle& previous, Battle& next)
 void Form3::Form_Load()
 {
     Battle& b = battle;
+    assistant.forget();
     if (program().previousBattle) carryOver(*program().previousBattle, b);
     width = app().screenWidth;
     height = app().screenHeight;

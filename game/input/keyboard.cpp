@@ -215,6 +215,8 @@ void Form3::Form_KeyDown(int key, int shift)
 
 void Form3::hotKey(int key, int shift)
 {
+    // The digits are the assistant's: the game itself gives them no meaning.
+    if (!ClassicControls && assistant.key(key, shift)) return;
     for (const HotKey& hot : HotKeys) {
         if (hot.key != key || !hot.action) continue;
         if (hot.modifiers == Modifiers::ShiftAlone && shift != ShiftOnly) continue;

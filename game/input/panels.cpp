@@ -288,7 +288,11 @@ void Form3::Command4_Click()
     }
 }
 
-void Form3::Klassika_Click() { ClassicControls = Klassika.value() == 1; }
+void Form3::Klassika_Click()
+{
+    ClassicControls = Klassika.value() == 1;
+    assistant.forget();
+}
 
 void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 

@@ -71,6 +71,14 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
+void MapView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first click of the pair has selected what stands on the cell.
+    if (e->button() != Qt::LeftButton) return;
+    const int index = elementUnder(e->position());
+    if (index != 0) views_.dispatch([this, index] { screen_.ta_DblClick(index); });
+}
+
 namespace {
 
 bool sameOnScreen(const Sprite& a, const Sprite& b)

@@ -70,6 +70,10 @@ int gameKeyCode(const QKeyEvent& event)
         const int len = static_cast<int>(std::strlen(rows[r]));
         if (scan >= rowStart[r] && scan < rowStart[r] + len) return rows[r][scan - rowStart[r]];
     }
+    // The digits of the top row by their place too, so that Shift and the layout leave
+    // them digits.
+    constexpr int DigitOne = 10;
+    if (scan >= DigitOne && scan < DigitOne + 9) return '1' + (scan - DigitOne);
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // same codes as the game's
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;

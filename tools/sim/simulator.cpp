@@ -1,4 +1,5 @@
 #include "simulator.h"
+#include "assist_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,10 @@ Options parseOptions(int argc, char** argv)
             o.width = static_cast<int>(number(size.substr(0, x), "--size"));
             o.height = static_cast<int>(number(size.substr(x + 1), "--size"));
             if (o.width < 320 || o.height < 240 || o.width > 8192 || o.height > 8192) throw UsageError("--size is 320x240 to 8192x8192");
+        } else if (arg == "--assist") {
+            o.assist = true;
+        } else if (arg == "--assist-log") {
+            o.assistLog = value();
         } else {
             throw UsageError("unknown option: " + arg);
         }
@@ -163,6 +168,7 @@ Options parseOptions(int argc, char** argv)
     if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
     if (o.campaign && o.editor) throw UsageError("--campaign and --editor start different screens");
     if (!o.campaign && !o.editor && o.load.empty()) throw UsageError("--load FILE, --campaign or --editor is required");
+    if (!o.assistLog.empty() && !o.assist) throw UsageError("--assist-log logs the orders of --assist");
     if (o.campaign || o.load.empty()) return o;
     if (std::filesystem::path(o.load).has_parent_path()) {
         throw UsageError("--load names a file of the current directory, as the game's file panel does: " + o.load);
@@ -177,6 +183,7 @@ struct Simulator::Impl {
     Form3* form = nullptr;
     std::ostream* watch = nullptr;
     long long every = 0, ticksRun = 0;
+    std::unique_ptr<AssistLog> log;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -199,12 +206,13 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
         r.SoundOff = 1;
         // The simulator plays the game as its rules give it unless asked for more.
-        r.ClassicControls = 1;
+        r.ClassicControls = options.assist ? 0 : 1;
         writeLaunchRecord(r);
         writePlayerName("ЗОТ - 1.1");
         m.form = &m.program.screen<Form3>();
         m.form->show();
     }
+    if (!options.assistLog.empty()) m.log = std::make_unique<AssistLog>(*m.form, options.assistLog);
     if (options.campaign) {
         startCampaign(options);
     } else if (!options.load.empty()) {
@@ -252,6 +260,7 @@ long long Simulator::tick(long long n)
     for (; done < n && f.Timer1.enabled; ++done) {
         f.Timer1_Timer();
         m.ticksRun += 1;
+        if (m.log) m.log->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
     return done;
@@ -293,6 +302,14 @@ nlohmann::ordered_json Simulator::watchLine() const
 
 void Simulator::runLine(const std::string& text)
 {
+    AssistLog* log = impl_->log.get();
+    if (log) log->beginLine(text);
+    runLineNow(text);
+    if (log) log->endLine();
+}
+
+void Simulator::runLineNow(const std::string& text)
+{
     const std::string line = text.substr(0, text.find('#'));
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -303,6 +320,7 @@ void Simulator::runLine(const std::string& text)
     auto need = [&](std::size_t n) {
         if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
     };
+    if (runAssistLine(f, words)) return;
     if (verb == "tick") {
         need(2);
         tick(number(words[1], "tick"));

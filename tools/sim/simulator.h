@@ -8,6 +8,7 @@
 //               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
 //   zorgant-sim --editor [--load FILE.map] [--faction 0|1] ...
+//   [--assist [--assist-log FILE]]  with any of them: the player's assistant of orders
 //
 // --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
 // loaded under the story panel, the timer stopped until a script clicks Command6.
@@ -70,6 +71,8 @@ struct Options {
     std::string screenshot;
     int width = 1280, height = 1024;
     std::string overview;
+    bool assist = false;     // the player's assistant of orders at work (see assist_lines.h)
+    std::string assistLog;   // a script replaying the run, the assistant's orders in it
 };
 
 Options parseOptions(int argc, char** argv);
@@ -97,6 +100,7 @@ public:
     Form3& screen();
 
 private:
+    void runLineNow(const std::string& line);
     void startCampaign(const Options& options);
     void loadFile(const Options& options);
     bool cellShown(int x, int y) const;

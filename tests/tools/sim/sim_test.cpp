@@ -494,10 +494,14 @@ TEST_F(Missions, EveryMissionStartsWithItsLeaderAliveAndAWayToItsGoal)
     }
 }
 
+// The scripted wins keep winning with the assistant of orders at work as well.
 TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
 {
-    for (int faction = 0; faction <= 1; ++faction) {
-        Simulator sim(campaign(1, 2, faction));
+    for (int run = 0; run < 4; ++run) {
+        const int faction = run % 2;
+        Options options = campaign(1, 2, faction);
+        options.assist = run >= 2;
+        Simulator sim(options);
         runScript(sim, "mission1_win.script");
         const Battle& b = sim.screen().battle;
         EXPECT_EQ(b.Mission, 1) << faction;
@@ -518,12 +522,15 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
 
 TEST_F(Missions, AScriptedRunWinsTheSixthMission)
 {
-    for (int faction = 0; faction <= 1; ++faction) {
-        Simulator sim(campaign(6, 2, faction));
+    for (int run = 0; run < 4; ++run) {
+        const int faction = run % 2;
+        Options options = campaign(6, 2, faction);
+        options.assist = run >= 2;
+        Simulator sim(options);
         runScript(sim, "mission6_win.script");
         const Form3& f = sim.screen();
-        EXPECT_TRUE(f.Picture5.visible) << faction;
-        EXPECT_EQ(f.Label4.caption, "Победа") << faction;
+        EXPECT_TRUE(f.Picture5.visible) << run;
+        EXPECT_EQ(f.Label4.caption, "Победа") << run;
         EXPECT_EQ(f.battle.EnemyZOAlive, 0);
     }
 }
