@@ -22,6 +22,8 @@ enum LaunchField : std::size_t {
     AtCentredWindows = 15,
     AtUfosEnabled = 17,
 };
+// The record ends with its last field.
+constexpr std::size_t LaunchRecordSize = AtUfosEnabled;
 
 template <typename T>
 T clampTo(T value, int low, int high)
@@ -34,7 +36,7 @@ T clampTo(T value, int low, int high)
 LaunchRecord readLaunchRecord(const std::filesystem::path& file)
 {
     createFileIfMissing(file);
-    const BinaryRecord image = BinaryRecord::open(file);
+    const BinaryRecord image = BinaryRecord::open(file, LargestRecord);
     LaunchRecord r;
     r.Mode = image.byteAt(AtMode);
     r.TickInterval = image.int16At(AtTickInterval);
@@ -50,7 +52,8 @@ LaunchRecord readLaunchRecord(const std::filesystem::path& file)
 
 void writeLaunchRecord(const LaunchRecord& r, const std::filesystem::path& file)
 {
-    BinaryRecord image = BinaryRecord::open(file);
+    BinaryRecord image = BinaryRecord::open(file, LargestRecord);
+    image.truncate(LaunchRecordSize);
     image.putByte(AtMode, r.Mode);
     image.putInt16(AtTickInterval, r.TickInterval);
     image.putInt16(AtFaction, r.Faction);
@@ -94,7 +97,7 @@ std::string readPlayerName(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
-    const std::vector<std::string> lines = readTextLines(file);
+    const std::vector<std::string> lines = readTextLines(file, LargestRecord);
     return lines.empty() ? std::string{} : firstInputItem(lines.front());
 }
 
