@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../../platform/base/random.h"
 #include "../../platform/forms/application.h"
 #include "../../platform/sound/sound_player.h"
+#include "launch_record.h"
 #include "module1.h"
 
 namespace zorgant {
@@ -40,6 +42,15 @@ public:
     // the battle screen does not reset (items on the ground, mined amounts, gear, the
     // numbering counters) carry over from it.
     std::shared_ptr<const Battle> previousBattle;
+
+    // A start handed over in memory (the simulator's, which must not touch the player's
+    // settings in the folder): the battle screen then takes it in place of the launch
+    // record and the player's name that the menu writes.
+    struct HandedLaunch {
+        LaunchRecord record;
+        std::string playerName;
+    };
+    std::optional<HandedLaunch> handedLaunch;
 };
 
 // The report every handler gives for an unexpected failure.

@@ -1,5 +1,7 @@
 // The file panel of the battle screen: saving, loading and deleting saved games and
 // maps, and the list of saved games' names "SVNAME.txt".
+#include <algorithm>
+
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
@@ -20,11 +22,19 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A control character (a pasted line break above all) would break the lines of the list
+// of saved games that holds the name.
+bool holdsControlCharacter(const std::string& name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 // A name typed into the panel names a file of the game folder and nothing else.
 std::filesystem::path fileInGameFolder(const std::string& name)
 {
     const std::filesystem::path p(name);
-    if (name.empty() || p.has_parent_path() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    if (name.empty() || p.has_parent_path() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        holdsControlCharacter(name)) {
         throw GameError("not a file of the game folder: " + name);
     }
     return p;
@@ -186,6 +196,7 @@ void Form3::Save_Click()
         vkl();
     } catch (const GameError&) {
         beep();
+        program().showDialog(DialogError, "Не удаётся сохранить файл \"" + filenam.text() + "\".");
     }
 }
 

@@ -2,6 +2,9 @@
 // keyboard, and the code console, which collects typed characters and grants a bonus for
 // each of four phrases. Both react only while the screen's key preview is on, that is
 // while no panel has switched the commands off.
+#include <iostream>
+
+#include "../../platform/base/game_error.h"
 #include "../../platform/base/settings.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/help.h"
@@ -199,9 +202,15 @@ constexpr std::size_t ConsoleLimit = 20;
 
 }  // namespace
 
+// A settings file that cannot be read leaves every phrase empty: the console grants nothing.
 void Form3::readConsolePhrases()
 {
-    for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting);
+    for (std::string& phrase : ConsolePhrases) phrase.clear();
+    try {
+        for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting);
+    } catch (const GameError& e) {
+        std::cerr << "Зоргант: " << e.what() << "\n";
+    }
 }
 
 void Form3::Form_KeyDown(int key, int shift)

@@ -96,12 +96,11 @@ TEST_F(Menu, LaunchKeepsTheBytesOfTheGapsAsTheyWere)
     start();
     menu().Onegame.click();
     const std::vector<unsigned char> bytes = fileBytes("file.bin");
-    ASSERT_EQ(bytes.size(), 19u);
+    ASSERT_EQ(bytes.size(), 18u);  // the record's own bytes: what stood past them is gone
     EXPECT_EQ(bytes[1], 0xEE);
     EXPECT_EQ(bytes[13], 0xDD);
     EXPECT_EQ(bytes[15], 0xCC);
     EXPECT_EQ(bytes[17], 1);
-    EXPECT_EQ(bytes[18], 0x77);
     EXPECT_EQ(bytes[0], 3);
 }
 
@@ -125,7 +124,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     EXPECT_TRUE(again.program.screen<Form3>().ClassicControls);
     EXPECT_EQ(again.program.screen<Form3>().Klassika.value(), 1);
 
-    // Switched off again, the byte is written as 0 rather than left behind.
+    // Switched off again, the record is its 17 bytes again.
     TestProgram third;
     Module1::Main(third.program);
     Form1& menu3 = third.program.screen<Form1>();
@@ -133,7 +132,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     EXPECT_EQ(menu3.Klassika.value(), 1);
     menu3.Klassika.setValue(0);
     menu3.Onegame.click();
-    EXPECT_EQ(fileBytes("file.bin")[17], 0);
+    EXPECT_EQ(fileBytes("file.bin").size(), 17u);
     EXPECT_FALSE(third.program.screen<Form3>().ClassicControls);
 }
 

@@ -73,37 +73,6 @@ forms::MouseButton mouseButton(const std::string& name)
     throw UsageError("a mouse button is left, right or middle: " + name);
 }
 
-// The launch record and name file hold the player's settings in a game folder: the
-// simulator writes its own for the start and puts back what was there.
-class LaunchFiles {
-public:
-    LaunchFiles() : record_(saved(LaunchRecordFile)), name_(saved(PlayerNameFile)) {}
-    ~LaunchFiles()
-    {
-        restore(LaunchRecordFile, record_);
-        restore(PlayerNameFile, name_);
-    }
-
-private:
-    using Saved = std::pair<bool, std::vector<std::uint8_t>>;
-    static Saved saved(const std::filesystem::path& file)
-    {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return {false, {}};
-        return {true, readWholeFile(file)};
-    }
-    static void restore(const std::filesystem::path& file, const Saved& was)
-    {
-        std::error_code ec;
-        if (!was.first) {
-            std::filesystem::remove(file, ec);
-            return;
-        }
-        replaceFileAtomically(file, was.second);
-    }
-    Saved record_, name_;
-};
-
 }  // namespace
 
 Options parseOptions(int argc, char** argv)
@@ -199,7 +168,8 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         if (options.campaign && !std::filesystem::is_regular_file(missionFile(mission))) throw UsageError("no such file: " + missionFile(mission));
     }
     {
-        const LaunchFiles keep;
+        // The start is handed over in memory: the folder's launch record and name file
+        // are the player's, and a simulator killed mid-run must leave them as they were.
         LaunchRecord r = withMenuDefaults({});
         r.Mode = options.campaign ? ModeCampaign : options.editor ? ModeEditor : ModeSingleGame;
         r.Faction = static_cast<std::int16_t>(options.faction);
@@ -207,10 +177,10 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         r.SoundOff = 1;
         // The simulator plays the game as its rules give it unless asked for more.
         r.ClassicControls = options.assist ? 0 : 1;
-        writeLaunchRecord(r);
-        writePlayerName("ЗОТ - 1.1");
+        m.program.handedLaunch = Program::HandedLaunch{r, "ЗОТ - 1.1"};
         m.form = &m.program.screen<Form3>();
         m.form->show();
+        m.program.handedLaunch.reset();
     }
     if (!options.assistLog.empty()) m.log = std::make_unique<AssistLog>(*m.form, options.assistLog);
     if (options.campaign) {

@@ -2,6 +2,9 @@
 // runs the battle by the game's own handlers from a script, saves and reports.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +59,35 @@ struct Sim : ::testing::Test {
         options.load = "field.map";
     }
 };
+
+// The player's settings in the folder are never written, not even for a moment: a
+// simulator killed at any point of its run leaves them as they were.
+TEST_F(Sim, NeverWritesThePlayersLaunchRecordOrName)
+{
+    std::ofstream("file.bin") << "mine";
+    std::ofstream("name.txt") << "Петя";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ::inotify_add_watch(watch, ".", IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE);
+    for (const bool editor : {false, true}) {
+        options.editor = editor;
+        Simulator sim(options);
+        sim.screen().Timer1_Timer();
+    }
+    alignas(inotify_event) char buffer[8192];
+    std::vector<std::string> touched;
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            if (e->len > 0) touched.emplace_back(e->name);
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    for (const std::string& name : touched) EXPECT_TRUE(name.rfind("file.bin", 0) != 0 && name.rfind("name.txt", 0) != 0) << name;
+    EXPECT_EQ(testing::fileBytes("file.bin"), (std::vector<unsigned char>{'m', 'i', 'n', 'e'}));
+    EXPECT_TRUE(std::filesystem::exists("name.txt"));
+}
 
 TEST_F(Sim, LoadsTheMapWithTheFactionRuleAndLeavesTheSettingsFilesAsTheyWere)
 {
