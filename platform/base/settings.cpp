@@ -13,9 +13,10 @@ QString settingsPath() { return QString::fromUtf8(SettingsFileName); }
 
 }  // namespace
 
-std::string readSetting(const std::string& key)
+std::string readSetting(const std::string& key, const std::string& missing)
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
+    if (!settings.contains(QString::fromStdString(key))) return missing;
     const QVariant value = settings.value(QString::fromStdString(key));
     // An unquoted value with commas comes back as a list: put its commas back.
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();

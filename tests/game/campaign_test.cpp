@@ -344,7 +344,7 @@ TEST_F(Campaign, ANextMissionThatCannotBeLoadedLeavesTheCampaignWhereItWasAndSay
     std::ofstream("Miss2.mis", std::ios::binary) << "short";
     ticks(42);
     EXPECT_EQ(b.Mission, 0);
-    EXPECT_EQ(screen.errorMessages.size(), 2u);
+    ASSERT_EQ(screen.errorMessages.size(), 2u);
     EXPECT_EQ(screen.errorMessages.back(), refused[0]);
     EXPECT_THROW(load(3), GameError);  // the start of a campaign reports it its own way
 }

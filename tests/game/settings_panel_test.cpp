@@ -100,19 +100,21 @@ TEST_F(SettingsPanel, SoundOffHaltsTheMusicAndSoundOnStartsItAgain)
     Form3& s = open(0);
     const std::filesystem::path music = s.MediaPlayer1->fileName();
     std::ofstream(music) << "music";
-    t.sound.clearEvents();
-    s.ZVUKov[1].click();
-    EXPECT_EQ(s.battle.SoundOff, 1);
-    EXPECT_EQ(s.Label6.caption, SoundOffText);
-    ASSERT_EQ(t.sound.events().size(), 1u);
-    EXPECT_EQ(t.sound.events()[0].what, "halt");
-    EXPECT_EQ(t.sound.events()[0].file, music);
-    s.ZVUKov[0].click();
-    EXPECT_EQ(s.battle.SoundOff, 0);
-    EXPECT_EQ(s.Label6.caption, SoundOnText);
-    ASSERT_EQ(t.sound.events().size(), 2u);
-    EXPECT_EQ(t.sound.events()[1].what, "start");
-    EXPECT_EQ(t.sound.events()[1].file, music);
+    struct Case {
+        int button, soundOff;
+        const char* label;
+        const char* musicEvent;
+    };
+    const Case cases[] = {{1, 1, SoundOffText, "halt"}, {0, 0, SoundOnText, "start"}, {1, 1, SoundOffText, "halt"}};
+    for (const Case& c : cases) {
+        t.sound.clearEvents();
+        s.ZVUKov[static_cast<std::size_t>(c.button)].click();
+        EXPECT_EQ(s.battle.SoundOff, c.soundOff) << c.button;
+        EXPECT_EQ(s.Label6.caption, c.label) << c.button;
+        ASSERT_EQ(t.sound.events().size(), 1u) << c.button;
+        EXPECT_EQ(t.sound.events()[0].what, c.musicEvent) << c.button;
+        EXPECT_EQ(t.sound.events()[0].file, music) << c.button;
+    }
 }
 
 }  // namespace
