@@ -32,6 +32,8 @@ public:
     // The error dialog: a kind (1 question, 2 error, 3 fatal error) and a text; the
     // caller carries on at once and reads the answer from globals.DialogCode later.
     void showDialog(std::uint8_t kind, const std::string& message);
+    // Told every message the error dialog shows, as it is shown (the simulator reports them).
+    std::function<void(const std::string&)> dialogShown;
     // The screen named by a screen id, if it is open.
     forms::Form* screenById(std::uint8_t id) const;
 

@@ -140,6 +140,7 @@ void loadBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, 
     Battle loaded = b;
     readBattlefield(loaded, image, variant, kindRule);
     checkBattlefield(loaded, variant);
+    loaded.UnitPicture.fill(forms::NoPicture);  // the pictures were the machines of the battle before
     b = std::move(loaded);
 }
 
@@ -180,7 +181,7 @@ void checkBattlefield(const Battle& b, BattlefieldVariant variant)
     for (int r = 0; r < BuildingRows; ++r) {
         if (b.BuildingTable[r].Kind > 0) checkBuilding(b.BuildingTable[r], r);
     }
-    if (b.CycleTick > LastCycleTick) refuse("CycleTick " + std::to_string(b.CycleTick));
+    if (b.CycleTick < 0 || b.CycleTick > LastCycleTick) refuse("CycleTick " + std::to_string(b.CycleTick));
     if (variant == BattlefieldVariant::SavedGame && b.TickCount > LastTickCount) refuse("TickCount " + std::to_string(b.TickCount));
     for (const double view : {double(b.ViewX), double(b.ViewY)}) {
         if (!(view >= ViewReachLow && view <= ViewReachHigh)) refuse("the view off the map");

@@ -15,8 +15,10 @@ void Form3::showEndPanel(const std::string& caption)
 
 AfterBattle screenAfterBattle(const Battle& b)
 {
-    if (b.Mission >= 1 && b.Mission <= 10) return AfterBattle::FinalCutscene;
+    // A lost battle leads to the defeat screens in the campaign too: the campaign's closing
+    // cutscene tells of a planet won.
     if (b.PlayerZOAlive == 0) return AfterBattle::Defeat;
+    if (b.Mission >= 1 && b.Mission <= 10) return AfterBattle::FinalCutscene;
     if (b.EnemyZOAlive == 0) return AfterBattle::Victory;
     return AfterBattle::None;
 }

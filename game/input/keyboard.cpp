@@ -49,6 +49,8 @@ struct HotKey {
 };
 
 bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == 0; }
+// Over an ended battle the end panel's own "Выход" is the way out: no key waits or leaves.
+bool battleGoesOn(const Form3& f) { return !f.Picture5.visible; }
 bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
 bool always(const Form3&) { return true; }
 bool usable(const forms::Control& c) { return c.isShown() && c.enabled; }
@@ -85,15 +87,14 @@ const HotKey HotKeys[] = {
     {'A', Modifiers::Any, consoleOff, [](Form3& f) { f.VLEVO_Click(); }},
     {'S', Modifiers::Any, consoleOff, [](Form3& f) { f.Vniz_Click(); }},
     {'D', Modifiers::Any, consoleOff, [](Form3& f) { f.VPRAVO_Click(); }},
-    {'T', Modifiers::Any, consoleOff, wait},
+    {'T', Modifiers::Any, [](const Form3& f) { return consoleOff(f) && battleGoesOn(f); }, wait},
     {'B', Modifiers::Any, briefingToTell, tellBriefing},
     {'F', Modifiers::ShiftAlone, timerRuns, startAuthor},
     {KeyLeft, Modifiers::Any, always, [](Form3& f) { f.VLEVO_Click(); }},
     {KeyRight, Modifiers::Any, always, [](Form3& f) { f.VPRAVO_Click(); }},
     {KeyUp, Modifiers::Any, always, [](Form3& f) { f.VVERH_Click(); }},
     {KeyDown, Modifiers::Any, always, [](Form3& f) { f.Vniz_Click(); }},
-    // Over an ended battle the end panel's own "Выход" is the way out.
-    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && !f.Picture5.visible; }, [](Form3& f) { f.Command1_Click(); }},
+    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && battleGoesOn(f); }, [](Form3& f) { f.Command1_Click(); }},
     {KeyF1, Modifiers::Any, always, [](Form3& f) { f.program().screen<Help>().show(); }},
     {KeyF8, Modifiers::Any, timerRuns, [](Form3& f) { f.enccb_Click(); }},
     {KeyF2, Modifiers::Any, [](const Form3& f) { return usable(f.Command8); }, [](Form3& f) { f.Command8_Click(); }},
@@ -113,15 +114,16 @@ enum class Step { Sound, Clear, Message, Effect };
 
 struct PhraseRule {
     const char* setting;
+    const char* phrase;  // when the settings file does not name one
     const char* soundFile;
     std::array<Step, 4> order;
 };
 
 const PhraseRule PhraseRules[PhraseCount] = {
-    {"console/armour", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
-    {"console/ammunition", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
-    {"console/map", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
-    {"console/resources", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+    {"console/armour", "зелёная каша на ужин", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
+    {"console/ammunition", "тихий листопад", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+    {"console/map", "он ест суп", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
+    {"console/resources", "колбаса", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
 };
 
 // A phrase as a message: its first letter a capital, as the code page has it.
@@ -202,12 +204,13 @@ constexpr std::size_t ConsoleLimit = 20;
 
 }  // namespace
 
-// A settings file that cannot be read leaves every phrase empty: the console grants nothing.
+// A phrase missing from the settings is the game's own; a settings file that cannot be read
+// leaves every phrase empty, so that the console grants nothing.
 void Form3::readConsolePhrases()
 {
     for (std::string& phrase : ConsolePhrases) phrase.clear();
     try {
-        for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting);
+        for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting, PhraseRules[p].phrase);
     } catch (const GameError& e) {
         std::cerr << "Зоргант: " << e.what() << "\n";
     }

@@ -151,6 +151,8 @@ void Form3::Konfig_Click()
             b.KonfSlots = {gear.WeaponCharge, gear.StoreCharge, b.GroundItemGrid[ItemCharge](cx, cy),
                            gear.WeaponKind,   gear.StoreKind,   b.GroundItemGrid[ItemCode](cx, cy)};
             Konf.visible = true;
+            // The panel is the answer: the message of an empty selection goes.
+            SOOBSHlbl.caption.clear();
             for (int s = 0; s < 3; ++s) showSlot(s);
             b.CurUnit = unit;
             return;

@@ -109,6 +109,14 @@ struct Battle : MapLayers {
 
     // Drawing.
     Table<Sprite, PoolSize> ta;
+    // The picture each machine showed when it was last drawn. The pool is handed out anew
+    // every tick, so a tick in which no rule sets a machine's picture shows this one, not
+    // whatever its element showed before (NoPicture: not drawn since its row was empty).
+    std::array<forms::PictureId, UnitRows> UnitPicture = [] {
+        std::array<forms::PictureId, UnitRows> none;
+        none.fill(forms::NoPicture);
+        return none;
+    }();
     Sprite kur;  // the marker of the last order point
     Byte ViewCols, ViewRows;
     Int16 MapViewLeft, MapViewRight, MapViewTop, MapViewBottom;

@@ -132,7 +132,7 @@ void setLine(std::vector<std::string>& lines, const Key& key, const std::string&
 
 }  // namespace
 
-std::string readSetting(const std::string& key)
+std::string readSetting(const std::string& key, const std::string& missing)
 {
     const Key wanted = keyOf(key);
     std::string section;
@@ -146,7 +146,7 @@ std::string readSetting(const std::string& key)
         std::string_view raw;
         if (section == wanted.section && setsKey(line, name, raw) && name == wanted.name) return valueOf(raw);
     }
-    return {};
+    return missing;
 }
 
 void writeSettings(const std::vector<std::pair<std::string, std::string>>& values)

@@ -11,10 +11,10 @@ namespace zorgant {
 
 inline constexpr const char* SettingsFileName = "settings.ini";
 
-// The value of a key such as "console/armour"; empty when the file or the key is
+// The value of a key such as "console/armour"; `missing` when the file or the key is
 // missing. A value written in quotes keeps its commas and its outer blanks. Raises
 // GameError when the file cannot be read (not a regular file, far too large).
-std::string readSetting(const std::string& key);
+std::string readSetting(const std::string& key, const std::string& missing = {});
 
 // Sets the values, each on its own line where the key stood (quoted), and writes the
 // file into a copy that then replaces it (a link in its place becomes the file itself).

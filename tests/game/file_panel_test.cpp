@@ -360,6 +360,8 @@ TEST(DamagedBattlefield, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
         {"weapons factory making what is no item", saved, [](Battle& m) { m.BuildingTable[2].Product = 9; }},
         {"CycleTick at its limit", map, [](Battle& m) { m.CycleTick = 32767; }},
         {"CycleTick past its cycle", saved, [](Battle& m) { m.CycleTick = 42; }},
+        {"CycleTick below its cycle", map, [](Battle& m) { m.CycleTick = -1; }},
+        {"CycleTick at its lowest", saved, [](Battle& m) { m.CycleTick = -32768; }},
         {"TickCount at its limit", saved, [](Battle& m) { m.TickCount = 32000; }},
         {"view far off the map", map, [](Battle& m) { m.ViewX = 1e9; }},
     };

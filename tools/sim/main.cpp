@@ -1,4 +1,6 @@
-// zorgant-sim: runs the battle's rules without a window (see simulator.h).
+// zorgant-sim: runs the battle's rules without a window (see simulator.h). Exit codes: 0,
+// 1 a file it cannot load, 2 an option or script line it does not understand, 3 the
+// error dialog came up during the run.
 #include <fstream>
 #include <iostream>
 
@@ -21,7 +23,9 @@ int main(int argc, char** argv)
         if (!options.save.empty()) simulator.save(options.save);
         if (options.dump) simulator.dumpJson(std::cout);
         if (!options.overview.empty() && overview(simulator, options) != 0) return 1;
-        if (!options.screenshot.empty()) return screenshot(simulator, options);
+        if (!options.screenshot.empty() && screenshot(simulator, options) != 0) return 1;
+        // The error dialog came up during the run (each message is on the error output).
+        if (!simulator.errorsShown().empty()) return 3;
     } catch (const UsageError& e) {
         std::cerr << "zorgant-sim: " << e.what() << "\n";
         return 2;

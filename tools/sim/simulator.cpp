@@ -153,6 +153,8 @@ struct Simulator::Impl {
     std::ostream* watch = nullptr;
     long long every = 0, ticksRun = 0;
     std::unique_ptr<AssistLog> log;
+    bool inTick = false;
+    RunReport report{std::cerr};
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -160,6 +162,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     Impl& m = *impl_;
     m.random.fixSeed(options.seed);
     m.program.terminate = [] {};
+    m.program.dialogShown = [&m](const std::string& message) { m.report.errorShown(m.ticksRun + (m.inTick ? 1 : 0), message); };
     m.program.screenWidth = options.width * 15.0;
     m.program.screenHeight = options.height * 15.0;
     m.program.globals.Difficulty = static_cast<std::uint8_t>(options.difficulty);
@@ -228,13 +231,20 @@ long long Simulator::tick(long long n)
     Impl& m = *impl_;
     long long done = 0;
     for (; done < n && f.Timer1.enabled; ++done) {
+        m.inTick = true;
         f.Timer1_Timer();
+        m.inTick = false;
         m.ticksRun += 1;
         if (m.log) m.log->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
+    if (done < n && f.Picture5.visible) m.report.battleEnded(m.ticksRun, n, done, f.Label4.caption);
     return done;
 }
+
+const std::vector<ShownError>& Simulator::errorsShown() const { return impl_->report.errors(); }
+
+void Simulator::reportTo(std::ostream& out) { impl_->report.reportTo(out); }
 
 void Simulator::watchOn(std::ostream& out, long long every)
 {

@@ -27,7 +27,9 @@
 // TO" (elements of a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a
 // comment. "save" (and --save) stores a FILE.map through the file panel, as the editor's
 // map store does (numbering the machines afresh in the editor), and anything else as a
-// saved game. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
+// saved game. Every message of the error dialog goes to the error output as
+// "tick N: MESSAGE" (exit code 3 once everything asked for is done), and so does the end
+// of a battle decided before the ticks asked for had run. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
 // screen's typed-character handler, in the game's code page.
 #include <iosfwd>
 #include <memory>
@@ -35,6 +37,8 @@
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "run_report.h"
 
 namespace zorgant {
 class Form3;
@@ -96,6 +100,9 @@ public:
     // loads and deposits, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
+    // The messages of the error dialog so far (told on the error output unless redirected).
+    const std::vector<ShownError>& errorsShown() const;
+    void reportTo(std::ostream& out);
 
     Form3& screen();
 
