@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include "replay_run.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -145,6 +147,10 @@ Options parseOptions(int argc, char** argv)
             if (o.every < 1) throw UsageError("--every is a number of ticks from 1");
         } else if (arg == "--save") {
             o.save = value();
+        } else if (arg == "--record") {
+            o.record = value();
+        } else if (arg == "--replay") {
+            o.replay = value();
         } else if (arg == "--dump") {
             o.dump = true;
         } else if (arg == "--screenshot") {
@@ -160,6 +166,7 @@ Options parseOptions(int argc, char** argv)
             throw UsageError("unknown option: " + arg);
         }
     }
+    if (!o.replay.empty()) return checkReplayOptions(o);
     if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
     if (o.campaign && o.editor) throw UsageError("--campaign and --editor start different screens");
     if (!o.campaign && !o.editor && o.load.empty()) throw UsageError("--load FILE, --campaign or --editor is required");
@@ -177,6 +184,7 @@ struct Simulator::Impl {
     Form3* form = nullptr;
     std::ostream* watch = nullptr;
     long long every = 0, ticksRun = 0;
+    Listener* listener = nullptr;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -242,6 +250,12 @@ Simulator::~Simulator() = default;
 
 Form3& Simulator::screen() { return *impl_->form; }
 
+Random& Simulator::random() { return impl_->random; }
+
+long long Simulator::ticksRun() const { return impl_->ticksRun; }
+
+void Simulator::listen(Listener* listener) { impl_->listener = listener; }
+
 long long Simulator::tick(long long n)
 {
     Form3& f = screen();
@@ -250,6 +264,7 @@ long long Simulator::tick(long long n)
     for (; done < n && f.Timer1.enabled; ++done) {
         f.Timer1_Timer();
         m.ticksRun += 1;
+        if (m.listener) m.listener->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
     return done;
@@ -298,6 +313,7 @@ void Simulator::runLine(const std::string& text)
     if (words.empty()) return;
     const std::string& verb = words[0];
     Form3& f = screen();
+    if (impl_->listener && verb != "tick" && verb != "save") impl_->listener->input(line);
     auto need = [&](std::size_t n) {
         if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
     };

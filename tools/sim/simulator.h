@@ -8,6 +8,10 @@
 //               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
 //   zorgant-sim --editor [--load FILE.map] [--faction 0|1] ...
+//   zorgant-sim --replay FILE.replay [--dump] [--save OUT.sav] [--screenshot FILE.png ...]
+//
+// --record FILE keeps the run from the start of its battle as a replay (replay_run.h);
+// --replay runs one again and checks it.
 //
 // --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
 // loaded under the story panel, the timer stopped until a script clicks Command6.
@@ -29,6 +33,7 @@
 // saved game. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
 // screen's typed-character handler, in the game's code page.
 #include <iosfwd>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +42,7 @@
 
 namespace zorgant {
 class Form3;
+class Random;
 }
 
 namespace zorgant::sim {
@@ -70,6 +76,8 @@ struct Options {
     std::string screenshot;
     int width = 1280, height = 1024;
     std::string overview;
+    std::string record;
+    std::string replay;
 };
 
 Options parseOptions(int argc, char** argv);
@@ -95,6 +103,16 @@ public:
     void dumpJson(std::ostream& out) const;
 
     Form3& screen();
+    Random& random();
+    long long ticksRun() const;
+
+    // What a recording hears: each input line before it runs, and the end of each tick.
+    struct Listener {
+        virtual ~Listener() = default;
+        virtual void input(const std::string& line) = 0;
+        virtual void ticked() = 0;
+    };
+    void listen(Listener* listener);
 
 private:
     void startCampaign(const Options& options);
