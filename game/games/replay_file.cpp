@@ -124,7 +124,7 @@ public:
     {
         if (!std::getline(in_, line)) return false;
         ++number_;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
     }
     std::string line()
@@ -286,6 +286,22 @@ void ReplayWriter::input(long long tick, const std::string& line) { out_ << tick
 void ReplayWriter::check(long long tick, std::uint64_t hash) { out_ << "check " << tick << " " << hashText(hash) << "\n" << std::flush; }
 
 void ReplayWriter::end(long long tick, std::uint64_t hash) { out_ << "end " << tick << " " << hashText(hash) << "\n" << std::flush; }
+
+void writeReplay(std::ostream& out, const Replay& replay)
+{
+    ReplayWriter writer(out, replay.header);
+    std::size_t check = 0;
+    const std::size_t checks = replay.checks.empty() ? 0 : replay.checks.size() - 1;
+    const auto checksUntil = [&](long long tick) {
+        for (; check < checks && replay.checks[check].tick <= tick; ++check) writer.check(replay.checks[check].tick, replay.checks[check].hash);
+    };
+    for (const ReplayInput& in : replay.inputs) {
+        checksUntil(in.tick);
+        writer.input(in.tick, in.line);
+    }
+    checksUntil(replay.checks.empty() ? 0 : replay.checks.back().tick);
+    if (!replay.checks.empty()) writer.end(replay.checks.back().tick, replay.checks.back().hash);
+}
 
 std::string hashText(std::uint64_t hash)
 {

@@ -92,6 +92,10 @@ private:
     std::ostream& out_;
 };
 
+// Writes a whole replay: each check before the inputs given at its tick, as a recording
+// writes them.
+void writeReplay(std::ostream& out, const Replay& replay);
+
 // A hash of everything the rules keep in the battle: the map layers, the tables and the
 // counters the tick moves on.
 std::uint64_t battleHash(const Battle& b);
