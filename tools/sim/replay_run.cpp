@@ -9,24 +9,6 @@
 
 namespace zorgant::sim {
 
-namespace {
-
-std::vector<std::uint8_t> startImage(const Battle& b)
-{
-    BinaryRecord image = BinaryRecord::inMemory();
-    writeBattlefield(b, image, BattlefieldVariant::SavedGame);
-    return image.bytes();
-}
-
-std::string trimmed(const std::string& line)
-{
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
-}
-
-}  // namespace
-
 Diverged::Diverged(long long at, const std::string& what)
     : std::runtime_error("the replay diverged at tick " + std::to_string(at) + ": " + what), tick(at)
 {
@@ -54,10 +36,7 @@ Recording::Recording(Simulator& simulator, const Options& options) : simulator_(
     h.player = b.PlayerName;
     h.map = b.CurrentFile;
     h.seed = simulator.random().state();
-    h.image = startImage(b);
-    writer_.emplace(file_, h);
-    base_ = simulator.ticksRun();
-    writer_->check(0, battleHash(b));
+    recorder_.emplace(file_, h, b);
     simulator.listen(this);
 }
 
@@ -66,17 +45,13 @@ Recording::~Recording() { simulator_.listen(nullptr); }
 void Recording::finish()
 {
     simulator_.listen(nullptr);
-    writer_->end(simulator_.ticksRun() - base_, battleHash(simulator_.screen().battle));
+    recorder_->finish();
     if (!file_) throw std::runtime_error("the replay could not be written");
 }
 
-void Recording::input(const std::string& line) { writer_->input(simulator_.ticksRun() - base_, trimmed(line)); }
+void Recording::input(const std::string& line) { recorder_->input(line); }
 
-void Recording::ticked()
-{
-    const long long tick = simulator_.ticksRun() - base_;
-    if (tick % ReplayCheckEvery == 0) writer_->check(tick, battleHash(simulator_.screen().battle));
-}
+void Recording::ticked() { recorder_->ticked(); }
 
 Replaying::Replaying(const Options& options) : replay_(readReplayFile(options.replay)), options_(options)
 {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "../../game/games/replay_file.h"
+#include "../../game/games/battle_recorder.h"
 #include "simulator.h"
 
 namespace zorgant::sim {
@@ -35,8 +35,7 @@ private:
 
     Simulator& simulator_;
     std::ofstream file_;
-    std::optional<ReplayWriter> writer_;
-    long long base_ = 0;
+    std::optional<BattleRecorder> recorder_;
 };
 
 // A replay read, and the options that start the simulator at its battle's start.

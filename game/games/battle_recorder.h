@@ -1,0 +1,31 @@
+#pragma once
+// Keeps a battle as a replay while it runs: its start, each input as a script line with
+// the ticks run before it, a check of the state every ReplayCheckEvery ticks, and the
+// end. The simulator's --record and the running game both record through it.
+#include <iosfwd>
+#include <string>
+
+#include "replay_file.h"
+
+namespace zorgant {
+
+class BattleRecorder {
+public:
+    // The header's image is taken from the battle now; the rest is the caller's.
+    BattleRecorder(std::ostream& out, ReplayHeader header, const Battle& battle);
+    void input(const std::string& line);
+    // After each tick of the battle.
+    void ticked();
+    void finish();
+    long long ticks() const { return ticks_; }
+
+private:
+    ReplayWriter writer_;
+    const Battle& battle_;
+    long long ticks_ = 0;
+};
+
+// The saved-game image of the battle, as a replay's start.
+std::vector<std::uint8_t> startImage(const Battle& b);
+
+}  // namespace zorgant
