@@ -28,4 +28,11 @@ private:
 // The saved-game image of the battle, as a replay's start.
 std::vector<std::uint8_t> startImage(const Battle& b);
 
+// The battle's fields that the image leaves out and the rules carry from tick to tick
+// (the rows' reload and step counts, missiles in flight, sparks, counters, the weapon and
+// price tables, the opponent's turns, the input's state), as numbers; and put back
+// (ReplayError when they do not fit the battle).
+std::vector<std::int64_t> restOfState(const Battle& b);
+void restoreRestOfState(Battle& b, const std::vector<std::int64_t>& values);
+
 }  // namespace zorgant

@@ -250,6 +250,8 @@ public:
 
     // The pool element where a selection drag began (0: no drag under way).
     int dragElement = 0;
+    // Battlefields the file panel has loaded so far: a recording of the battle ends at a load.
+    int fileLoads = 0;
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map

@@ -1,6 +1,7 @@
 #include "replay_file.h"
 
 #include <bit>
+#include <limits>
 #include <cstring>
 #include <fstream>
 #include <istream>
@@ -205,10 +206,22 @@ ReplayHeader readHeader(LineReader& r)
     h.difficulty = static_cast<int>(wholeNumber(r, r.field("difficulty"), 0, 2));
     h.faction = static_cast<int>(wholeNumber(r, r.field("faction"), 0, 1));
     h.ufos = static_cast<int>(wholeNumber(r, r.field("ufos"), 0, 1));
+    const auto [width, height] = firstWord(r.field("screen"));
+    h.screenWidth = static_cast<int>(wholeNumber(r, width, 320, 8192));
+    h.screenHeight = static_cast<int>(wholeNumber(r, height, 240, 8192));
     h.player = r.field("player");
     h.map = r.field("map");
     const auto [bits, clock] = firstWord(r.field("seed"));
     h.seed = {unsignedNumber(r, bits), unsignedNumber(r, clock)};
+    std::istringstream state(r.field("state"));
+    std::string word;
+    if (!(state >> word)) r.fail("the state has no count");
+    const long long count = wholeNumber(r, word, 0, 100000);
+    for (long long i = 0; i < count; ++i) {
+        if (!(state >> word)) r.fail("the state is shorter than its count");
+        h.state.push_back(wholeNumber(r, word, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+    }
+    if (state >> word) r.fail("the state is longer than its count");
     const auto [size, hash] = firstWord(r.field("image"));
     const long long length = wholeNumber(r, size, 1, 1 << 24);
     const std::uint64_t imageHash = hashNumber(r, hash);
@@ -272,9 +285,13 @@ ReplayWriter::ReplayWriter(std::ostream& out, const ReplayHeader& h) : out_(out)
          << "difficulty " << h.difficulty << "\n"
          << "faction " << h.faction << "\n"
          << "ufos " << h.ufos << "\n"
+         << "screen " << h.screenWidth << " " << h.screenHeight << "\n"
          << "player " << h.player << "\n"
          << "map " << h.map << "\n"
          << "seed " << h.seed.bits << " " << h.seed.clock << "\n"
+         << "state " << h.state.size();
+    for (const std::int64_t v : h.state) out_ << " " << v;
+    out_ << "\n"
          << "image " << h.image.size() << " " << hashText(bytesHash(h.image)) << "\n";
     const std::string text = base64(h.image);
     for (std::size_t i = 0; i < text.size(); i += Base64LineLength) out_ << text.substr(i, Base64LineLength) << "\n";

@@ -9,9 +9,11 @@
 //   difficulty D
 //   faction F
 //   ufos U
+//   screen W H                the game's screen in pixels, which sets the battle's view
 //   player NAME
 //   map NAME                  the map, saved game or mission file it came from
 //   seed BITS CLOCK           the random sequence where the battle began
+//   state N V1 .. VN          the battle's fields that the image leaves out
 //   image SIZE HASH           the saved-game image of the start, base64 on the lines after
 //   ...
 //   TICK LINE                 an input given before tick TICK, as a simulator script line
@@ -52,9 +54,11 @@ struct ReplayHeader {
     int difficulty = 0;
     int faction = 0;
     int ufos = 0;
+    int screenWidth = 1280, screenHeight = 1024;
     std::string player;
     std::string map;
     Random::State seed;
+    std::vector<std::int64_t> state;
     std::vector<std::uint8_t> image;
 };
 

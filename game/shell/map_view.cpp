@@ -34,7 +34,10 @@ void MapView::mousePressEvent(QMouseEvent* e)
                                     : e->button() == Qt::MiddleButton ? forms::MouseButton::Middle
                                                                       : forms::MouseButton::Left;
     const int shift = qtview::gameShiftState(e->modifiers());
-    views_.dispatch([this, index, button, shift] { screen_.ta_MouseDown(index, button, shift, 0, 0); });
+    views_.dispatch([this, index, button, shift] {
+        recording_.mapPress(index, button);
+        screen_.ta_MouseDown(index, button, shift, 0, 0);
+    });
     if (screen_.dragElement != 0) {
         dragging_ = true;
         dragFrom_ = dragTo_ = e->position().toPoint();
@@ -57,8 +60,12 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
         const QPoint inWindow = mapTo(window(), e->position().toPoint());
         const int index = window()->childAt(inWindow) == this ? elementUnder(e->position()) : 0;
         if (index != 0) {
-            views_.dispatch([this, index] { screen_.ta_DragDrop(index); });
+            views_.dispatch([this, index] {
+                recording_.mapRelease(index);
+                screen_.ta_DragDrop(index);
+            });
         } else {
+            recording_.mapRelease(0);
             screen_.dragElement = 0;
         }
         return;
@@ -66,7 +73,10 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton && pressed_ != 0) {
         const int index = pressed_;
         const int shift = qtview::gameShiftState(e->modifiers());
-        views_.dispatch([this, index, shift] { screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0); });
+        views_.dispatch([this, index, shift] {
+            recording_.mapRelease(index);
+            screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0);
+        });
     }
 }
 

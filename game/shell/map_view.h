@@ -9,6 +9,7 @@
 #include "../../platform/qt/form_view.h"
 #include "../state/battle.h"
 #include "battle_painter.h"
+#include "game_recording.h"
 
 namespace zorgant {
 
@@ -36,6 +37,7 @@ private:
     const Battle& battle_;
     qtview::ScreenViews& views_;
     BattlePainter painter_;
+    GameRecording recording_{screen_};
     std::array<Sprite, PoolSize> shown_{};  // the pool as last asked to be painted
     Sprite shownMarker_;
     int pressed_ = 0;                 // the element the last press landed on

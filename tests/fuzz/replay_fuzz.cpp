@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zorgant::Replay reread = zorgant::readReplay(again);
     const zorgant::ReplayHeader &a = replay.header, &b = reread.header;
     if (a.game != b.game || a.mode != b.mode || a.mission != b.mission || a.difficulty != b.difficulty || a.faction != b.faction ||
-        a.ufos != b.ufos || a.player != b.player || a.map != b.map || a.seed.bits != b.seed.bits || a.seed.clock != b.seed.clock ||
-        a.image != b.image || reread.inputs.size() != replay.inputs.size() || reread.checks.size() != replay.checks.size()) {
+        a.ufos != b.ufos || a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || a.player != b.player || a.map != b.map || a.seed.bits != b.seed.bits || a.seed.clock != b.seed.clock ||
+        a.image != b.image || a.state != b.state || reread.inputs.size() != replay.inputs.size() || reread.checks.size() != replay.checks.size()) {
         std::abort();
     }
     for (std::size_t i = 0; i < replay.inputs.size(); ++i) {

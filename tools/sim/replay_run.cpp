@@ -33,6 +33,8 @@ Recording::Recording(Simulator& simulator, const Options& options) : simulator_(
     h.difficulty = options.difficulty;
     h.faction = b.Faction;
     h.ufos = b.UfosEnabled;
+    h.screenWidth = options.width;
+    h.screenHeight = options.height;
     h.player = b.PlayerName;
     h.map = b.CurrentFile;
     h.seed = simulator.random().state();
@@ -59,6 +61,8 @@ Replaying::Replaying(const Options& options) : replay_(readReplayFile(options.re
     options_.faction = h.faction;
     options_.ufo = h.ufos;
     options_.difficulty = h.difficulty;
+    options_.width = h.screenWidth;
+    options_.height = h.screenHeight;
     if (h.mode == ReplayMode::Campaign) {
         if (h.mission < 1) throw ReplayError("the replay of a campaign names no mission");
         options_.campaign = true;
@@ -92,6 +96,7 @@ void Replaying::run(Simulator& simulator)
             throw ReplayError(std::string("the replay's start image is not a battlefield the game can run: ") + e.what());
         }
     }
+    restoreRestOfState(b, h.state);
     simulator.random().restore(h.seed);
     b.PlayerName = h.player;
     b.UfosEnabled = static_cast<std::uint8_t>(h.ufos);

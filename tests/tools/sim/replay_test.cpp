@@ -186,6 +186,7 @@ TEST_F(Replays, ADamagedOrTruncatedFileIsRefusedWithWhatIsWrong)
         {"a letter that is not base64", [&](std::string t) { t[imageStart + 100] = '*'; return t; }, "not base64"},
         {"a missing header line", [](std::string t) { const std::size_t f = t.find("faction "); return t.erase(f, t.find('\n', f) + 1 - f); }, "damaged at line 6: \"faction\" expected"},
         {"an unknown mode", [](std::string t) { return t.replace(t.find("mode single"), 11, "mode editor"); }, "mode is single or campaign"},
+        {"a screen smaller than the game's", [](std::string t) { return t.replace(t.find("screen 1280 1024"), 16, "screen 100 1024"); }, "out of range: 100"},
         {"a faction out of range", [](std::string t) { return t.replace(t.find("faction 0"), 9, "faction 5"); }, "out of range: 5"},
         {"a tick that is not a number", [&](std::string t) { return t.insert(end, "12x order 3 4\n"); }, "not a number: 12x"},
         {"a tick before the one above", [&](std::string t) { return t.insert(end, "1 order 3 4\n"); }, "a tick before the one above it"},
