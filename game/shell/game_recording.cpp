@@ -116,7 +116,11 @@ void GameRecording::begin()
     std::error_code ec;
     std::filesystem::create_directories(ReplayFolder, ec);
     keepNewestReplays(ReplayFolder, MaxKeptReplays - 1);
-    file_.open(ReplayFolder / replayFileName(std::chrono::system_clock::now(), b.CurrentFile), std::ios::binary | std::ios::trunc);
+    // A second battle begun within the same second takes a number after the map's name.
+    const std::string name = replayFileName(std::chrono::system_clock::now(), b.CurrentFile);
+    std::filesystem::path file = ReplayFolder / name;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = ReplayFolder / (file.stem().string().substr(0, name.size() - 7) + "-" + std::to_string(n) + ".replay");
+    file_.open(file, std::ios::binary | std::ios::trunc);
     // A folder the game cannot write: the battle goes on unrecorded.
     if (file_) recorder_.emplace(file_, h, b);
 }
@@ -174,6 +178,8 @@ void GameRecording::mapRelease(int dropElement)
 void GameRecording::input(const forms::Form::Input& in)
 {
     using Kind = forms::Form::Input::Kind;
+    // The file panel's load ends the battle as it stands; the loaded one is recorded anew.
+    if (in.kind == Kind::Click && in.control == &screen_.Load) return end();
     followBattle();
     switch (in.kind) {
     case Kind::Click:

@@ -21,7 +21,8 @@ class Form3;
 inline constexpr int MaxKeptReplays = 50;
 inline const std::filesystem::path ReplayFolder = "replays";
 
-// "2026-12-17_10-42-05_Штурм.replay": the map's or mission's name without its ending.
+// "2026-12-17_10-42-05_Штурм.replay": the map's or mission's name without its ending
+// (a second battle begun within the same second is "..._Штурм-2.replay").
 std::string replayFileName(std::chrono::system_clock::time_point start, const std::string& map);
 // Deletes all but the newest `keep` replays of the folder (their names sort by time).
 void keepNewestReplays(const std::filesystem::path& folder, int keep);

@@ -12,6 +12,8 @@
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
 #include "game/games/replay_file.h"
+#include "game/input/map_mouse.h"
+#include "game/shell/game_recording.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mapc/map_source.h"
 #include "tools/sim/replay_run.h"
@@ -202,6 +204,100 @@ TEST_F(Replays, ADamagedOrTruncatedFileIsRefusedWithWhatIsWrong)
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+// The running game's recording: the inputs as the screen's handlers receive them, the
+// ticks as its timer runs them; the replay it leaves in replays/ runs to the same end.
+TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
+{
+    Options o;
+    o.load = "base.map";
+    Simulator sim(o);
+    Form3& f = sim.screen();
+    const Battle& b = f.battle;
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n && f.Timer1.enabled; ++i) f.Timer1.onTimer();
+    };
+    const auto element = [&](int x, int y) {
+        const int e = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
+        EXPECT_NE(e, 0) << x << " " << y;
+        return e;
+    };
+    using Input = forms::Form::Input;
+    nlohmann::ordered_json endState;
+    std::uint64_t endHash = 0;
+    {
+        GameRecording recording(f);
+        ticks(5);
+        f.tellInput({Input::Kind::Click, &f.VVERH});
+        f.VVERH.click();
+        ticks(3);
+        // The leader, with the view a row higher (columns 22 to 38, rows 19 to 33 shown).
+        const int from = element(23, 23), to = element(25, 26);
+        recording.mapPress(from, forms::MouseButton::Left);
+        f.ta_MouseDown(from, forms::MouseButton::Left, 0, 0, 0);
+        recording.mapRelease(to);
+        f.ta_DragDrop(to);
+        ticks(2);
+        const int target = element(26, 29);
+        recording.mapPress(target, forms::MouseButton::Right);
+        f.ta_MouseDown(target, forms::MouseButton::Right, 0, 0, 0);
+        recording.mapRelease(target);
+        f.ta_MouseUp(target, forms::MouseButton::Right, 0, 0, 0);
+        f.tellInput({Input::Kind::KeyDown, nullptr, nullptr, 'A', 1});
+        f.Form_KeyDown('A', 1);
+        ticks(1200);
+        endState = sim.dump();
+        endHash = battleHash(b);
+        // A load ends the battle's replay and begins the next.
+        f.tellInput({Input::Kind::Click, &f.Load});
+        ASSERT_TRUE(f.loadFromFilePanel("base.map"));
+        ticks(10);
+    }
+    std::vector<std::filesystem::path> replays;
+    for (const auto& entry : std::filesystem::directory_iterator(ReplayFolder)) replays.push_back(entry.path());
+    // The first battle's name has no number ("-" sorts before "."): it goes first.
+    std::sort(replays.begin(), replays.end(), [](const auto& a, const auto& b) { return a.string().size() < b.string().size(); });
+    ASSERT_EQ(replays.size(), 2u);
+    EXPECT_NE(replays[0].filename().string().find("_base.replay"), std::string::npos) << replays[0];
+    EXPECT_NE(replays[1].filename().string().find("_base-2.replay"), std::string::npos) << replays[1];
+    EXPECT_EQ(readReplayFile(replays[1].string()).checks.back().tick, 10);
+    const Replay replay = readReplayFile(replays[0].string());
+    std::vector<std::string> lines;
+    for (const ReplayInput& in : replay.inputs) lines.push_back(std::to_string(in.tick) + " " + in.line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"5 click VVERH", "8 select 23 23 25 26", "10 press 26 29 right", "10 key Shift+A"}));
+    EXPECT_EQ(replay.checks.back().tick, 1210);
+    EXPECT_EQ(replay.checks.back().hash, endHash);
+    EXPECT_EQ(replay.header.map, "base.map");
+    const std::unique_ptr<Simulator> replayed = this->replay(replays[0].string());
+    EXPECT_EQ(replayed->dump(), endState);
+}
+
+TEST(ReplayFolder, TheNewestReplaysStayAndTheirNamesTellTimeAndMap)
+{
+    testing::TempFolder folder;
+    std::filesystem::create_directory("replays");
+    const char* const names[] = {"2026-12-17_10-42-05_Штурм.replay", "2026-12-16_23-00-00_Полигон.replay", "2027-01-02_08-00-00_Miss1.replay",
+                                 "2026-12-17_10-42-06_Штурм.replay"};
+    for (const char* name : names) writeText(std::string("replays/") + name, "x");
+    writeText("replays/notes.txt", "kept: not a replay");
+    keepNewestReplays("replays", 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("replays")) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"2026-12-17_10-42-06_Штурм.replay", "2027-01-02_08-00-00_Miss1.replay", "notes.txt"}));
+
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 17;
+    t.tm_hour = 10;
+    t.tm_min = 42;
+    t.tm_sec = 5;
+    t.tm_isdst = -1;
+    const auto start = std::chrono::system_clock::from_time_t(std::mktime(&t));
+    EXPECT_EQ(replayFileName(start, "Штурм.map"), "2026-12-17_10-42-05_Штурм.replay");
+    EXPECT_EQ(replayFileName(start, "Miss6.mis"), "2026-12-17_10-42-05_Miss6.replay");
 }
 
 }  // namespace
