@@ -16,6 +16,7 @@ MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
     : QWidget(parent), screen_(screen), battle_(screen.battle), views_(views), painter_(views.pictures())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    recording_.emplace(screen);
 }
 
 int MapView::elementUnder(QPointF pixel) const
@@ -35,7 +36,7 @@ void MapView::mousePressEvent(QMouseEvent* e)
                                                                       : forms::MouseButton::Left;
     const int shift = qtview::gameShiftState(e->modifiers());
     views_.dispatch([this, index, button, shift] {
-        recording_.mapPress(index, button);
+        if (recording_) recording_->mapPress(index, button);
         screen_.ta_MouseDown(index, button, shift, 0, 0);
     });
     if (screen_.dragElement != 0) {
@@ -61,11 +62,11 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
         const int index = window()->childAt(inWindow) == this ? elementUnder(e->position()) : 0;
         if (index != 0) {
             views_.dispatch([this, index] {
-                recording_.mapRelease(index);
+                if (recording_) recording_->mapRelease(index);
                 screen_.ta_DragDrop(index);
             });
         } else {
-            recording_.mapRelease(0);
+            if (recording_) recording_->mapRelease(0);
             screen_.dragElement = 0;
         }
         return;
@@ -74,7 +75,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
         const int index = pressed_;
         const int shift = qtview::gameShiftState(e->modifiers());
         views_.dispatch([this, index, shift] {
-            recording_.mapRelease(index);
+            if (recording_) recording_->mapRelease(index);
             screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0);
         });
     }

@@ -558,6 +558,7 @@ void FormWindow::detach()
         if (auto* l = dynamic_cast<LabelWidget*>(b.widget)) l->detach();
         if (auto* p = dynamic_cast<PictureBoxWidget*>(b.widget)) p->detach();
         if (auto* i = dynamic_cast<ImageWidget*>(b.widget)) i->detach();
+        if (auto* s = dynamic_cast<ScreenBoundWidget*>(b.widget)) s->detach();
     }
     bindings_.clear();
     byControl_.clear();
