@@ -100,6 +100,22 @@ struct FromNumber {
 
 }  // namespace
 
+ReplayHeader replayHeader(const Battle& b, ReplayMode mode, int difficulty, int screenWidth, int screenHeight, Random::State seed)
+{
+    ReplayHeader h;
+    h.mode = mode;
+    h.mission = mode == ReplayMode::Campaign ? b.Mission + 1 : 0;
+    h.difficulty = difficulty;
+    h.faction = b.Faction;
+    h.ufos = b.UfosEnabled;
+    h.screenWidth = screenWidth;
+    h.screenHeight = screenHeight;
+    h.player = b.PlayerName;
+    h.map = b.CurrentFile;
+    h.seed = seed;
+    return h;
+}
+
 std::vector<std::uint8_t> startImage(const Battle& b)
 {
     BinaryRecord image = BinaryRecord::inMemory();

@@ -25,6 +25,10 @@ private:
     long long ticks_ = 0;
 };
 
+// The header of a replay of the battle as it stands, but for its image and state (which
+// the recorder takes): the campaign's mission from the battle.
+ReplayHeader replayHeader(const Battle& b, ReplayMode mode, int difficulty, int screenWidth, int screenHeight, Random::State seed);
+
 // The saved-game image of the battle, as a replay's start.
 std::vector<std::uint8_t> startImage(const Battle& b);
 

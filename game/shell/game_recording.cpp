@@ -102,17 +102,9 @@ void GameRecording::begin()
     // The game's numbers come from one sequence from here on, so that the replay draws them again.
     Random& random = screen_.rules.random;
     if (!random.isFixed()) random.fixSeed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    ReplayHeader h;
-    h.mode = b.Mission != 255 ? ReplayMode::Campaign : ReplayMode::Single;
-    h.mission = b.Mission != 255 ? b.Mission + 1 : 0;
-    h.difficulty = screen_.program().globals.Difficulty;
-    h.faction = b.Faction;
-    h.ufos = b.UfosEnabled;
-    h.screenWidth = static_cast<int>(screen_.program().screenWidth / 15);
-    h.screenHeight = static_cast<int>(screen_.program().screenHeight / 15);
-    h.player = b.PlayerName;
-    h.map = b.CurrentFile;
-    h.seed = random.state();
+    const Program& program = screen_.program();
+    const ReplayHeader h = replayHeader(b, b.Mission != 255 ? ReplayMode::Campaign : ReplayMode::Single, program.globals.Difficulty,
+                                        static_cast<int>(program.screenWidth / 15), static_cast<int>(program.screenHeight / 15), random.state());
     std::error_code ec;
     std::filesystem::create_directories(ReplayFolder, ec);
     keepNewestReplays(ReplayFolder, MaxKeptReplays - 1);

@@ -27,18 +27,8 @@ Recording::Recording(Simulator& simulator, const Options& options) : simulator_(
     if (options.editor) throw UsageError("--record keeps a battle, not the editor");
     if (!file_) throw UsageError("cannot write the replay " + options.record);
     const Battle& b = simulator.screen().battle;
-    ReplayHeader h;
-    h.mode = options.campaign ? ReplayMode::Campaign : ReplayMode::Single;
-    h.mission = options.campaign ? options.mission : 0;
-    h.difficulty = options.difficulty;
-    h.faction = b.Faction;
-    h.ufos = b.UfosEnabled;
-    h.screenWidth = options.width;
-    h.screenHeight = options.height;
-    h.player = b.PlayerName;
-    h.map = b.CurrentFile;
-    h.seed = simulator.random().state();
-    recorder_.emplace(file_, h, b);
+    const ReplayMode mode = options.campaign ? ReplayMode::Campaign : ReplayMode::Single;
+    recorder_.emplace(file_, replayHeader(b, mode, options.difficulty, options.width, options.height, simulator.random().state()), b);
     simulator.listen(this);
 }
 
