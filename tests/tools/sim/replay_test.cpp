@@ -273,6 +273,47 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
     EXPECT_EQ(replayed->dump(), endState);
 }
 
+// A campaign mission is recorded from its story panel: the click that starts the battle
+// is the replay's first input, and the replay starts the campaign as the menu does.
+TEST(GameRecording, ACampaignMissionIsRecordedFromItsStoryPanel)
+{
+    testing::TempFolder folder;
+    const std::filesystem::path game = std::getenv("ZORGANT_GAME_DIR");
+    for (int n = 1; n <= 6; ++n) std::filesystem::copy_file(game / ("Miss" + std::to_string(n) + ".mis"), "Miss" + std::to_string(n) + ".mis");
+    Options o;
+    o.campaign = true;
+    o.mission = 3;
+    o.difficulty = 1;
+    Simulator sim(o);
+    Form3& f = sim.screen();
+    ASSERT_FALSE(f.Timer1.enabled);
+    nlohmann::ordered_json endState;
+    {
+        GameRecording recording(f);
+        f.tellInput({forms::Form::Input::Kind::Click, &f.Command6});
+        f.Command6.click();
+        for (int i = 0; i < 1500 && f.Timer1.enabled; ++i) f.Timer1.onTimer();
+        endState = sim.dump();
+    }
+    const auto replays = std::filesystem::directory_iterator(ReplayFolder);
+    const std::filesystem::path file = begin(replays)->path();
+    EXPECT_NE(file.filename().string().find("_Miss3.replay"), std::string::npos) << file;
+    const Replay replay = readReplayFile(file.string());
+    EXPECT_EQ(replay.header.mode, ReplayMode::Campaign);
+    EXPECT_EQ(replay.header.mission, 3);
+    EXPECT_EQ(replay.header.difficulty, 1);
+    ASSERT_EQ(replay.inputs.size(), 1u);
+    EXPECT_EQ(replay.inputs[0].tick, 0);
+    EXPECT_EQ(replay.inputs[0].line, "click Command6");
+    EXPECT_EQ(replay.checks.back().tick, 1500);
+    Options r;
+    r.replay = file.string();
+    Replaying replaying(r);
+    Simulator replayed(replaying.options());
+    replaying.run(replayed);
+    EXPECT_EQ(replayed.dump(), endState);
+}
+
 TEST(ReplayFolder, TheNewestReplaysStayAndTheirNamesTellTimeAndMap)
 {
     testing::TempFolder folder;
