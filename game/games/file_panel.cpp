@@ -243,6 +243,7 @@ void Form3::Load_Click()
             setFilePattern("*.map");
             Sandl.visible = false;
             choosingFirstMap = false;
+            fileLoads += 1;
         }
         b.FogGrid.fill(FogHidden);
         rules.sdvig();

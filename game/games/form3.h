@@ -269,6 +269,8 @@ public:
     bool ClassicControls = false;
     // The player's assistant of orders, at work while ClassicControls is false.
     Assistant assistant{*this};
+    // Battlefields the file panel has loaded so far: a recording of the battle ends at a load.
+    int fileLoads = 0;
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map

@@ -146,7 +146,10 @@ protected:
     {
         if (model_ && model_->onClick && rect().contains(e->position().toPoint())) {
             auto* m = model_;
-            views_.dispatch([m] { m->onClick(); });
+            views_.dispatch([m] {
+                m->form().tellInput({forms::Form::Input::Kind::Click, m});
+                m->onClick();
+            });
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -236,7 +239,10 @@ protected:
         if (!model_ || !model_->onMouseDown) return;
         auto* m = model_;
         const QPointF at = boxUnits(e->position());
-        views_.dispatch([m, e, at] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), at.x(), at.y()); });
+        views_.dispatch([m, e, at] {
+            if (e->button() == Qt::LeftButton) m->form().tellInput({forms::Form::Input::Kind::MouseDown, m});
+            m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), at.x(), at.y());
+        });
         if (model_ && model_->dragging) setCursor(Qt::ClosedHandCursor);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -251,7 +257,10 @@ protected:
         forms::PictureBox* drop = target->model_;
         // The drop tells where on the target it landed, in the target's own units.
         const QPointF at = target->boxUnits(target->mapFromGlobal(e->globalPosition()));
-        views_.dispatch([source, drop, at] { drop->onDragDrop(*source, at.x(), at.y()); });
+        views_.dispatch([source, drop, at] {
+            drop->form().tellInput({forms::Form::Input::Kind::DragDrop, source, drop});
+            drop->onDragDrop(*source, at.x(), at.y());
+        });
     }
 
     // A point of the box in its own units (its scale, or screen units).
@@ -408,7 +417,10 @@ QWidget* FormWindow::create(Control& c)
             auto* button = new QPushButton(parent);
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, model] {
-                if (form_) views_.dispatch([model] { model->click(); });
+                if (form_) views_.dispatch([model] {
+                    model->form().tellInput({forms::Form::Input::Kind::Click, model});
+                    model->click();
+                });
             });
             w = button;
             break;
@@ -423,7 +435,10 @@ QWidget* FormWindow::create(Control& c)
             box->setAutoFillBackground(true);
             connect(box, &QCheckBox::clicked, this, [this, model](bool checked) {
                 forget(*model);
-                if (form_) views_.dispatch([model, checked] { model->setValue(checked ? 1 : 0); });
+                if (form_) views_.dispatch([model, checked] {
+                    if (model->value() != (checked ? 1 : 0)) model->form().tellInput({forms::Form::Input::Kind::Click, model});
+                    model->setValue(checked ? 1 : 0);
+                });
             });
             w = box;
             break;
@@ -547,6 +562,7 @@ void FormWindow::detach()
         if (auto* l = dynamic_cast<LabelWidget*>(b.widget)) l->detach();
         if (auto* p = dynamic_cast<PictureBoxWidget*>(b.widget)) p->detach();
         if (auto* i = dynamic_cast<ImageWidget*>(b.widget)) i->detach();
+        if (auto* s = dynamic_cast<ScreenBoundWidget*>(b.widget)) s->detach();
     }
     bindings_.clear();
     byControl_.clear();
@@ -635,8 +651,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         const int code = gameKeyCode(*key), shift = gameShiftState(key->modifiers());
         const QString text = key->text();
         views_.dispatch([f, code, shift, text] {
-            if (f->onKeyDown && code) f->onKeyDown(code, shift);
-            if (f->onKeyPress && f->keyPreview && !text.isEmpty()) f->onKeyPress(text.toUcs4().value(0));
+            if (f->onKeyDown && code) {
+                f->tellInput({forms::Form::Input::Kind::KeyDown, nullptr, nullptr, code, shift});
+                f->onKeyDown(code, shift);
+            }
+            if (f->onKeyPress && f->keyPreview && !text.isEmpty()) {
+                f->tellInput({forms::Form::Input::Kind::KeyPress, nullptr, nullptr, static_cast<int>(text.toUcs4().value(0))});
+                f->onKeyPress(text.toUcs4().value(0));
+            }
         });
     }
     return QWidget::eventFilter(watched, event);

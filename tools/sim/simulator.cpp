@@ -1,6 +1,8 @@
 #include "simulator.h"
 #include "assist_lines.h"
 
+#include "replay_run.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -115,6 +117,10 @@ Options parseOptions(int argc, char** argv)
             if (o.every < 1) throw UsageError("--every is a number of ticks from 1");
         } else if (arg == "--save") {
             o.save = value();
+        } else if (arg == "--record") {
+            o.record = value();
+        } else if (arg == "--replay") {
+            o.replay = value();
         } else if (arg == "--dump") {
             o.dump = true;
         } else if (arg == "--screenshot") {
@@ -134,6 +140,7 @@ Options parseOptions(int argc, char** argv)
             throw UsageError("unknown option: " + arg);
         }
     }
+    if (!o.replay.empty()) return checkReplayOptions(o);
     if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
     if (o.campaign && o.editor) throw UsageError("--campaign and --editor start different screens");
     if (!o.campaign && !o.editor && o.load.empty()) throw UsageError("--load FILE, --campaign or --editor is required");
@@ -155,6 +162,7 @@ struct Simulator::Impl {
     std::unique_ptr<AssistLog> log;
     bool inTick = false;
     RunReport report{std::cerr};
+    Listener* listener = nullptr;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -225,6 +233,12 @@ Simulator::~Simulator() = default;
 
 Form3& Simulator::screen() { return *impl_->form; }
 
+Random& Simulator::random() { return impl_->random; }
+
+long long Simulator::ticksRun() const { return impl_->ticksRun; }
+
+void Simulator::listen(Listener* listener) { impl_->listener = listener; }
+
 long long Simulator::tick(long long n)
 {
     Form3& f = screen();
@@ -236,6 +250,7 @@ long long Simulator::tick(long long n)
         m.inTick = false;
         m.ticksRun += 1;
         if (m.log) m.log->ticked();
+        if (m.listener) m.listener->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
     if (done < n && f.Picture5.visible) m.report.battleEnded(m.ticksRun, n, done, f.Label4.caption);
@@ -297,6 +312,7 @@ void Simulator::runLineNow(const std::string& text)
     if (words.empty()) return;
     const std::string& verb = words[0];
     Form3& f = screen();
+    if (impl_->listener && verb != "tick" && verb != "save") impl_->listener->input(line);
     auto need = [&](std::size_t n) {
         if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
     };

@@ -9,6 +9,10 @@
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
 //   zorgant-sim --editor [--load FILE.map] [--faction 0|1] ...
 //   [--assist [--assist-log FILE]]  with any of them: the player's assistant of orders
+//   zorgant-sim --replay FILE.replay [--dump] [--save OUT.sav] [--screenshot FILE.png ...]
+//
+// --record FILE keeps the run from the start of its battle as a replay (replay_run.h);
+// --replay runs one again and checks it.
 //
 // --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
 // loaded under the story panel, the timer stopped until a script clicks Command6.
@@ -32,6 +36,7 @@
 // of a battle decided before the ticks asked for had run. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
 // screen's typed-character handler, in the game's code page.
 #include <iosfwd>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,6 +47,7 @@
 
 namespace zorgant {
 class Form3;
+class Random;
 }
 
 namespace zorgant::sim {
@@ -77,6 +83,8 @@ struct Options {
     std::string overview;
     bool assist = false;     // the player's assistant of orders at work (see assist_lines.h)
     std::string assistLog;   // a script replaying the run, the assistant's orders in it
+    std::string record;
+    std::string replay;
 };
 
 Options parseOptions(int argc, char** argv);
@@ -105,6 +113,16 @@ public:
     void reportTo(std::ostream& out);
 
     Form3& screen();
+    Random& random();
+    long long ticksRun() const;
+
+    // What a recording hears: each input line before it runs, and the end of each tick.
+    struct Listener {
+        virtual ~Listener() = default;
+        virtual void input(const std::string& line) = 0;
+        virtual void ticked() = 0;
+    };
+    void listen(Listener* listener);
 
 private:
     void runLineNow(const std::string& line);
