@@ -126,7 +126,10 @@ void MachinePanel::order(int kind)
     Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     // 1: the panel stays open.
-    if (!canPay(factory, unitPrice(b, kind)) || b.BlockGrid(factory.X + 1, factory.Y - 1) != 0) return;
+    if (!canPay(factory, unitPrice(b, kind)) || b.BlockGrid(factory.X + 1, factory.Y - 1) != 0) {
+        f_.feedback.orderRefused(factory, unitPrice(b, kind));
+        return;
+    }
     // 2: without a free row nothing is built and nothing is paid.
     Build.visible = false;
     const int row = b.freeUnitRow(true);

@@ -13,6 +13,7 @@
 #include "../economy/machine_panel.h"
 #include "../economy/weapons_panel.h"
 #include "editor_panel.h"
+#include "../shell/feedback.h"
 
 namespace zorgant {
 
@@ -144,6 +145,10 @@ public:
     ConstructionPanel construction{*this};
     MachinePanel machines{*this};
     WeaponsPanel weapons{*this};
+
+    // What the screen tells the player above the game's own screens (off under
+    // "Классическое управление").
+    Feedback feedback{*this};
 
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;

@@ -7,7 +7,11 @@
 
 namespace zorgant {
 
-void Form3::Timer1_Timer() { rules.Timer1_Timer(); }
+void Form3::Timer1_Timer()
+{
+    rules.Timer1_Timer();
+    feedback.afterTick();
+}
 
 void Form3::sleept_Change() { timelbl.caption = std::to_string(sleept.value()); }
 

@@ -68,6 +68,8 @@ std::string missionFile(int mission)
     return "Miss" + std::to_string(mission + 1) + ".mis";
 }
 
+std::string missionBriefing(int mission) { return briefing(mission); }
+
 bool inGoalArea(int mission, double x, double y)
 {
     if (mission < 0 || mission >= LastMission) return false;

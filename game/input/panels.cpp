@@ -288,7 +288,12 @@ void Form3::Command4_Click()
     }
 }
 
-void Form3::Klassika_Click() { ClassicControls = Klassika.value() == 1; }
+void Form3::Klassika_Click()
+{
+    ClassicControls = Klassika.value() == 1;
+    feedback.showSpeedBar();
+    if (Picture5.visible) feedback.endPanelShown();
+}
 
 void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 
@@ -304,13 +309,14 @@ void Form3::Command11_Click()
     if (!Timer1.enabled) return;
     Timer1.enabled = false;
     Picture6.visible = true;
-    Hspeed.setValue(-Timer1.interval);
+    feedback.showSpeedBar();
     Label6.caption = battle.SoundOff == 0 ? "Звуковое сопровождение: включено" : "Звуковое сопровождение: выключено";
     otkl();
 }
 
 void Form3::Hspeed_Change()
 {
+    if (feedback.speedBarChanged()) return;
     battle.TickInterval = -Hspeed.value();
     Timer1.interval = battle.TickInterval;
 }

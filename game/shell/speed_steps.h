@@ -1,0 +1,27 @@
+#pragma once
+// The named speeds of the battle: tick intervals in milliseconds with the factor they
+// give over the normal 50 ms, from nearly standing still to fifty times faster.
+#include <string>
+
+namespace zorgant {
+
+struct SpeedStep {
+    int interval;
+    const char* name;
+};
+
+inline constexpr int NormalInterval = 50;
+
+inline constexpr SpeedStep SpeedSteps[] = {
+    {5000, "×1/100, почти пауза"}, {1000, "×1/20"}, {500, "×1/10"}, {200, "×1/4"}, {100, "×1/2"},
+    {50, "×1"},                   {25, "×2"},      {10, "×5"},     {5, "×10"},    {1, "×50"},
+};
+inline constexpr int SpeedStepCount = static_cast<int>(sizeof SpeedSteps / sizeof SpeedSteps[0]);
+
+// The step nearest to an interval (by the factor, not the milliseconds).
+int speedStepOf(int interval);
+// The readout of an interval: its step's name, or the factor itself for an interval
+// between steps (a launch record may hold any).
+std::string speedName(int interval);
+
+}  // namespace zorgant
