@@ -237,7 +237,7 @@ public:
     void haltSound(Player which, int index = 0) override;
     void setSoundVolume(Player which, int index, int volume) override;
     SoundPlayer& player(Player which, int index = 0);
-    forms::Canvas& minimap() override { return *KARTA.canvas; }
+    forms::Canvas& minimap() override { return feedback.minimapForRules(); }
     forms::Canvas& statusPanel() override { return *Status.canvas; }
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
     bool filePanelShown() const override { return Sandl.visible; }

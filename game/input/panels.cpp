@@ -27,6 +27,7 @@ void Form3::clearSelectionPanel()
 
 void Form3::KARTA_MouseDown(forms::MouseButton, int, double x, double y)
 {
+    if (feedback.minimapPressed(x, y)) return;
     Battle& b = battle;
     b.ViewX = double(CellSize) * (roundHalfEven(x / 25) - 6);
     b.ViewY = double(CellSize) * (roundHalfEven(y / 25) - 5);

@@ -1,6 +1,7 @@
 #include "feedback.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/rounding.h"
@@ -22,10 +23,8 @@ constexpr double ButtonTop = 1100, ButtonHeight = 500;
 constexpr double ExitLeft = 1200, ExitWidth = 2100;
 constexpr double PairWidth = 2000, LoadLeft = 150, PairExitLeft = 2350;
 
-// How long a ping stays on the minimap, in ticks, and its colour: magenta, far from the
-// green and the red of the sides for every kind of colour sight.
+// How long a ping stays on the minimap, in ticks.
 constexpr int PingTicks = 60;
-const forms::Color PingColour{255, 64, 255};
 
 const char* const AlarmSound = "zvbeep.mp3";
 
@@ -152,6 +151,7 @@ void Feedback::afterTick()
     const Battle& b = f_.battle;
     showStocks();
     showMission();
+    if (!on()) minimap_.forget();  // the rules paint the minimap meanwhile
     if (!on() || b.Mission != watchedMission_) {
         // A new mission brings other machines into the same rows: no loss to tell.
         watch_.forget();
@@ -159,7 +159,7 @@ void Feedback::afterTick()
         if (!on()) return;
     }
     for (const Alert& alert : watch_.look(b)) tell(alert);
-    pingMinimap();
+    paintMinimap();
 }
 
 void Feedback::showMission()
@@ -215,26 +215,52 @@ void Feedback::tell(const Alert& alert)
     }
 }
 
-void Feedback::pingMinimap()
+void Feedback::paintMinimap()
 {
-    if (pingTicks_ <= 0 || !last_) return;
-    pingTicks_ -= 1;
-    const double x = 25.0 * last_->cellX + 12.5, y = 25.0 * last_->cellY + 12.5;
-    // A ring that swells and shrinks while it lasts.
-    f_.minimap().circle(x, y, 40 + 20 * (pingTicks_ % 3), PingColour);
+    if (f_.battle.DrawEnabled != 1) return;
+    std::optional<std::pair<int, int>> ping;
+    int radius = 0;
+    if (pingTicks_ > 0 && last_) {
+        pingTicks_ -= 1;
+        ping = std::pair{last_->cellX, last_->cellY};
+        radius = 2 + pingTicks_ % 3;  // a ring that swells while it lasts
+    }
+    minimap_.paint(f_.battle, *f_.KARTA.canvas, viewCells(), ping, radius);
+}
+
+forms::Canvas& Feedback::minimapForRules() { return on() ? rulesMinimap_ : *f_.KARTA.canvas; }
+
+CellBox Feedback::viewCells() const
+{
+    const Battle& b = f_.battle;
+    const double scale = b.ViewScale;
+    const auto cell = [](double world) { return std::clamp(static_cast<int>(std::floor(world / CellSize)), 0, LastCell); };
+    return {cell(b.ViewX + f_.LeftPult.width / scale), cell(b.ViewY), cell(b.ViewX + f_.Pult.left / scale - 1),
+            cell(b.ViewY + f_.SOOBSHlbl.top / scale - 1)};
+}
+
+bool Feedback::minimapPressed(double x, double y)
+{
+    if (!on()) return false;
+    centreViewOn(std::clamp(static_cast<int>(std::floor(x / 25)), 0, LastCell), std::clamp(static_cast<int>(std::floor(y / 25)), 0, LastCell));
+    return true;
 }
 
 void Feedback::goToLastAlert()
 {
-    if (!last_) return;
+    if (last_) centreViewOn(last_->cellX, last_->cellY);
+}
+
+void Feedback::centreViewOn(int cellX, int cellY)
+{
     Battle& b = f_.battle;
     const double scale = b.ViewScale;
     // The middle of the part of the screen between the side consoles and above the
     // message line.
     const double middleX = (f_.LeftPult.width + f_.Pult.left) / 2 / scale;
     const double middleY = f_.SOOBSHlbl.top / 2 / scale;
-    const double wantX = (last_->cellX + 0.5) * CellSize - middleX;
-    const double wantY = (last_->cellY + 0.5) * CellSize - middleY;
+    const double wantX = (cellX + 0.5) * CellSize - middleX;
+    const double wantY = (cellY + 0.5) * CellSize - middleY;
     const double viewX = CellSize * double(roundToInt(wantX / CellSize));
     const double viewY = CellSize * double(roundToInt(wantY / CellSize));
     b.ViewX = std::clamp(viewX, -2.0 * CellSize, std::max(-2.0 * CellSize, f_.rightmostViewX()));

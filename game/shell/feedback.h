@@ -11,6 +11,7 @@
 #include "../frontend/program.h"
 #include "../economy/economy.h"
 #include "alerts.h"
+#include "minimap.h"
 
 namespace zorgant {
 
@@ -56,6 +57,16 @@ public:
     void afterTick();
     // Space: the view to the place of the last alert.
     void goToLastAlert();
+    // The view's middle onto a cell.
+    void centreViewOn(int cellX, int cellY);
+    // A press on the minimap (in its units): true when the view was centred on the
+    // pressed cell, false when the game's own press is to act.
+    bool minimapPressed(double x, double y);
+    // Where the rules paint their minimap: the minimap itself under the classic setting,
+    // else a canvas nobody sees.
+    forms::Canvas& minimapForRules();
+    // The cells the view shows between the side consoles and above the message line.
+    CellBox viewCells() const;
     const std::optional<Alert>& lastAlert() const { return last_; }
 
     // The speed bar: the named steps above the rules, the game's milliseconds under them.
@@ -66,7 +77,7 @@ public:
 
 private:
     void tell(const Alert& alert);
-    void pingMinimap();
+    void paintMinimap();
     void showStocks();
     void showMission();
 
@@ -77,6 +88,8 @@ private:
     int watchedMission_ = -1;
     bool settingBar_ = false;
     std::unique_ptr<SoundPlayer> alarm_;
+    MinimapPainter minimap_;
+    forms::Canvas rulesMinimap_{2525, 2525, 2525.0 / 404};
 };
 
 }  // namespace zorgant

@@ -5,6 +5,7 @@
 // screen stays as the game defines it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "game/frontend/end_record.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/form9.h"
 #include "game/games/missions.h"
 #include "game/games/world.h"
+#include "game/shell/minimap.h"
 #include "game/shell/reasons.h"
 #include "game/shell/speed_steps.h"
 #include "platform/base/text_file.h"
@@ -29,7 +31,7 @@ using testing::TempFolder;
 using testing::TestProgram;
 
 constexpr int KeySpace = 32, KeyF3 = 114;
-constexpr std::uint32_t PingPixel = 0xFF40FF;
+constexpr std::uint32_t PingPixel = 0xFFFFFF;
 
 struct Feedback : ::testing::Test {
     TempFolder folder;
@@ -40,10 +42,14 @@ struct Feedback : ::testing::Test {
         for (const char* sound : {VictoryMusic, DefeatMusic, "zvbeep.mp3"}) std::ofstream(sound) << "sound";
     }
 
-    static bool minimapShowsAPing(Form3& s)
+    // A ring of the ping's colour around a cell, within five cells of it.
+    static bool minimapShowsAPing(Form3& s, int cellX, int cellY)
     {
-        for (std::uint32_t p : s.minimap().pixels()) {
-            if (p == PingPixel) return true;
+        const forms::Canvas& map = *s.KARTA.canvas;
+        for (double dx = -125; dx <= 150; dx += 2) {
+            for (double dy = -125; dy <= 150; dy += 2) {
+                if (map.pixelAtUnits(25.0 * cellX + dx, 25.0 * cellY + dy) == PingPixel) return true;
+            }
         }
         return false;
     }
@@ -177,7 +183,7 @@ TEST_F(Feedback, LossesAndHitsAreToldWithASoundAPingAndAPlaceToGoTo)
             s.Timer1_Timer();
             bool alarm = false;
             for (const auto& e : t.sound.events()) alarm |= e.what == "start" && e.file.filename() == "zvbeep.mp3";
-            const bool pinged = minimapShowsAPing(s);  // the view's move below repaints the minimap
+            const bool pinged = minimapShowsAPing(s, c.cellX, c.cellY);  // the view's move below repaints the minimap
             const double viewX = s.battle.ViewX, viewY = s.battle.ViewY;
             s.Form_KeyDown(KeySpace, 0);
             if (classic) {
@@ -383,6 +389,136 @@ TEST_F(Feedback, BetweenMissionsTheNextBriefingWaitsAndTheGoalStaysInSight)
     Form3& s = testing::startBlankBattle(t, 0, 1, false);
     s.Timer1_Timer();
     EXPECT_FALSE(s.feedback.goalLine.isShown());
+}
+
+std::uint32_t rgbOf(const forms::Color& c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
+
+TEST_F(Feedback, TheMinimapShowsSidesAndTerrainInColoursOfTheirOwn)
+{
+    for (const bool classic : {true, false}) {
+        TestProgram t;
+        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
+        Battle& b = s.battle;
+        placeUnit(b, true, KindLeader, 3, 3);
+        placeUnit(b, false, KindLeader, 97, 97);
+        placeUnit(b, true, KindTank, 20, 20);
+        placeUnit(b, false, KindTank, 22, 20);
+        placeUnit(b, false, KindTank, 60, 60);  // out of sight
+        placeBuilding(s.rules, BuildingSolarBattery, SidePlayer, 30, 30);
+        placeBuilding(s.rules, BuildingFirstDevice, SideNeutral, 40, 30);
+        layTerrain(s.rules, 12, 25, 25);  // a wall
+        layTerrain(s.rules, 13, 26, 25);  // aluminium
+        b.FogGrid.fill(0);
+        b.FogGrid(60, 60) = FogHidden;
+        b.CycleTick = 1;
+        for (int tick = 0; tick < 10; ++tick) s.Timer1_Timer();  // the game's minimap paints a tenth a tick
+        const forms::Canvas& map = *s.KARTA.canvas;
+        const auto at = [&](int x, int y) { return map.pixelAtUnits(25.0 * x + 12, 25.0 * y + 12); };
+        struct Case {
+            const char* what;
+            int x, y;
+            forms::Color above, classic;
+        };
+        const Case cases[] = {
+            {"player's tank", 20, 20, minimap::Player, forms::colors::Green},
+            {"opponent's tank", 22, 20, minimap::Opponent, forms::colors::Green},
+            {"opponent out of sight", 60, 60, minimap::Ground, forms::colors::Black},
+            {"player's building", 31, 31, minimap::Player, forms::colors::Green},
+            {"neutral device", 41, 30, minimap::Neutral, forms::colors::Green},
+            {"wall", 25, 25, minimap::Wall, forms::colors::Green},
+            {"aluminium", 26, 25, minimap::Aluminium, forms::colors::Grey},
+            {"open ground", 50, 50, minimap::Ground, forms::colors::Black},
+        };
+        for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), rgbOf(classic ? c.classic : c.above)) << c.what << " classic " << classic;
+    }
+}
+
+TEST(MinimapColours, ARedGreenColourBlindPlayerTellsThemApart)
+{
+    // Colours as a deuteranope and a protanope see them (the usual simulation matrices,
+    // on linear light), and as everyone else does.
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    const Matrix sights[] = {
+        {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}},
+        {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}},
+    };
+    const auto linear = [](double c) { c /= 255; return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto gamma = [](double l) {
+        l = std::clamp(l, 0.0, 1.0);
+        return 255 * (l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055);
+    };
+    const auto seen = [&](const Matrix& m, const forms::Color& c) {
+        const double l[3] = {linear(c.r), linear(c.g), linear(c.b)};
+        std::array<double, 3> out{};
+        for (int i = 0; i < 3; ++i) out[i] = gamma(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
+        return out;
+    };
+    const std::pair<const char*, forms::Color> colours[] = {
+        {"ground", minimap::Ground}, {"player", minimap::Player},       {"opponent", minimap::Opponent}, {"neutral", minimap::Neutral},
+        {"wall", minimap::Wall},     {"aluminium", minimap::Aluminium}, {"energy", minimap::Energy},    {"Х11", minimap::X11},
+        {"frame", minimap::Frame},
+    };
+    for (const Matrix& m : sights) {
+        for (const auto& [a, ca] : colours) {
+            for (const auto& [bName, cb] : colours) {
+                if (std::string(a) == bName) continue;
+                const auto x = seen(m, ca), y = seen(m, cb);
+                const double distance = std::hypot(x[0] - y[0], x[1] - y[1], x[2] - y[2]);
+                EXPECT_GE(distance, 50) << a << " and " << bName;
+            }
+        }
+    }
+}
+
+TEST_F(Feedback, TheMinimapDoesNotBlinkAboveTheRules)
+{
+    for (const bool classic : {true, false}) {
+        TestProgram t;
+        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
+        placeUnit(s.battle, true, KindLeader, 10, 10);
+        placeUnit(s.battle, false, KindLeader, 90, 90);
+        placeUnit(s.battle, true, KindTank, 12, 12);
+        for (int tick = 0; tick < 10; ++tick) s.Timer1_Timer();
+        const forms::Canvas& map = *s.KARTA.canvas;
+        const std::vector<std::uint32_t> settled = map.pixels();
+        const std::uint64_t revision = map.revision();
+        int changedTicks = 0;
+        for (int tick = 10; tick < 200; ++tick) {
+            s.Timer1_Timer();
+            if (map.pixels() != settled) changedTicks += 1;
+        }
+        if (classic) {
+            EXPECT_GT(changedTicks, 0) << "the game wipes its minimap every hundred ticks";
+        } else {
+            EXPECT_EQ(changedTicks, 0);
+            EXPECT_EQ(map.revision(), revision) << "nothing was repainted";
+        }
+    }
+}
+
+TEST_F(Feedback, APressOnTheMinimapCentresTheViewOnThatCellAndItsRectangleShows)
+{
+    for (const bool classic : {true, false}) {
+        TestProgram t;
+        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
+        placeUnit(s.battle, true, KindLeader, 10, 10);
+        placeUnit(s.battle, false, KindLeader, 90, 90);
+        s.KARTA_MouseDown(forms::MouseButton::Left, 0, 25 * 40 + 20, 25 * 50 + 3);
+        if (classic) {
+            EXPECT_EQ(double(s.battle.ViewX), CellSize * (41 - 6.0));
+            EXPECT_EQ(double(s.battle.ViewY), CellSize * (50 - 5.0));
+            continue;
+        }
+        const CellBox view = s.feedback.viewCells();
+        EXPECT_NEAR((view.left + view.right) / 2.0, 40, 1);
+        EXPECT_NEAR((view.top + view.bottom) / 2.0, 50, 1);
+        s.Timer1_Timer();
+        const forms::Canvas& map = *s.KARTA.canvas;
+        EXPECT_EQ(map.pixelAtUnits(25.0 * view.left + 2, 25.0 * ((view.top + view.bottom) / 2) + 12), rgbOf(minimap::Frame));
+        EXPECT_EQ(map.pixelAtUnits(25.0 * ((view.left + view.right) / 2) + 12, 25.0 * view.bottom + 22), rgbOf(minimap::Frame));
+        EXPECT_NE(map.pixelAtUnits(25.0 * 40 + 12, 25.0 * 50 + 12), rgbOf(minimap::Frame)) << "the rectangle is an outline";
+    }
 }
 
 TEST(RefusalReason, NamesEachShortResourceWithItsPriceAndStock)
