@@ -9,6 +9,7 @@
 #include "../games/missions.h"
 #include "../games/panel_kit.h"
 #include "reasons.h"
+#include "save_notes.h"
 #include "stocks.h"
 #include "speed_steps.h"
 
@@ -62,6 +63,9 @@ Feedback::Feedback(Form3& form)
     selectedStocks.foreColor = PanelText;
     totalStocks.foreColor = Amber;
     selectedStocks.visible = totalStocks.visible = false;
+
+    // The list of saved games tells when each was saved and what it is.
+    form.File1.noteOf = [this](const std::string& name) { return on() && name.ends_with(".sav") ? saveNote(name) : std::string(); };
 
     alarm_ = form.program().sound.createPlayer();
     alarm_->setFileName(soundFile(AlarmSound));

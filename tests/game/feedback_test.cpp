@@ -5,7 +5,9 @@
 // screen stays as the game defines it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "game/frontend/end_record.h"
@@ -518,6 +520,44 @@ TEST_F(Feedback, APressOnTheMinimapCentresTheViewOnThatCellAndItsRectangleShows)
         EXPECT_EQ(map.pixelAtUnits(25.0 * view.left + 2, 25.0 * ((view.top + view.bottom) / 2) + 12), rgbOf(minimap::Frame));
         EXPECT_EQ(map.pixelAtUnits(25.0 * ((view.left + view.right) / 2) + 12, 25.0 * view.bottom + 22), rgbOf(minimap::Frame));
         EXPECT_NE(map.pixelAtUnits(25.0 * 40 + 12, 25.0 * 50 + 12), rgbOf(minimap::Frame)) << "the rectangle is an outline";
+    }
+}
+
+TEST_F(Feedback, TheListOfSavedGamesTellsWhenAndWhat)
+{
+    std::tm savedAt{};
+    savedAt.tm_year = 2026 - 1900;
+    savedAt.tm_mon = 11;
+    savedAt.tm_mday = 17;
+    savedAt.tm_hour = 13;
+    savedAt.tm_min = 15;
+    savedAt.tm_isdst = -1;
+    const auto when = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&savedAt)));
+    for (const bool classic : {true, false}) {
+        TestProgram t;
+        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
+        s.battle.Mission = 2;
+        saveGame(s, "campaign");
+        s.battle.Mission = 255;
+        saveGame(s, "single");
+        std::ofstream("broken.sav") << "not a battle";
+        for (const char* f : {"campaign.sav", "single.sav", "broken.sav"}) std::filesystem::last_write_time(f, when);
+        s.Command9_Click();
+        ASSERT_EQ(s.File1.files(), (std::vector<std::string>{"broken.sav", "campaign.sav", "single.sav"}));
+        const std::vector<std::string> shown = {s.File1.entry(0), s.File1.entry(1), s.File1.entry(2)};
+        if (classic) {
+            EXPECT_EQ(shown, s.File1.files());
+        } else {
+            EXPECT_EQ(shown, (std::vector<std::string>{"broken.sav   17.12.2026 13:15", "campaign.sav   17.12.2026 13:15, миссия 3",
+                                                        "single.sav   17.12.2026 13:15, одиночная игра"}));
+        }
+        s.File1.pick(1);
+        EXPECT_EQ(s.filenam.text(), "campaign.sav") << "the name picked is the bare name";
+        EXPECT_EQ(readTextLines("SVNAME.txt"),
+                  (std::vector<std::string>{"campaign.sav", "ЗОТ - 1.1", "0", "single.sav", "ЗОТ - 1.1", "0"}));
+        s.Command14_Click();
+        for (const char* f : {"campaign.sav", "single.sav", "broken.sav"}) std::filesystem::remove(f);
+        writeTextLines("SVNAME.txt", {});
     }
 }
 
