@@ -64,6 +64,16 @@ struct Feedback : ::testing::Test {
     }
 };
 
+// A single game on the blank world with both leader machines on the map, so that the
+// battle goes on.
+Form3& battleWithLeaders(TestProgram& t, bool classic, int soundOff = 1)
+{
+    Form3& s = testing::startBlankBattle(t, 0, soundOff, classic);
+    placeUnit(s.battle, true, KindLeader, 3, 3);
+    placeUnit(s.battle, false, KindLeader, 97, 97);
+    return s;
+}
+
 // The screens the player passes, space bar by space bar, after "Выход" on the end panel:
 // each visible closing screen with its hint, then "menu" or "end".
 std::vector<std::string> closingScreens(TestProgram& t, Form3& battle)
@@ -211,10 +221,8 @@ TEST_F(Feedback, LossesAndHitsAreToldWithASoundAPingAndAPlaceToGoTo)
 TEST_F(Feedback, HitsAreToldAtMostOnceEveryHundredTicks)
 {
     TestProgram t;
-    Form3& s = testing::startBlankBattle(t, 0, 1, false);
+    Form3& s = battleWithLeaders(t, false);
     const int tank = placeUnit(s.battle, true, KindTank, 30, 40);
-    placeUnit(s.battle, true, KindLeader, 10, 10);
-    placeUnit(s.battle, false, KindLeader, 90, 90);
     s.Timer1_Timer();
     // Hit on ticks 1, 2 and 101 after the first look: told on the first and the last.
     std::vector<int> toldOn;
@@ -230,10 +238,8 @@ TEST_F(Feedback, HitsAreToldAtMostOnceEveryHundredTicks)
 TEST_F(Feedback, ANewMissionIsNoLoss)
 {
     TestProgram t;
-    Form3& s = testing::startBlankBattle(t, 0, 1, false);
+    Form3& s = battleWithLeaders(t, false);
     const int tank = placeUnit(s.battle, true, KindTank, 30, 40);
-    placeUnit(s.battle, true, KindLeader, 10, 10);
-    placeUnit(s.battle, false, KindLeader, 90, 90);
     s.Timer1_Timer();
     s.battle.Mission = 1;
     s.battle.UnitTable[tank].HP = 0;
@@ -332,9 +338,7 @@ TEST_F(Feedback, TheStatusPanelShowsStocksWorkAndTotals)
     for (const bool classic : {true, false}) {
         for (const Case& c : cases) {
             TestProgram t;
-            Form3& s = testing::startBlankBattle(t, 0, 1, classic);
-            placeUnit(s.battle, true, KindLeader, 3, 3);
-            placeUnit(s.battle, false, KindLeader, 97, 97);
+            Form3& s = battleWithLeaders(t, classic, 1);
             BuildingRow& building = s.battle.BuildingTable[placeBuilding(s.rules, c.kind, SidePlayer, 30, 30)];
             building.Aluminium = 1200;
             building.Energy = 3000;
@@ -364,9 +368,7 @@ TEST_F(Feedback, BetweenMissionsTheNextBriefingWaitsAndTheGoalStaysInSight)
 {
     for (const bool classic : {true, false}) {
         TestProgram t;
-        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
-        placeUnit(s.battle, true, KindLeader, 3, 3);
-        placeUnit(s.battle, false, KindLeader, 97, 97);
+        Form3& s = battleWithLeaders(t, classic, 1);
         s.battle.Mission = 1;
         s.Timer1_Timer();
         s.SOOBSHlbl.caption = "Машина атакована";  // a later message
@@ -399,10 +401,8 @@ TEST_F(Feedback, TheMinimapShowsSidesAndTerrainInColoursOfTheirOwn)
 {
     for (const bool classic : {true, false}) {
         TestProgram t;
-        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
+        Form3& s = battleWithLeaders(t, classic);
         Battle& b = s.battle;
-        placeUnit(b, true, KindLeader, 3, 3);
-        placeUnit(b, false, KindLeader, 97, 97);
         placeUnit(b, true, KindTank, 20, 20);
         placeUnit(b, false, KindTank, 22, 20);
         placeUnit(b, false, KindTank, 60, 60);  // out of sight
@@ -477,9 +477,7 @@ TEST_F(Feedback, TheMinimapDoesNotBlinkAboveTheRules)
 {
     for (const bool classic : {true, false}) {
         TestProgram t;
-        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
-        placeUnit(s.battle, true, KindLeader, 10, 10);
-        placeUnit(s.battle, false, KindLeader, 90, 90);
+        Form3& s = battleWithLeaders(t, classic, 1);
         placeUnit(s.battle, true, KindTank, 12, 12);
         for (int tick = 0; tick < 10; ++tick) s.Timer1_Timer();
         const forms::Canvas& map = *s.KARTA.canvas;
@@ -503,9 +501,7 @@ TEST_F(Feedback, APressOnTheMinimapCentresTheViewOnThatCellAndItsRectangleShows)
 {
     for (const bool classic : {true, false}) {
         TestProgram t;
-        Form3& s = testing::startBlankBattle(t, 0, 1, classic);
-        placeUnit(s.battle, true, KindLeader, 10, 10);
-        placeUnit(s.battle, false, KindLeader, 90, 90);
+        Form3& s = battleWithLeaders(t, classic, 1);
         s.KARTA_MouseDown(forms::MouseButton::Left, 0, 25 * 40 + 20, 25 * 50 + 3);
         if (classic) {
             EXPECT_EQ(double(s.battle.ViewX), CellSize * (41 - 6.0));
@@ -599,9 +595,7 @@ TEST_F(Feedback, ARefusedOrderSaysWhyAndIsStillRefused)
     for (const bool classic : {true, false}) {
         for (const Case& c : cases) {
             TestProgram t;
-            Form3& s = testing::startBlankBattle(t, 0, 1, classic);
-            placeUnit(s.battle, true, KindLeader, 3, 3);
-            placeUnit(s.battle, false, KindLeader, 97, 97);
+            Form3& s = battleWithLeaders(t, classic, 1);
             const int row = placeBuilding(s.rules, c.kind, SidePlayer, 30, 30);
             BuildingRow& building = s.battle.BuildingTable[row];
             building.Aluminium = building.Energy = building.X11 = 1;
