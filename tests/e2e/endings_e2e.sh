@@ -96,8 +96,8 @@ end_screen defeat
 start_with_map final.map
 menu=$(wait_window 800x600)
 click_at "$menu" 399 396   # "Настройки"
-click_at "$menu" 344 199   # "Пауки"
-click_at "$menu" 492 458   # "ОК"
+click_at "$menu" 344 189   # "Пауки"
+click_at "$menu" 492 468   # "ОК"
 play_to_the_end "$menu" final-battle
 cutscene=$(wait_window 800x600)
 read -r cx cy < <(window_origin "$cutscene")
