@@ -292,7 +292,7 @@ void Form3::Command4_Click()
 void Form3::Klassika_Click()
 {
     ClassicControls = Klassika.value() == 1;
-    feedback.showSpeedBar();
+    feedback.speed.show(Timer1.interval, feedback.on());
     if (Picture5.visible) feedback.endPanelShown();
 }
 
@@ -310,15 +310,16 @@ void Form3::Command11_Click()
     if (!Timer1.enabled) return;
     Timer1.enabled = false;
     Picture6.visible = true;
-    feedback.showSpeedBar();
+    feedback.speed.show(Timer1.interval, feedback.on());
     Label6.caption = battle.SoundOff == 0 ? "Звуковое сопровождение: включено" : "Звуковое сопровождение: выключено";
     otkl();
 }
 
 void Form3::Hspeed_Change()
 {
-    if (feedback.speedBarChanged()) return;
-    battle.TickInterval = -Hspeed.value();
+    const std::optional<int> interval = feedback.speed.moved(feedback.on());
+    if (!interval) return;
+    battle.TickInterval = *interval;
     Timer1.interval = battle.TickInterval;
 }
 

@@ -34,9 +34,9 @@ constexpr int LastCampaignMission = 5;
 }  // namespace
 
 Feedback::Feedback(Form3& form)
-    : endLoad(form, "endLoad"), speedReadout(form, "speedReadout"), selectedStocks(form, "selectedStocks"),
-      totalStocks(form, "totalStocks"), goalLine(form, "goalLine"), missionDone(form, "missionDone"),
-      missionDoneText(form, "missionDoneText"), missionDoneOk(form, "missionDoneOk"), f_(form)
+    : endLoad(form, "endLoad"), speedReadout(form, "speedReadout"), goalLine(form, "goalLine"), missionDone(form, "missionDone"),
+      missionDoneText(form, "missionDoneText"), missionDoneOk(form, "missionDoneOk"), selectedStocks(form, "selectedStocks"),
+      totalStocks(form, "totalStocks"), speed(form.Hspeed, speedReadout), f_(form)
 {
     goalLine.foreColor = Amber;
     goalLine.backColor = forms::colors::Black;
@@ -270,37 +270,6 @@ void Feedback::centreViewOn(int cellX, int cellY)
     b.ViewX = std::clamp(viewX, -2.0 * CellSize, std::max(-2.0 * CellSize, f_.rightmostViewX()));
     b.ViewY = std::clamp(viewY, double(CellSize), 91.0 * CellSize);
     f_.rules.sdvig();
-}
-
-void Feedback::showSpeedBar()
-{
-    forms::ScrollBar& bar = f_.Hspeed;
-    const int interval = f_.Timer1.interval;
-    settingBar_ = true;
-    if (on()) {
-        bar.setRange(0, SpeedStepCount - 1);
-        bar.smallChange = bar.largeChange = 1;
-        bar.setValue(speedStepOf(interval));
-    } else {
-        bar.setRange(-5000, -1);
-        bar.smallChange = 10;
-        bar.largeChange = 100;
-        bar.setValue(-interval);
-    }
-    settingBar_ = false;
-    speedReadout.visible = on();
-    speedReadout.caption = speedName(interval);
-}
-
-bool Feedback::speedBarChanged()
-{
-    if (settingBar_) return true;
-    if (!on()) return false;
-    const int interval = SpeedSteps[std::clamp(f_.Hspeed.value(), 0, SpeedStepCount - 1)].interval;
-    f_.battle.TickInterval = interval;
-    f_.Timer1.interval = interval;
-    speedReadout.caption = speedName(interval);
-    return true;
 }
 
 }  // namespace zorgant

@@ -12,6 +12,7 @@
 #include "../economy/economy.h"
 #include "alerts.h"
 #include "minimap.h"
+#include "speed_steps.h"
 
 namespace zorgant {
 
@@ -69,11 +70,9 @@ public:
     CellBox viewCells() const;
     const std::optional<Alert>& lastAlert() const { return last_; }
 
-    // The speed bar: the named steps above the rules, the game's milliseconds under them.
-    void showSpeedBar();
-    // The bar moved: true when the named steps took the change (or the bar was only
-    // being set), false when the game's own milliseconds are to take it.
-    bool speedBarChanged();
+    // The battle's speed bar: the named steps above the rules, the game's milliseconds
+    // under them.
+    SpeedBar speed;
 
 private:
     void tell(const Alert& alert);
@@ -86,7 +85,6 @@ private:
     std::optional<Alert> last_;
     int pingTicks_ = 0;
     int watchedMission_ = -1;
-    bool settingBar_ = false;
     std::unique_ptr<SoundPlayer> alarm_;
     MinimapPainter minimap_;
     forms::Canvas rulesMinimap_{2525, 2525, 2525.0 / 404};

@@ -28,4 +28,31 @@ std::string speedName(int interval)
     return "×" + factor;
 }
 
+void SpeedBar::show(int interval, bool named)
+{
+    setting_ = true;
+    if (named) {
+        bar_.setRange(0, SpeedStepCount - 1);
+        bar_.smallChange = bar_.largeChange = 1;
+        bar_.setValue(speedStepOf(interval));
+    } else {
+        bar_.setRange(-5000, -1);
+        bar_.smallChange = 10;
+        bar_.largeChange = 100;
+        bar_.setValue(-interval);
+    }
+    setting_ = false;
+    readout_.visible = named;
+    readout_.caption = speedName(interval);
+}
+
+std::optional<int> SpeedBar::moved(bool named)
+{
+    if (setting_) return std::nullopt;
+    if (!named) return -bar_.value();
+    const int interval = SpeedSteps[std::clamp(bar_.value(), 0, SpeedStepCount - 1)].interval;
+    readout_.caption = speedName(interval);
+    return interval;
+}
+
 }  // namespace zorgant

@@ -254,7 +254,7 @@ TEST_F(Feedback, TheSpeedBarHasNamedStepsAboveTheRules)
         int interval;
         const char* readout;
     };
-    const Case names[] = {{50, "×1"}, {25, "×2"}, {10, "×5"}, {1, "×50"}, {5000, "×1/100, почти пауза"}, {73, "×0,68"}, {2, "×25"}};
+    const Case names[] = {{50, "×1"}, {25, "×2"}, {10, "×5"}, {1, "×50"}, {5000, "почти пауза"}, {73, "×0,68"}, {2, "×25"}};
     for (const Case& c : names) EXPECT_EQ(speedName(c.interval), c.readout) << c.interval;
     EXPECT_EQ(SpeedSteps[speedStepOf(60)].interval, 50);
     EXPECT_EQ(SpeedSteps[speedStepOf(73)].interval, 100);
@@ -289,6 +289,33 @@ TEST_F(Feedback, TheSpeedBarHasNamedStepsAboveTheRules)
         EXPECT_EQ(s.Hspeed.min, -5000);
         EXPECT_EQ(s.Hspeed.value(), -1);
         EXPECT_FALSE(s.feedback.speedReadout.isShown());
+    }
+}
+
+TEST_F(Feedback, TheMenusSpeedBarHasTheSameNamedSteps)
+{
+    for (const bool classic : {true, false}) {
+        std::filesystem::remove("file.bin");  // a first start: the menu's defaults
+        TestProgram t;
+        Form1& menu = t.program.screen<Form1>();
+        menu.show();
+        menu.Command5_Click();
+        menu.Klassika.setValue(classic ? 1 : 0);
+        EXPECT_EQ(menu.speedReadout.isShown(), !classic);
+        if (classic) {
+            EXPECT_EQ(menu.Hspeed.min, -5000);
+            EXPECT_EQ(menu.Hspeed.value(), -50);
+            menu.Hspeed.setValue(-7);
+            EXPECT_EQ(menu.TickInterval, 7);
+        } else {
+            EXPECT_EQ(menu.Hspeed.max, SpeedStepCount - 1);
+            EXPECT_EQ(menu.speedReadout.caption, "×1");
+            menu.Hspeed.setValue(SpeedStepCount - 1);
+            EXPECT_EQ(menu.TickInterval, 1);
+            EXPECT_EQ(menu.speedReadout.caption, "×50");
+        }
+        menu.Onegame_Click();
+        EXPECT_EQ(readLaunchRecord().TickInterval, classic ? 7 : 1);
     }
 }
 
