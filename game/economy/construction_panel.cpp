@@ -100,6 +100,8 @@ void ConstructionPanel::Buildbutton_Click()
         f_.Timer1.enabled = true;
         buildzd.visible = false;
         f_.SOOBSHlbl.caption = "Укажите место строительства>";
+    } else {
+        f_.feedback.orderRefused(centre, price);
     }
     b.BuildFromX = centre.X;
     b.BuildFromY = centre.Y;

@@ -130,7 +130,10 @@ void MachinePanel::order(int kind)
     Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     // 1: the panel stays open.
-    if (!canPay(factory, unitPrice(b, kind)) || !b.cellOpen(factory.X + 1, factory.Y - 1)) return;
+    if (!canPay(factory, unitPrice(b, kind)) || !b.cellOpen(factory.X + 1, factory.Y - 1)) {
+        f_.feedback.orderRefused(factory, unitPrice(b, kind));
+        return;
+    }
     // 2: without a free row nothing is built and nothing is paid.
     Build.visible = false;
     const int row = b.freeUnitRow(true);

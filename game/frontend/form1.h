@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../../platform/forms/form.h"
+#include "../shell/speed_steps.h"
 #include "launch_record.h"
 
 namespace zorgant {
@@ -45,6 +46,10 @@ public:
     forms::CheckBox UFOfl{*this, "UFOfl"};
     // "Классическое управление": the game exactly as its rules give it, no conveniences.
     forms::CheckBox Klassika{*this, "Klassika"};
+    // The speed's readout beside "Скорость игры: ", and the bar with it (named steps
+    // unless "Классическое управление" is ticked).
+    forms::Label speedReadout{*this, "speedReadout"};
+    SpeedBar speed{Hspeed, speedReadout};
     forms::CommandButton Command6{*this, "Command6"};
     forms::CommandButton Command8{*this, "Command8"};
 

@@ -42,6 +42,7 @@ Form7::Form7(forms::Application& app) : ClosingScreen(app, "Form7", 798, 598, fo
 
 void Form7::Form_Load()
 {
+    showWayOn();
     Label1.visible = false;
     program().globals.CurrentScreen = ScreenForm7;
     try {

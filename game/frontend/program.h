@@ -17,6 +17,14 @@ namespace zorgant {
 
 struct Battle;
 
+// How the screens that close a battle lead on. The game's own chain ends the program
+// after "КОНЕЦ"; above the rules every closing screen says that the space bar goes on,
+// and every ending but the campaign's won one goes back to the main menu.
+struct ClosingWay {
+    bool spaceHint = false;
+    bool backToMenu = false;
+};
+
 class Program : public forms::Application {
 public:
     Program(SoundSystem& sound, Random& random);
@@ -53,6 +61,8 @@ public:
         std::string playerName;
     };
     std::optional<HandedLaunch> handedLaunch;
+    // Set by the battle screen as the player leaves a finished battle.
+    ClosingWay closingWay;
 };
 
 // The report every handler gives for an unexpected failure.

@@ -11,6 +11,7 @@ void Form3::showEndPanel(const std::string& caption)
 {
     Picture5.visible = true;
     Label4.caption = caption;
+    feedback.endPanelShown();
 }
 
 AfterBattle screenAfterBattle(const Battle& b)
@@ -33,6 +34,7 @@ void Form3::Command7_Click()
     }
     // 2
     writeEndRecord({battle.SoundOff, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0)});
+    program().closingWay = feedback.closingWay();
     // 3: the game screen stays loaded behind the screens that close the battle. A battle
     // that has none of them (neither leader machine fell) goes back to the main menu
     // rather than leave the player before a stopped battle.

@@ -145,7 +145,7 @@ void Form3::Command8_Click()
 
 void Form3::Command9_Click()
 {
-    if (Timer1.enabled) openFilePanel("*.sav", false, true, false, false, false);
+    if (Timer1.enabled || feedback.loadsOverEndPanel()) openFilePanel("*.sav", false, true, false, false, false);
 }
 
 void Form3::Command10_Click()
@@ -166,7 +166,8 @@ void Form3::Command14_Click()
         return;
     }
     Sandl.visible = false;
-    Timer1.enabled = true;
+    // Over an ended battle the battle stays stopped.
+    Timer1.enabled = !Picture5.visible;
     vkl();
 }
 
@@ -244,6 +245,7 @@ void Form3::Load_Click()
             Sandl.visible = false;
             choosingFirstMap = false;
             fileLoads += 1;
+            feedback.afterLoad(savedGame);
         }
         b.FogGrid.fill(FogHidden);
         rules.sdvig();

@@ -279,6 +279,7 @@ void Form3::layOut()
     LeftPult.move(0, 0, LeftColumnWidth, height);
     Pult.move(width - ConsoleWidth, 0, ConsoleWidth, 2700 + 14 * 405);
     editor.placeBeside(Pult.left);
+    feedback.layOut();
     SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - ConsoleWidth, MessageHeight);
     prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);
     Exitp.move(width / 2 - Exitp.width / 2, height / 2 - Exitp.height / 2);

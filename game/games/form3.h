@@ -14,6 +14,7 @@
 #include "../economy/weapons_panel.h"
 #include "editor_panel.h"
 #include "../shell/assistant.h"
+#include "../shell/feedback.h"
 
 namespace zorgant {
 
@@ -146,6 +147,10 @@ public:
     MachinePanel machines{*this};
     WeaponsPanel weapons{*this};
 
+    // What the screen tells the player above the game's own screens (off under
+    // "Классическое управление").
+    Feedback feedback{*this};
+
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;
     std::array<std::unique_ptr<SoundPlayer>, 16> strelba, vzrivaetca;
@@ -242,7 +247,7 @@ public:
     void haltSound(Player which, int index = 0) override;
     void setSoundVolume(Player which, int index, int volume) override;
     SoundPlayer& player(Player which, int index = 0);
-    forms::Canvas& minimap() override { return *KARTA.canvas; }
+    forms::Canvas& minimap() override { return feedback.minimapForRules(); }
     forms::Canvas& statusPanel() override { return *Status.canvas; }
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
     bool filePanelShown() const override { return Sandl.visible; }

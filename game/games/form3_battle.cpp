@@ -11,6 +11,7 @@ void Form3::Timer1_Timer()
 {
     rules.Timer1_Timer();
     if (!ClassicControls) assistant.afterTick();
+    feedback.afterTick();
 }
 
 void Form3::sleept_Change() { timelbl.caption = std::to_string(sleept.value()); }

@@ -19,6 +19,7 @@ namespace {
 // Key codes of the physical keys (letters by their Latin key, whatever the layout).
 enum KeyCode {
     KeyEscape = 27,
+    KeySpace = 32,
     KeyLeft = 37,
     KeyUp = 38,
     KeyRight = 39,
@@ -103,6 +104,8 @@ const HotKey HotKeys[] = {
     {KeyF5, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, [](Form3& f) { f.Command11_Click(); }},
     {KeyF6, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, toggleSound},
     {KeyF7, Modifiers::ShiftAlone, always, [](Form3& f) { f.switchConsole(); }},
+    // Above the rules: the view to the place of the last loss or hit.
+    {KeySpace, Modifiers::Any, [](const Form3& f) { return !f.ClassicControls && consoleOff(f); }, [](Form3& f) { f.feedback.goToLastAlert(); }},
 };
 
 // The four phrases of the console and what each does when it is typed in full.

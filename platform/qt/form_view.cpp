@@ -870,7 +870,7 @@ void FormWindow::syncControl(Binding& b)
             auto& m = static_cast<forms::FileListBox&>(c);
             auto* list = static_cast<QListWidget*>(w);
             QStringList names;
-            for (const std::string& f : m.files()) names << QString::fromStdString(f);
+            for (std::size_t i = 0; i < m.files().size(); ++i) names << QString::fromStdString(m.entry(i));
             QStringList current;
             for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
             if (current != names) {

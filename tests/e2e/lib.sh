@@ -19,10 +19,22 @@ trap cleanup EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# The program starts with "Классическое управление" ticked, so that the screens are the
+# game's own; a test of what the screen tells the player above them sets classic=0.
+classic=1
+# Byte 18 of the launch record holds the setting; the menu gives the other fields their
+# defaults when they read 0.
+tick_classic_controls() {
+  local record="$play_dir/file.bin"
+  [ -f "$record" ] || head -c 17 /dev/zero > "$record"
+  printf '\001' | dd of="$record" bs=1 seek=17 conv=notrunc status=none
+}
+
 # Copies the game folder and starts the program in it (as the player would), with the
 # command line given; what it writes goes to stdout.log and stderr.log in its folder.
 start_game() {
   cp -r "$ZORGANT_GAME_DIR"/. "$play_dir"/
+  [ "$classic" = 1 ] && tick_classic_controls
   (cd "$play_dir" && exec ./Зоргант "$@" >"$play_dir/stdout.log" 2>"$play_dir/stderr.log") &
   game_pid=$!
 }
@@ -65,6 +77,18 @@ click_at() {
 shoot() {
   sleep 0.3
   import -window root "$shots/$1.png"
+}
+
+# Photographs the screen until the check passes (about ten seconds at most: a loaded
+# machine paints late); the last photograph stays.
+shoot_until() {
+  local name=$1
+  shift
+  for _ in $(seq 25); do
+    shoot "$name"
+    "$@" && return 0
+  done
+  return 1
 }
 
 # The colour of a pixel of a screenshot as "R,G,B".

@@ -4,6 +4,7 @@
 # panel, which lists the shipped map; "Загрузить" loads it. A named pipe in place of the
 # launch record does not keep the menu from coming up.
 . "$(dirname "$0")/lib.sh"
+classic=0  # a fresh folder: no launch record before the first launch
 
 start_game
 menu=$(wait_window 800x600)
@@ -17,7 +18,7 @@ click_at "$menu" 399 396   # "Настройки"
 shoot settings
 [ "$(pixel settings $((mx + 212 + 370)) $((my + 184 + 20)))" = "64,64,64" ] || fail "the settings panel is not shown"
 
-click_at "$menu" 492 458   # "ОК" closes the panel
+click_at "$menu" 492 468   # "ОК" closes the panel
 click_at "$menu" 399 276   # "Одиночная игра"
 
 battle=$(wait_window 1280x1024)

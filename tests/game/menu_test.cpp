@@ -45,6 +45,10 @@ TEST_F(Menu, FirstStartInAnEmptyFolderShowsTheDefaults)
     EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm1);
     menu().Command5.click();
     EXPECT_TRUE(menu().Picture1.visible);
+    // 50 ms: the named step "×1", or the game's own bar under "Классическое управление".
+    EXPECT_EQ(menu().Hspeed.value(), speedStepOf(50));
+    EXPECT_EQ(menu().speedReadout.caption, "×1");
+    menu().Klassika.setValue(1);
     EXPECT_EQ(menu().Hspeed.value(), -50);
     EXPECT_EQ(menu().gromkostmusic.value(), -600);
     EXPECT_EQ(menu().gromkostzvukov.value(), -600);
@@ -154,6 +158,7 @@ TEST_F(Menu, LoudestVolumeAndNoAbsorptionAreWrittenAsZeroAndComeBackAsDefaults)
 {
     start();
     menu().Command5.click();
+    menu().Klassika.setValue(1);  // the game's own bar of milliseconds
     menu().gromkostmusic.setValue(0);
     menu().Kofpogl.setValue(0);
     menu().Hspeed.setValue(-1);
@@ -205,6 +210,7 @@ TEST_F(Menu, AFolderInPlaceOfItsFilesLeavesTheMenuWorking)
         Form1& m = p.program.screen<Form1>();
         EXPECT_TRUE(m.visible) << file;
         m.Command5.click();
+        m.Klassika.setValue(1);  // the game's own bar of milliseconds
         EXPECT_EQ(m.Hspeed.value(), -50) << file;
         p.program.globals.DialogCode = 0;
         m.Onegame.click();

@@ -556,6 +556,12 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
         EXPECT_TRUE(b.UnitTable[0].HP >= 1 && b.UnitTable[0].HP <= 800) << b.UnitTable[0].HP;
         EXPECT_EQ(Battle::cellOf(b.UnitTable[0].X), 14);
         EXPECT_EQ(Battle::cellOf(b.UnitTable[0].Y), 8);
+        if (options.assist) {
+            // Above the rules, "Миссия выполнена" with the next briefing holds the battle.
+            EXPECT_TRUE(sim.screen().feedback.missionDone.visible) << faction;
+            EXPECT_FALSE(sim.screen().Timer1.enabled) << faction;
+            sim.screen().feedback.missionDoneOk.click();
+        }
         EXPECT_TRUE(sim.screen().Timer1.enabled);
         EXPECT_FALSE(sim.screen().Picture5.visible);
         const nlohmann::ordered_json dump = sim.dump();
