@@ -37,4 +37,18 @@ wait_until "no progress lines were printed" darker_than install-done "$before"
 [ "$(ls "$game/pictures" | wc -l)" = "$(ls "$dist/pictures" | wc -l)" ] || fail "not every picture was copied"
 for state in file.bin name.txt konec.bin data.bin; do [ ! -e "$game/$state" ] || fail "$state is still in the copy"; done
 [ -f "$dist/file.bin" ] || fail "the installer removed a file from the folder it copied"
+
+# A logout, `kill` or Ctrl+C ends the installer cleanly, as closing its window does.
+kill "$game_pid"
+wait "$game_pid" || true
+for signal in TERM INT HUP; do
+  (cd "$dist" && exec ./Install >"$root/install.log" 2>&1) &
+  game_pid=$!
+  wait_window 647x238 >/dev/null
+  kill -s "$signal" "$game_pid"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" = 0 ] || fail "SIG$signal ended the installer with status $status"
+done
 echo "install end-to-end: passed"
