@@ -79,9 +79,7 @@ find_limbus_window 399x95 1 >/dev/null || fail "the password window closed on a 
 for _ in 1 2 3; do
   retype "$password" 150 64 "Кабачок"
   click_at "$password" 351 64
-  # The password's hash takes its time on a busy machine: a try is given up only when the
-  # editor has not come in half a minute (the keys typed were lost).
-  editor=$(find_limbus_window 532x459 300) && break
+  editor=$(find_limbus_window 532x459 30) && break
 done
 [ -n "${editor:-}" ] || fail "the right password did not open the editor"
 shoot limbus-editor
