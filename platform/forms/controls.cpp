@@ -138,6 +138,12 @@ void DriveListBox::setDrive(const std::filesystem::path& d)
     if (onChange) onChange();
 }
 
+void DriveListBox::pick(const std::filesystem::path& d)
+{
+    drive_ = d;
+    if (onChange) onChange();
+}
+
 void DirListBox::setPath(const std::filesystem::path& p)
 {
     std::error_code ec;

@@ -220,6 +220,9 @@ public:
     const std::filesystem::path& drive() const { return drive_; }
     // Choosing another drive raises the change event.
     void setDrive(const std::filesystem::path& d);
+    // The player picks a drive in the list: the change event comes also when it is the
+    // drive already chosen (picking it again is how a refused place is left).
+    void pick(const std::filesystem::path& d);
     Color foreColor = colors::Black;
     Color backColor = colors::White;
     Font font;

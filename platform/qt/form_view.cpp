@@ -499,7 +499,7 @@ QWidget* FormWindow::create(Control& c)
             connect(combo, &QComboBox::activated, this, [this, model](int row) {
                 if (!form_ || row < 0 || row >= static_cast<int>(model->drives.size())) return;
                 const std::filesystem::path chosen = model->drives[static_cast<std::size_t>(row)];
-                views_.dispatch([model, chosen] { model->setDrive(chosen); });
+                views_.dispatch([model, chosen] { model->pick(chosen); });
             });
             w = combo;
             break;
