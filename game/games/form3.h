@@ -13,6 +13,7 @@
 #include "../economy/machine_panel.h"
 #include "../economy/weapons_panel.h"
 #include "editor_panel.h"
+#include "map_preview.h"
 
 namespace zorgant {
 
@@ -94,6 +95,7 @@ public:
     forms::PictureBox Podtdelpic{*this, "Podtdelpic"};
     forms::Label Label10{*this, "Label10"};
     forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};
+    MapPreview preview{*this};
 
     // The end-of-battle panel.
     forms::PictureBox Picture5{*this, "Picture5"};
