@@ -164,6 +164,7 @@ void Form3::layOutSidePanels()
 void Form3::layOutPopups()
 {
     panel(Hist, 9000, 6000);
+    Hist.picture = pictures::holderBase("istoria");
     label(HistText, Hist, 400, 350, 8200, 4650,
           "Планета Зоргант. Люди добывали здесь металлы и Вещество Х11, строили заводы и крепости, "
           "а потом ушли, оставив всё машинам. Две мыслящие машины, два ЗОТа, очнулись на разных краях "

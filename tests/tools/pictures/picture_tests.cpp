@@ -94,7 +94,7 @@ enum class Background { Opaque, ClearCorners, Fog, Cursor };
 
 Background backgroundOf(std::string_view holder)
 {
-    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec", "menufon"})
+    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec", "menufon", "istoria"})
         if (holder == opaque) return Background::Opaque;
     if (holder == "zonavid") return Background::Fog;
     if (holder == "cursor") return Background::Cursor;

@@ -100,6 +100,7 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("kur", drawOrderMarker);
         single("title", drawTitle);
         single("menufon", drawMenuBackground);
+        single("istoria", drawStoryPanel);
         single("cursor", drawCursor);
         single("Form6", drawLaunchSky);
         t["korpic"] = drawShip;
