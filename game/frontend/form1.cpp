@@ -81,6 +81,8 @@ void Form1::layOut()
     backColor = forms::colors::Black;
     mouseIcon = pictures::holderBase("cursor");
 
+    Background.move(0, 0, px(800), px(600));
+    Background.picture = pictures::holderBase("menufon");
     Image1.move(px(297), px(56), px(200), px(150));
     Image1.picture = pictures::holderBase("title");
 

@@ -15,7 +15,8 @@ class Form1 : public forms::Form {
 public:
     Form1(forms::Application& app);
 
-    // Title picture and the six menu buttons.
+    // The picture behind the menu, the title picture and the six menu buttons.
+    forms::Image Background{*this, "Background"};
     forms::Image Image1{*this, "Image1"};
     forms::CommandButton Command1{*this, "Command1"};
     forms::CommandButton Onegame{*this, "Onegame"};

@@ -155,7 +155,11 @@ void Form3::Command10_Click()
 
 void Form3::Saveorload_Click() { openFilePanel("*.map", true, true, true, true, true); }
 
-void Form3::File1_Click() { filenam.setText(File1.fileName()); }
+void Form3::File1_Click()
+{
+    filenam.setText(File1.fileName());
+    if (File1.pattern() == "*.map") preview.show(File1.fileName(), Sandl);
+}
 
 void Form3::Command14_Click()
 {

@@ -15,6 +15,7 @@
 #include "editor_panel.h"
 #include "../shell/assistant.h"
 #include "../shell/feedback.h"
+#include "map_preview.h"
 
 namespace zorgant {
 
@@ -96,6 +97,7 @@ public:
     forms::PictureBox Podtdelpic{*this, "Podtdelpic"};
     forms::Label Label10{*this, "Label10"};
     forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};
+    MapPreview preview{*this};
 
     // The end-of-battle panel.
     forms::PictureBox Picture5{*this, "Picture5"};
