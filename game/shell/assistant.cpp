@@ -76,11 +76,11 @@ void Assistant::send(const std::vector<int>& rows, Cell at)
     b.ClickFlag = clickFlag;
     screen_.SOOBSHlbl.caption = caption;
     b.kur = marker;
-    if (journal) {
-        std::string line = "send " + std::to_string(at.x) + " " + std::to_string(at.y);
-        for (const int r : rows) line += " " + std::to_string(r);
-        journal->push_back(line);
-    }
+    if (!journal && !onOrder) return;
+    std::string line = "send " + std::to_string(at.x) + " " + std::to_string(at.y);
+    for (const int r : rows) line += " " + std::to_string(r);
+    if (journal) journal->push_back(line);
+    if (onOrder) onOrder(line);
 }
 
 void Assistant::rightClick(double cx, double cy)

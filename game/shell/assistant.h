@@ -7,6 +7,7 @@
 // names, so the rules, the tables' meaning, saves and the opponent are untouched. The
 // setting "Классическое управление" switches it off.
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // While set, every order the assistant gives is added as a script line
     // ("send X Y ROW..."), for a log that replays the battle.
     std::vector<std::string>* journal = nullptr;
+    // Told every order the assistant gives, as the same script line: the running game's
+    // replay keeps them among the player's inputs.
+    std::function<void(const std::string&)> onOrder;
 
 private:
     struct Member {

@@ -59,16 +59,30 @@ GameRecording::GameRecording(Form3& screen) : screen_(screen), tick_(screen.Time
 {
     screen_.Timer1.onTimer = [this] {
         followBattle();
+        inTick_ = true;
         if (tick_) tick_();
+        inTick_ = false;
         if (recorder_) recorder_->ticked();
+        // The assistant's orders of this tick were given after its rules ran: they come
+        // before the next one.
+        for (const std::string& order : ordersOfTick_) record(order);
+        ordersOfTick_.clear();
     };
     screen_.onInput = [this](const forms::Form::Input& in) { input(in); };
+    screen_.assistant.onOrder = [this](const std::string& order) {
+        if (inTick_) {
+            ordersOfTick_.push_back(order);
+        } else {
+            record(order);
+        }
+    };
 }
 
 GameRecording::~GameRecording()
 {
     screen_.Timer1.onTimer = tick_;
     screen_.onInput = nullptr;
+    screen_.assistant.onOrder = nullptr;
     end();
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "../../platform/forms/form.h"
@@ -60,6 +61,8 @@ private:
     std::function<void()> tick_;
     std::ofstream file_;
     std::optional<BattleRecorder> recorder_;
+    bool inTick_ = false;                     // the battle's tick is running
+    std::vector<std::string> ordersOfTick_;   // the assistant's orders given in it
     Start recorded_;
     int pressed_ = 0;
     forms::MouseButton button_ = forms::MouseButton::Left;

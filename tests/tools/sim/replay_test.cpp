@@ -273,6 +273,62 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
     EXPECT_EQ(replayed->dump(), endState);
 }
 
+// With the assistant at work the replay keeps its orders among the player's: the leader is
+// sent round the construction centre, and the replay (played without the assistant) ends
+// where the battle did.
+TEST_F(Replays, TheAssistantsOrdersAreRecordedAndReplayWithoutIt)
+{
+    Options o;
+    o.load = "base.map";
+    o.assist = true;
+    Simulator sim(o);
+    Form3& f = sim.screen();
+    ASSERT_FALSE(f.ClassicControls);
+    const Battle& b = f.battle;
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n && f.Timer1.enabled; ++i) f.Timer1.onTimer();
+    };
+    const auto element = [&](int x, int y) {
+        const int e = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
+        EXPECT_NE(e, 0) << x << " " << y;
+        return e;
+    };
+    nlohmann::ordered_json endState;
+    {
+        GameRecording recording(f);
+        ticks(3);
+        const int leader = element(22, 24);
+        recording.mapPress(leader, forms::MouseButton::Left);
+        f.ta_MouseDown(leader, forms::MouseButton::Left, 0, 0, 0);
+        recording.mapRelease(leader);
+        f.ta_DragDrop(leader);
+        ticks(2);
+        // Beyond the centre (cells 30..32, 30..31): the rules' straight way runs into it.
+        const int target = element(34, 31);
+        recording.mapPress(target, forms::MouseButton::Right);
+        f.ta_MouseDown(target, forms::MouseButton::Right, 0, 0, 0);
+        recording.mapRelease(target);
+        f.ta_MouseUp(target, forms::MouseButton::Right, 0, 0, 0);
+        ticks(1500);
+        endState = sim.dump();
+    }
+    EXPECT_EQ(Battle::cellOf(b.UnitTable[0].X), 34);
+    EXPECT_EQ(Battle::cellOf(b.UnitTable[0].Y), 31);
+    const auto replays = std::filesystem::directory_iterator(ReplayFolder);
+    const std::filesystem::path file = begin(replays)->path();
+    const Replay replay = readReplayFile(file.string());
+    int sends = 0;
+    for (const ReplayInput& in : replay.inputs) sends += in.line.rfind("send ", 0) == 0;
+    EXPECT_GE(sends, 2) << "the route's legs are the assistant's orders";
+    const std::unique_ptr<Simulator> replayed = this->replay(file.string());
+    EXPECT_TRUE(replayed->screen().ClassicControls);
+    // The message line differs: the alerts above the rules told of a hit in the battle.
+    nlohmann::ordered_json replayedState = replayed->dump();
+    replayedState.erase("message");
+    endState.erase("message");
+    EXPECT_EQ(replayedState, endState);
+}
+
 // A campaign mission is recorded from its story panel: the click that starts the battle
 // is the replay's first input, and the replay starts the campaign as the menu does.
 TEST(GameRecording, ACampaignMissionIsRecordedFromItsStoryPanel)
