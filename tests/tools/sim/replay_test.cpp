@@ -69,6 +69,20 @@ std::string readText(const std::string& file)
 
 void writeText(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
+// Ticks of the battle as its timer gives them (the recording's among them).
+void runTicks(Form3& f, int n)
+{
+    for (int i = 0; i < n && f.Timer1.enabled; ++i) f.Timer1.onTimer();
+}
+
+// The pool element the view shows on a cell.
+int shownElement(const Battle& b, int x, int y)
+{
+    const int e = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
+    EXPECT_NE(e, 0) << x << " " << y;
+    return e;
+}
+
 struct Replays : ::testing::Test {
     testing::TempFolder folder;
     Options options;
@@ -215,14 +229,8 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
     Simulator sim(o);
     Form3& f = sim.screen();
     const Battle& b = f.battle;
-    const auto ticks = [&](int n) {
-        for (int i = 0; i < n && f.Timer1.enabled; ++i) f.Timer1.onTimer();
-    };
-    const auto element = [&](int x, int y) {
-        const int e = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
-        EXPECT_NE(e, 0) << x << " " << y;
-        return e;
-    };
+    const auto ticks = [&](int n) { runTicks(f, n); };
+    const auto element = [&](int x, int y) { return shownElement(b, x, y); };
     using Input = forms::Form::Input;
     nlohmann::ordered_json endState;
     std::uint64_t endHash = 0;
@@ -285,14 +293,8 @@ TEST_F(Replays, TheAssistantsOrdersAreRecordedAndReplayWithoutIt)
     Form3& f = sim.screen();
     ASSERT_FALSE(f.ClassicControls);
     const Battle& b = f.battle;
-    const auto ticks = [&](int n) {
-        for (int i = 0; i < n && f.Timer1.enabled; ++i) f.Timer1.onTimer();
-    };
-    const auto element = [&](int x, int y) {
-        const int e = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
-        EXPECT_NE(e, 0) << x << " " << y;
-        return e;
-    };
+    const auto ticks = [&](int n) { runTicks(f, n); };
+    const auto element = [&](int x, int y) { return shownElement(b, x, y); };
     nlohmann::ordered_json endState;
     {
         GameRecording recording(f);
