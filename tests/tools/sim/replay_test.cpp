@@ -276,12 +276,15 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
     }
     std::vector<std::filesystem::path> replays;
     for (const auto& entry : std::filesystem::directory_iterator(ReplayFolder)) replays.push_back(entry.path());
-    // The first battle's name has no number ("-" sorts before "."): it goes first.
-    std::sort(replays.begin(), replays.end(), [](const auto& a, const auto& b) { return a.string().size() < b.string().size(); });
+    // The battle after the load is the one ten ticks long. On a busy machine the load may
+    // come a second later than the start, so its name is numbered only when both began
+    // within one second; either way neither file overwrites the other.
     ASSERT_EQ(replays.size(), 2u);
-    EXPECT_NE(replays[0].filename().string().find("_base.replay"), std::string::npos) << replays[0];
-    EXPECT_NE(replays[1].filename().string().find("_base-2.replay"), std::string::npos) << replays[1];
+    if (readReplayFile(replays[0].string()).checks.back().tick == 10) std::swap(replays[0], replays[1]);
     EXPECT_EQ(readReplayFile(replays[1].string()).checks.back().tick, 10);
+    EXPECT_TRUE(replays[0].filename().string().ends_with("_base.replay")) << replays[0];
+    const std::string second = replays[1].filename().string();
+    EXPECT_TRUE(second.ends_with("_base.replay") || second.ends_with("_base-2.replay")) << second;
     const Replay replay = readReplayFile(replays[0].string());
     std::vector<std::string> lines;
     for (const ReplayInput& in : replay.inputs) lines.push_back(std::to_string(in.tick) + " " + in.line);
