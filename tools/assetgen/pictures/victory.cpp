@@ -258,24 +258,28 @@ void watchers(QPainter& p, int phase, Watchers who)
     const QColor body(8, 4, 6), rim(230, 90, 40);
     const double pulse = 0.6 + 0.4 * std::sin(phase * 2.1);
     const Post posts[] = {{{600, 452}, 88}, {{676, 456}, 104}, {{760, 450}, 80}};
-    int i = 0;
-    for (const Post& post : posts) {
-        if (who == Watchers::Spiders) {
+    if (who == Watchers::Spiders) {
+        int i = 0;
+        for (const Post& post : posts) {
             rimLit(p, spiderProfile(post.ground, post.size, i == 1 ? 0.3 : 0.7, true), body, rim, TowardsFire, 1.0);
             glow(p, spiderEye(post.ground, post.size, true), 7, SignalRed, pulse);
-        } else {
-            const double size = post.size * 1.15;
-            rimLit(p, tankProfile(post.ground, size, true), body, rim, TowardsFire, 1.0);
-            p.save();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(22, 12, 12));
-            p.drawPath(tankWheels(post.ground, size, true));
-            p.restore();
-            const QPointF lamp = tankLamp(post.ground, size, true);
-            searchlight(p, lamp, Wreck + QPointF(40 - i * 30, -20), 0.07 + 0.03 * pulse);
-            glow(p, lamp, 6, QColor(255, 236, 190), 0.9);
+            ++i;
         }
-        ++i;
+        return;
+    }
+    // The beams first, so that the tanks in front stand black against them.
+    constexpr double Larger = 1.15;
+    for (int i = 0; i < 3; ++i)
+        searchlight(p, tankLamp(posts[i].ground, posts[i].size * Larger, true), Wreck + QPointF(40 - i * 30, -20), 0.07 + 0.03 * pulse);
+    for (const Post& post : posts) {
+        const double size = post.size * Larger;
+        rimLit(p, tankProfile(post.ground, size, true), body, rim, TowardsFire, 1.0);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(22, 12, 12));
+        p.drawPath(tankWheels(post.ground, size, true));
+        p.restore();
+        glow(p, tankLamp(post.ground, size, true), 6, QColor(255, 236, 190), 0.9);
     }
 }
 
