@@ -17,6 +17,10 @@ const forms::Color PanelGrey{64, 64, 64};
 const forms::Color PanelText{0, 255, 0};
 
 const forms::Font MenuFont{"Impact", 24, true};
+// The menu's buttons are plates of the night sky's dark teal, lettered in the pale green
+// of the planet's lit rim, so that they belong to the picture behind them.
+const forms::Color MenuFace{24, 44, 50};
+const forms::Color MenuText{196, 240, 196};
 const forms::Font PanelFont{"MS Sans Serif", 8.25, false};
 
 const char* const FactionNames[] = {"Танки", "Пауки"};
@@ -95,6 +99,8 @@ void Form1::layOut()
         button->move(px(275), px(y), px(248), px(41));
         button->caption = caption;
         button->font = MenuFont;
+        button->backColor = MenuFace;
+        button->foreColor = MenuText;
         y += 40;
     }
 

@@ -4,12 +4,27 @@
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
 #include "form7.h"
+#include "launch_record.h"
 
 namespace zorgant {
 
 namespace {
 
 constexpr double px(double pixels) { return pixels * UnitsPerPixel; }
+
+// The slides show the player's own leader machine fallen before the other faction: the
+// player of tanks (faction 0) sees spiders, the player of spiders tanks. The slideshow
+// reports no file but its music's, so a launch record it cannot read leaves the first set.
+forms::PictureId firstSlide()
+{
+    std::int16_t faction = 0;
+    std::error_code missing;
+    try {
+        if (std::filesystem::exists(LaunchRecordFile, missing)) faction = readLaunchRecord().Faction;
+    } catch (const GameError&) {
+    }
+    return pictures::holderBase(faction == 1 ? "porazheniepauk" : "porazhenie");
+}
 
 }  // namespace
 
@@ -28,6 +43,8 @@ Form9::Form9(forms::Application& app) : ClosingScreen(app, "Form9", 798, 598, fo
 
 void Form9::Form_Load()
 {
+    const forms::PictureId first = firstSlide();
+    for (int i = 0; i < 4; ++i) Image1[i].picture = static_cast<forms::PictureId>(first + i);
     showWayOn();
     try {
         startMusic(DefeatMusic);

@@ -3,6 +3,7 @@
 // fog overlays; the minimap paints one column in ten per tick.
 #include "../state/rules.h"
 #include "battle_pictures.h"
+#include "ground_picture.h"
 
 namespace zorgant {
 
@@ -51,7 +52,7 @@ void Rules::trava_ris()
 {
     forDrawnWindow(b, [this](int c, int r) {
         if (b.FogGrid(c, r) >= FogHidden) return;
-        placeSprite(takeSprite(), double(CellSize) * c, double(CellSize) * r, holder("Trava")[b.TerrainGrid(c, r)]);
+        placeSprite(takeSprite(), double(CellSize) * c, double(CellSize) * r, groundPicture(b.TerrainGrid(c, r), c, r));
         const int item = b.GroundItemGrid[ItemCode](c, r);
         // The UFO's own gun has no picture of its own on the ground.
         if (item == 0 || item == WeaponBuiltIn) return;

@@ -96,6 +96,12 @@ inline constexpr std::array Holders{
     Holder{"menufon", 1, false, 12000, 9000},
     // The picture of the story panel at the campaign's start.
     Holder{"istoria", 1, false, 9000, 6000},
+    // The defeat slides of the player of spiders, who falls before tanks ("porazhenie"
+    // are the player of tanks', before spiders).
+    Holder{"porazheniepauk", 4, true, 11970, 8970},
+    // More pictures of the aluminium deposit and of the floor, for the cells of a field
+    // of them to differ (the terrain's own picture is the first variant).
+    Holder{"Travaal", 4, true, Cell, Cell}, Holder{"Travapol", 3, true, Cell, Cell},
 };
 
 inline constexpr int holderIndex(std::string_view name)

@@ -168,6 +168,23 @@ TEST_F(Endings, TheDefeatSlidesTurnOneTwoZeroAndTheLastOnlyOpensTheShow)
     EXPECT_EQ(slides.Timer1.interval, 250);
 }
 
+TEST_F(Endings, TheDefeatSlidesShowTheOtherFactionOverThePlayersWreck)
+{
+    // faction: the player's; the slides show the opponent's machines.
+    const std::pair<int, const char*> factions[] = {{0, "porazhenie"}, {1, "porazheniepauk"}};
+    for (const auto& [faction, set] : factions) {
+        setFaction(faction);
+        Form9& slides = show<Form9>();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(slides.Image1[i].picture, pictures::holderBase(set) + i) << faction << ", slide " << i;
+        slides.unload();
+        t.program.collectUnloaded();
+    }
+    // Without a launch record the slideshow still runs, with the first set.
+    std::filesystem::remove(LaunchRecordFile);
+    EXPECT_EQ(show<Form9>().Image1[0].picture, pictures::holderBase("porazhenie"));
+    EXPECT_FALSE(std::filesystem::exists(LaunchRecordFile));
+}
+
 TEST_F(Endings, TheVictoryScreenShowsThePlayersFaction)
 {
     const std::pair<int, bool> factions[] = {{0, false}, {1, true}};  // faction, spiders shown

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "game/render/battle_pictures.h"
+#include "game/render/ground_picture.h"
 #include "platform/base/screen_units.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"
@@ -65,6 +67,38 @@ TEST_F(Drawing, TerrainThenItemsThenUnitsThenBuildingsAndFogAbove)
     EXPECT_EQ(pictureOf(unit), holder("herot")[b.UnitTable[unit].Dir]);
     // Fog 0 everywhere: every overlay element is hidden.
     for (int e = FirstFogSprite; e <= b.FogSpriteCount; ++e) EXPECT_FALSE(b.ta[e].visible) << e;
+}
+
+// A field of aluminium or of floor shows its variants spread over its cells; every other
+// ground keeps its own picture, and a code past the pictures stays the run-time error.
+TEST(GroundPictures, DepositsAndFloorsVaryByCellAndOtherGroundsKeepTheirPicture)
+{
+    for (int terrain = 0; terrain < holder("Trava").count; ++terrain) {
+        if (terrain == TerrainAluminium || terrain == TerrainFloor) continue;
+        for (const auto& [x, y] : {std::pair{0, 0}, {17, 42}, {LastCell, LastCell}})
+            EXPECT_EQ(groundPicture(terrain, x, y), holder("Trava")[terrain]) << terrain;
+    }
+    const std::pair<int, PictureHolder> varied[] = {{TerrainAluminium, holder("Travaal")}, {TerrainFloor, holder("Travapol")}};
+    for (const auto& [terrain, others] : varied) {
+        SCOPED_TRACE(terrain);
+        std::set<forms::PictureId> used;
+        int sameAsLeft = 0, pairs = 0;
+        for (int x = 30; x < 42; ++x)
+            for (int y = 60; y < 72; ++y) {
+                const forms::PictureId picture = groundPicture(terrain, x, y);
+                used.insert(picture);
+                EXPECT_EQ(groundPicture(terrain, x, y), picture);
+                if (x > 30) {
+                    sameAsLeft += groundPicture(terrain, x - 1, y) == picture;
+                    ++pairs;
+                }
+            }
+        std::set<forms::PictureId> all = {holder("Trava")[terrain]};
+        for (int e = 0; e < others.count; ++e) all.insert(others[e]);
+        EXPECT_EQ(used, all);
+        EXPECT_LT(sameAsLeft, pairs * 0.4);  // neighbours match by chance only, a quarter at most
+    }
+    EXPECT_THROW(groundPicture(holder("Trava").count, 5, 5), GameError);
 }
 
 TEST_F(Drawing, AHiddenCellShowsNothingButItsOverlay)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -86,6 +87,28 @@ Seam seamBetween(const QImage& first, const QImage& second, bool horizontal)
     return {across / length, inside / length};
 }
 
+// Mean luminance of a band of rows (the place of a caption over a picture).
+double meanLuminance(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2, ++n) sum += luminance(image.pixel(x, y));
+    return sum / n;
+}
+
+// Share of sampled pixels whose colours differ by more than `by` (0..255 per channel).
+double changedShare(const QImage& a, const QImage& b, int by)
+{
+    int changed = 0, n = 0;
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3, ++n) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 3 * by;
+        }
+    return double(changed) / n;
+}
+
 // The facing order of the tank's one-picture holders.
 const char* const TankAtRest[8] = {"Image1", "Image6", "Image4", "Image7", "Image2", "Image8", "Image3", "Image5"};
 const char* const TankFiring[8] = {"up1", "rtup1", "rt1", "rtdn1", "dn1", "ltdn1", "lt1", "ltup1"};
@@ -94,7 +117,7 @@ enum class Background { Opaque, ClearCorners, Fog, Cursor };
 
 Background backgroundOf(std::string_view holder)
 {
-    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec", "menufon", "istoria"})
+    for (std::string_view opaque : {"Trava", "Travaal", "Travapol", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "porazheniepauk", "konec", "menufon", "istoria"})
         if (holder == opaque) return Background::Opaque;
     if (holder == "zonavid") return Background::Fog;
     if (holder == "cursor") return Background::Cursor;
@@ -148,17 +171,53 @@ TEST(PictureFiles, DrawingIsRepeatable)
     }
 }
 
+using Ground = std::pair<const char*, int>;  // holder, element
+
 TEST(PictureGround, NaturalGroundsMeetEveryOtherWithoutSeams)
 {
-    std::vector<int> natural = {0, 1, 2, 3, 4, 5};
-    for (int code = 14; code <= 26; ++code) natural.push_back(code);
-    for (int left : natural)
-        for (int right : natural)
+    std::vector<Ground> natural;
+    for (int code : {0, 1, 2, 3, 4, 5}) natural.emplace_back("Trava", code);
+    for (int code = 14; code <= 26; ++code) natural.emplace_back("Trava", code);
+    for (int e = 0; e < pics::Holders[std::size_t(pics::holderIndex("Travaal"))].count; ++e) natural.emplace_back("Travaal", e);
+    for (const auto& [leftHolder, left] : natural)
+        for (const auto& [rightHolder, right] : natural)
             for (bool horizontal : {true, false}) {
-                const Seam seam = seamBetween(picture("Trava", left), picture("Trava", right), horizontal);
+                const Seam seam = seamBetween(picture(leftHolder, left), picture(rightHolder, right), horizontal);
                 EXPECT_LE(seam.across, 1.5 * seam.inside + 2.0)
-                    << left << (horizontal ? " beside " : " above ") << right;
+                    << leftHolder << left << (horizontal ? " beside " : " above ") << rightHolder << right;
             }
+}
+
+// A deposit or a floor spread over many cells shows its variants side by side: they join
+// without a seam and each differs from the others.
+TEST(PictureGround, DepositAndFloorVariantsJoinAndDiffer)
+{
+    struct Varied {
+        Ground own;
+        const char* others;
+        double differ;  // the least share of the picture where two variants differ
+    };
+    // The ore lies in other heaps; a floor keeps its plates and wears them differently, so
+    // that a road still reads as one deck.
+    const Varied grounds[] = {{{"Trava", 19}, "Travaal", 0.05}, {{"Trava", 6}, "Travapol", 0.005}};
+    for (const auto& [own, others, differ] : grounds) {
+        std::vector<const QImage*> variants = {&picture(own.first, own.second)};
+        for (int e = 0; e < pics::Holders[std::size_t(pics::holderIndex(others))].count; ++e) variants.push_back(&picture(others, e));
+        for (std::size_t a = 0; a < variants.size(); ++a)
+            for (std::size_t b = 0; b < variants.size(); ++b) {
+                if (a != b) {
+                    EXPECT_GT(changedShare(*variants[a], *variants[b], 12), differ) << others << " " << a << " and " << b;
+                }
+                // The floor's plates end in a joint at the border: a variant meets another
+                // as the first picture meets itself.
+                for (bool horizontal : {true, false}) {
+                    const Seam seam = seamBetween(*variants[a], *variants[b], horizontal);
+                    const double alike = seamBetween(*variants[0], *variants[0], horizontal).across;
+                    EXPECT_LE(seam.across, std::max(1.5 * seam.inside, alike) + 2.0)
+                        << others << " " << a << (horizontal ? " beside " : " above ") << b;
+                }
+            }
+    }
 }
 
 TEST(PictureGround, GrassVariantsDifferButStayQuiet)
@@ -444,28 +503,6 @@ TEST(PictureInterface, FramesMarkersAndPanels)
     EXPECT_NE(picture("Risor", 0), picture("Risor", 1));
 }
 
-// Mean luminance of a band of rows (the place of a caption over a picture).
-double meanLuminance(const QImage& image, const QRect& area)
-{
-    double sum = 0;
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-        for (int x = area.left(); x <= area.right(); x += 2, ++n) sum += luminance(image.pixel(x, y));
-    return sum / n;
-}
-
-// Share of sampled pixels whose colours differ by more than `by` (0..255 per channel).
-double changedShare(const QImage& a, const QImage& b, int by)
-{
-    int changed = 0, n = 0;
-    for (int y = 0; y < a.height(); y += 3)
-        for (int x = 0; x < a.width(); x += 3, ++n) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 3 * by;
-        }
-    return double(changed) / n;
-}
-
 TEST(PictureInterface, TheMenuBackgroundLeavesTheMenuBlackAtItsCornersAndBehindTheButtons)
 {
     const QImage menu = zorgant::assetgen::drawPicture(pics::Holders[pics::holderIndex("menufon")], 0);
@@ -511,18 +548,32 @@ TEST(PictureEndings, VictoryShowsTheFactionAndDefeatFlickersAfterItsBlast)
 {
     // Tanks and spiders stand on the same ridge, but they are not the same machines.
     EXPECT_GT(changedShare(picture("pobeda", 0), picture("pobeda", 1), 30), 0.03);
-    // The slides of the loop show one scene whose fire moves; the first slide, the blast,
-    // is far brighter than all of them.
-    double loopLight = 0;
-    for (int slide = 0; slide < 3; ++slide) {
-        const double share = changedShare(picture("porazhenie", slide), picture("porazhenie", (slide + 1) % 3), 30);
-        EXPECT_GT(share, 0.005) << slide;
-        EXPECT_LT(share, 0.25) << slide;
-        const QImage& image = picture("porazhenie", slide);
-        loopLight = std::max(loopLight, meanLuminance(image, image.rect()));
+    for (const char* set : {"porazhenie", "porazheniepauk"}) {
+        SCOPED_TRACE(set);
+        // The slides of the loop show one scene whose fire moves; the first slide, the
+        // blast, is far brighter than all of them.
+        double loopLight = 0;
+        for (int slide = 0; slide < 3; ++slide) {
+            const double share = changedShare(picture(set, slide), picture(set, (slide + 1) % 3), 30);
+            EXPECT_GT(share, 0.005) << slide;
+            EXPECT_LT(share, 0.25) << slide;
+            const QImage& image = picture(set, slide);
+            loopLight = std::max(loopLight, meanLuminance(image, image.rect()));
+        }
+        const QImage& blast = picture(set, 3);
+        EXPECT_GT(meanLuminance(blast, blast.rect()), 1.5 * loopLight);
     }
-    const QImage& blast = picture("porazhenie", 3);
-    EXPECT_GT(meanLuminance(blast, blast.rect()), 1.5 * loopLight);
+    // The two sets show the same fallen leader before other watchers: they differ on the
+    // right, where the watchers stand, and hardly round the wreck on the left.
+    for (int slide = 0; slide < 4; ++slide) {
+        const QImage& spiders = picture("porazhenie", slide);
+        const QImage& tanks = picture("porazheniepauk", slide);
+        const int w = spiders.width(), h = spiders.height();
+        const QRect watchers(w * 560 / 798, h * 380 / 598, w * 238 / 798, h * 90 / 598);
+        EXPECT_GT(changedShare(spiders.copy(watchers), tanks.copy(watchers), 30), 0.05) << slide;
+        const QRect wreck(0, h / 2, w * 2 / 5, h / 2);
+        EXPECT_LT(changedShare(spiders.copy(wreck), tanks.copy(wreck), 30), 0.02) << slide;
+    }
 }
 
 TEST(PictureEndings, TheEndPictureFadesIntoTheBlackScreen)

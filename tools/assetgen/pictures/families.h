@@ -8,6 +8,9 @@ namespace zorgant::assetgen {
 
 // Ground (terrain.cpp).
 QImage drawTerrain(const Frame& frame, int code);
+// The further pictures of the aluminium deposit and of the floor, that vary a field of them.
+QImage drawAluminiumVariant(const Frame& frame, int element);
+QImage drawFloorVariant(const Frame& frame, int element);
 QImage drawFog(const Frame& frame, int element);
 
 // Ground machines (vehicles.cpp).
@@ -69,7 +72,10 @@ QImage drawLaunchSky(const Frame& frame);
 QImage drawShip(const Frame& frame, int frameNo);
 QImage drawEndPicture(const Frame& frame);
 QImage drawVictory(const Frame& frame, int picture);  // 0 spiders, 1 tanks
-QImage drawDefeat(const Frame& frame, int slide);
+// The defeat slides: the player's fallen leader machine under the eyes of the opponent's
+// faction.
+enum class Watchers { Spiders, Tanks };
+QImage drawDefeat(const Frame& frame, int slide, Watchers who);
 // The icon of the game on the desktop (cutscenes.cpp).
 QImage drawIcon(const Frame& frame);
 

@@ -37,6 +37,8 @@ const std::unordered_map<std::string, Drawer>& drawers()
                 single(name + std::to_string(stage + 1), [draw, stage](const Frame& f) { return draw(f, stage); });
         };
         t["Trava"] = drawTerrain;
+        t["Travaal"] = drawAluminiumVariant;
+        t["Travapol"] = drawFloorVariant;
         t["zonavid"] = drawFog;
 
         // The tank's holders are one per facing, in the order the game named them.
@@ -105,7 +107,9 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("Form6", drawLaunchSky);
         t["korpic"] = drawShip;
         t["pobeda"] = drawVictory;
-        t["porazhenie"] = drawDefeat;
+        // The player of tanks falls before spiders, the player of spiders before tanks.
+        t["porazhenie"] = [](const Frame& f, int e) { return drawDefeat(f, e, Watchers::Spiders); };
+        t["porazheniepauk"] = [](const Frame& f, int e) { return drawDefeat(f, e, Watchers::Tanks); };
         single("konec", drawEndPicture);
         single("icon", drawIcon);
         return t;

@@ -235,6 +235,8 @@ QPainterPath leaderProfile(QPointF ground, double size, bool left)
     return placement(ground, size, left).map(shape);
 }
 
+QPointF tankLamp(QPointF ground, double size, bool left) { return placement(ground, size, left).map(QPointF(0.16, -0.37)); }
+
 QPointF leaderMastTop(QPointF ground, double size, bool left)
 {
     return placement(ground, size, left).map(QPointF(-0.45, -0.80));

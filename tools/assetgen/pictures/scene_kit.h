@@ -57,6 +57,8 @@ QPainterPath leaderWreckFins(QPointF ground, double size);
 // Where a machine's eyes or lamps are, for the glows the scene adds.
 QPointF spiderEye(QPointF ground, double size, bool left = false);
 QPointF leaderMastTop(QPointF ground, double size, bool left = false);
+// The searchlight on the tank's turret, beside its gun.
+QPointF tankLamp(QPointF ground, double size, bool left = false);
 
 // A column of smoke rising from `base` and leaning with the wind (`lean` units sideways
 // per unit up), lit on one side by `light`.

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "effects_kit.h"
 #include "families.h"
@@ -236,16 +237,63 @@ QImage deposit(const Frame& frame, int variant, const std::function<void(Relief&
     return image;
 }
 
-void aluminiumOre(Relief& r, Random& random)
+// A nugget of ore: a low pyramid of flat facets, each catching the light at its own angle,
+// so the metal glints like broken rock rather than swelling like a ball.
+void nugget(Relief& r, QPointF at, double size, const QColor& tone, Random& random)
 {
-    for (int i = 0; i < 13; ++i) {
-        const QPointF at = around(random, QPointF(50, 50), 26);
-        const double size = random.uniform(7, 13);
-        const QColor tone = scaled(Aluminium, random.uniform(0.75, 1.05));
-        r.mound(shardPath(at, size, size * random.uniform(0.6, 0.9), 0.35, random), Material{tone, 0.85},
-                Rise::dome(at, size * 1.1, Ground + 0.05, Ground + 0.3 + size * 0.03));
-        r.paint(circlePath(at + QPointF(size * 0.2, -size * 0.1), size * 0.25), withAlpha(QColor(120, 96, 80), 0.5));
+    const int corners = 5 + random.below(3);
+    const double turn = random.uniform(0, 2 * M_PI);
+    std::vector<QPointF> rim;
+    for (int i = 0; i < corners; ++i) {
+        const double a = turn + 2 * M_PI * i / corners + random.uniform(-0.3, 0.3), d = size * random.uniform(0.65, 1.0);
+        rim.push_back(at + QPointF(std::cos(a) * d, std::sin(a) * d * 0.8));
     }
+    const QPointF peak = at + QPointF(random.uniform(-0.25, 0.25), random.uniform(-0.25, 0.25)) * size;
+    const double top = Ground + 0.22 + size * random.uniform(0.025, 0.04);
+    for (int i = 0; i < corners; ++i) {
+        const QPointF a = rim[static_cast<std::size_t>(i)], b = rim[static_cast<std::size_t>((i + 1) % corners)];
+        r.part(polygonPath({peak, a, b}), Material{scaled(tone, random.uniform(0.8, 1.12)), 0.9},
+               Rise::slope((a + b) / 2, peak, Ground + 0.03, top));
+    }
+    // Rust and dirt in a hollow of the stone.
+    r.paint(circlePath(at + QPointF(size * 0.25, size * 0.2), size * 0.22), withAlpha(QColor(120, 92, 70), 0.45));
+}
+
+// Where a variant of the aluminium deposit gathers its ore: one to three heaps of their
+// own size, so that a field of deposit cells shows no repeated stamp.
+struct OreHeap {
+    QPointF centre;
+    double spread;
+    int nuggets;
+    double size;
+};
+const std::vector<OreHeap> OreLayouts[] = {
+    {{{50, 50}, 26, 14, 13}},
+    {{{38, 40}, 16, 8, 12}, {{64, 62}, 15, 7, 11}},
+    {{{56, 44}, 20, 6, 17}, {{36, 64}, 12, 6, 9}},
+    {{{32, 34}, 12, 5, 11}, {{64, 38}, 12, 6, 11}, {{48, 66}, 14, 7, 11}},
+    {{{50, 52}, 30, 20, 9}},
+};
+constexpr int AluminiumVariants = static_cast<int>(std::size(OreLayouts));
+
+QImage aluminiumDeposit(const Frame& frame, int variant)
+{
+    const std::vector<OreHeap>& heaps = OreLayouts[variant];
+    Relief relief(frame);
+    relief.underlay(grassImage(relief.workSize(), variant % GrassVariants), Ground);
+    Random random(1900 + 31 * variant);
+    // Bare soil under each heap; overlapping stains make a patch of its own shape.
+    for (const OreHeap& heap : heaps) stain(relief, heap.centre, heap.spread + 26, Soil, 0.9);
+    for (const OreHeap& heap : heaps)
+        for (int i = 0; i < heap.nuggets; ++i)
+            nugget(relief, around(random, heap.centre, heap.spread), heap.size * random.uniform(0.6, 1.1),
+                   scaled(Aluminium, random.uniform(0.8, 1.05)), random);
+    // Flakes of metal scattered in the soil round the heaps.
+    for (const OreHeap& heap : heaps)
+        for (int i = 0; i < 10; ++i)
+            relief.paint(circlePath(around(random, heap.centre, heap.spread + 10), random.uniform(0.5, 1.1)),
+                         withAlpha(scaled(Aluminium, 1.2), 0.8));
+    return fadeIntoBorder(relief.render(Lighting::flat()), frame);
 }
 
 // A hexagonal crystal lying on the ground, pointing along `angle`.
@@ -390,28 +438,44 @@ QImage corpse(const Frame& frame)
 
 // Deck plates, two by two in a cell; the gap at the border is half a gap, so a floor
 // of many cells has even joints. The treads all run one way and the plates differ only a
-// little in wear, so that a road of floor reads as one deck, not as a checkerboard.
-QImage floorPlates(const Frame& frame)
+// little in wear, so that a road of floor reads as one deck, not as a checkerboard; each
+// variant wears its plates its own way and carries its own stains and scratches, and the
+// game spreads the variants over the cells of a floor.
+QImage floorPlates(const Frame& frame, int variant)
 {
     Relief r(frame);
+    Random random(2900 + 53 * variant);
     r.part(rectPath(QRectF(-5, -5, 110, 110)), Material{QColor(70, 74, 76), 0.3}, Rise::flat(0.12));
-    const int wear[2][2] = {{100, 97}, {96, 102}};
     for (int py = 0; py < 2; ++py)
         for (int px = 0; px < 2; ++px) {
             const QRectF plate(px * 50 + 0.6, py * 50 + 0.6, 48.8, 48.8);
-            const bool across = true;
-            const int tone = wear[py][px];
+            const int tone = 95 + random.below(8);
             r.part(rectPath(plate, 0.8), Material{QColor(tone, tone + 4, tone + 4), 0.55}, Rise::flat(0.2));
             for (double a = 3; a < 47; a += 5)
                 for (double b = 3; b < 47; b += 5) {
-                    const QPointF at = plate.topLeft() + (across ? QPointF(a, b) : QPointF(b, a));
-                    const QPointF d = across ? QPointF(1.4, -0.9) : QPointF(0.9, 1.4);
+                    const QPointF at = plate.topLeft() + QPointF(a, b);
+                    const QPointF d(1.4, -0.9);
                     r.part(segmentPath(at - d, at + d, 0.9), Material{QColor(112, 118, 120), 0.6}, Rise::flat(0.215));
                 }
             for (const QPointF& corner : {plate.topLeft() + QPointF(3, 3), plate.topRight() + QPointF(-3, 3),
                                           plate.bottomLeft() + QPointF(3, -3), plate.bottomRight() + QPointF(-3, -3)})
                 r.part(circlePath(corner, 1.3), Steel, Rise::dome(corner, 1.3, 0.2, 0.27));
         }
+    // Wear: dark oil and soot, bright scratches where tracks turned; all inside the cell's
+    // margin, so the joints along the border stay the same in every variant.
+    const int stains = variant % 3;
+    for (int i = 0; i < stains; ++i) {
+        const QPointF at(random.uniform(22, 78), random.uniform(22, 78));
+        r.paint(blobPath(at, random.uniform(7, 13), random.uniform(5, 10), 0.35, random), withAlpha(QColor(34, 30, 28), 0.35));
+    }
+    const int scratches = 2 + variant;
+    for (int i = 0; i < scratches; ++i) {
+        const QPointF from(random.uniform(12, 88), random.uniform(12, 88));
+        const double a = random.uniform(0, M_PI), length = random.uniform(8, 20);
+        QPointF to = from + QPointF(std::cos(a), std::sin(a)) * length;
+        to = QPointF(std::clamp(to.x(), 8.0, 92.0), std::clamp(to.y(), 8.0, 92.0));
+        r.paint(segmentPath(from, to, 0.5), withAlpha(QColor(190, 196, 198), 0.45));
+    }
     return r.render(Lighting::flat());
 }
 
@@ -512,17 +576,21 @@ QImage wall(const Frame& frame, int code)
 QImage drawTerrain(const Frame& frame, int code)
 {
     if (code < GrassVariants) return grass(frame, code);
-    if (code == 6) return floorPlates(frame);
+    if (code == 6) return floorPlates(frame, 0);
     if (code <= 13) return wall(frame, code);
     if (code <= 18) return scorched(frame, code - 14);
     switch (code) {
-    case 19: return deposit(frame, 0, aluminiumOre);
+    case 19: return aluminiumDeposit(frame, 0);
     case 20: return x11Deposit(frame);
     case 21: return energyDeposit(frame);
     case 26: return corpse(frame);
     default: return rocks(frame, code - 22);
     }
 }
+
+QImage drawAluminiumVariant(const Frame& frame, int element) { return aluminiumDeposit(frame, 1 + element % (AluminiumVariants - 1)); }
+
+QImage drawFloorVariant(const Frame& frame, int element) { return floorPlates(frame, 1 + element); }
 
 QImage drawFog(const Frame& frame, int element)
 {

@@ -194,6 +194,23 @@ constexpr QPointF Wreck(300, 522);
 constexpr double WreckSize = 300;
 const QPointF TowardsFire(0.3, 1.0);  // the fire below lights the undersides
 
+// A searchlight's cone from `lamp` to where it falls, faint in the smoke.
+void searchlight(QPainter& p, QPointF lamp, QPointF onto, double strength)
+{
+    const QPointF along = onto - lamp;
+    const QPointF side = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    const double spread = 0.18 * std::hypot(along.x(), along.y());
+    QLinearGradient beam(lamp, onto);
+    beam.setColorAt(0, withAlpha(QColor(255, 240, 200), strength));
+    beam.setColorAt(1, withAlpha(QColor(255, 220, 170), 0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.setBrush(beam);
+    p.drawPath(polygonPath({lamp + side * 2, onto + side * spread, onto - side * spread, lamp - side * 2}));
+    p.restore();
+}
+
 void nightSky(QPainter& p, Random& random)
 {
     skyGradient(p, QRectF(0, 0, W, 470), {{0.0, QColor(6, 4, 8)}, {0.5, QColor(30, 10, 12)}, {0.85, QColor(110, 34, 22)},
@@ -234,17 +251,35 @@ void burningBase(QPainter& p, Random& random, int phase)
     p.restore();
 }
 
-// The enemy's machines watch from the ridge on the right, their eyes glowing.
-void watchers(QPainter& p, int phase)
+// The enemy's machines watch from the ridge on the right: spiders with glowing eyes, or
+// tanks with their guns lowered at the wreck and their searchlights on.
+void watchers(QPainter& p, int phase, Watchers who)
 {
     const QColor body(8, 4, 6), rim(230, 90, 40);
     const double pulse = 0.6 + 0.4 * std::sin(phase * 2.1);
     const Post posts[] = {{{600, 452}, 88}, {{676, 456}, 104}, {{760, 450}, 80}};
-    int i = 0;
+    if (who == Watchers::Spiders) {
+        int i = 0;
+        for (const Post& post : posts) {
+            rimLit(p, spiderProfile(post.ground, post.size, i == 1 ? 0.3 : 0.7, true), body, rim, TowardsFire, 1.0);
+            glow(p, spiderEye(post.ground, post.size, true), 7, SignalRed, pulse);
+            ++i;
+        }
+        return;
+    }
+    // The beams first, so that the tanks in front stand black against them.
+    constexpr double Larger = 1.15;
+    for (int i = 0; i < 3; ++i)
+        searchlight(p, tankLamp(posts[i].ground, posts[i].size * Larger, true), Wreck + QPointF(40 - i * 30, -20), 0.07 + 0.03 * pulse);
     for (const Post& post : posts) {
-        rimLit(p, spiderProfile(post.ground, post.size, i == 1 ? 0.3 : 0.7, true), body, rim, TowardsFire, 1.0);
-        glow(p, spiderEye(post.ground, post.size, true), 7, SignalRed, pulse);
-        ++i;
+        const double size = post.size * Larger;
+        rimLit(p, tankProfile(post.ground, size, true), body, rim, TowardsFire, 1.0);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(22, 12, 12));
+        p.drawPath(tankWheels(post.ground, size, true));
+        p.restore();
+        glow(p, tankLamp(post.ground, size, true), 6, QColor(255, 236, 190), 0.9);
     }
 }
 
@@ -283,6 +318,98 @@ void embers(QPainter& p, Random& random, int count)
     p.restore();
 }
 
+// A soft puff of light or smoke: a radial fade with no edge of its own, so that many of
+// them overlap into a billowing mass instead of a heap of discs.
+void puff(QPainter& p, QPointF centre, double radius, const QColor& core, const QColor& edge, double alpha)
+{
+    QRadialGradient g(centre, radius);
+    g.setColorAt(0, withAlpha(core, alpha));
+    g.setColorAt(0.45, withAlpha(mix(core, edge, 0.5), alpha * 0.8));
+    g.setColorAt(0.8, withAlpha(edge, alpha * 0.35));
+    g.setColorAt(1, withAlpha(edge, 0));
+    p.setBrush(g);
+    p.drawEllipse(centre, radius, radius);
+}
+
+// Soot and scorch on a painted part: dark soft patches kept inside its outline.
+void scorch(QPainter& p, const QPainterPath& shape, Random& random, int patches, double reach)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setClipPath(shape, Qt::IntersectClip);
+    const QRectF box = shape.boundingRect();
+    for (int i = 0; i < patches; ++i) {
+        const QPointF at(random.uniform(box.left(), box.right()), random.uniform(box.top(), box.top() + box.height() * 0.7));
+        puff(p, at, reach * random.uniform(0.5, 1.0), QColor(14, 10, 8), QColor(30, 20, 14), random.uniform(0.5, 0.85));
+    }
+    p.restore();
+}
+
+// A point of the wreck's own drawing (one unit long, standing on y = 0) in the scene.
+QPointF placeAlong(QPointF unit) { return Wreck + unit * WreckSize; }
+
+// A thin bright line along the upper edges of a shape, where the fire behind it spills over.
+void rimLight(QPainter& p, const QPainterPath& shape, const QColor& colour, double width)
+{
+    p.save();
+    p.setClipPath(shape.translated(0, width), Qt::IntersectClip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(colour, 0.75), width));
+    p.drawPath(shape);
+    p.restore();
+}
+
+// The fallen leader machine in its own colours as the fire shows it: the khaki hull
+// blackened where the flames licked it, the crimson flank armour, the blue pods and the
+// seams of its plates, lit from below and from the fire at its back.
+void paintedWreck(QPainter& p, Random& random)
+{
+    const QPainterPath hull = leaderWreckProfile(Wreck, WreckSize);
+    const QPainterPath fins = leaderWreckFins(Wreck, WreckSize);
+    const QPainterPath pod = leaderWreckWheels(Wreck, WreckSize);
+    const double top = Wreck.y() - 0.5 * WreckSize;
+    p.save();
+    p.setPen(Qt::NoPen);
+    // A dark rim first: the fire behind the hull outlines it.
+    p.setBrush(QColor(255, 140, 60));
+    p.drawPath(hull.translated(0, -1.5));
+    QLinearGradient khaki(QPointF(0, top), QPointF(0, Wreck.y()));
+    khaki.setColorAt(0, QColor(58, 52, 46));
+    khaki.setColorAt(0.5, QColor(128, 116, 94));
+    khaki.setColorAt(1, QColor(170, 104, 62));  // the ground's fire on the underside
+    p.setBrush(khaki);
+    p.drawPath(hull);
+    QLinearGradient crimson(QPointF(0, top), QPointF(0, Wreck.y()));
+    crimson.setColorAt(0, QColor(90, 18, 18));
+    crimson.setColorAt(1, QColor(196, 58, 40));
+    p.setBrush(crimson);
+    p.drawPath(fins);
+    // Plate seams along the flank, and the rivets at their ends.
+    p.save();
+    p.setClipPath(hull, Qt::IntersectClip);
+    p.setPen(QPen(QColor(40, 30, 26, 180), 1.2));
+    const QTransform place = QTransform::fromTranslate(Wreck.x(), Wreck.y()).scale(WreckSize, WreckSize).rotate(9);
+    for (double x : {-0.28, -0.08, 0.12, 0.30}) p.drawLine(place.map(QPointF(x, -0.34)), place.map(QPointF(x + 0.02, -0.16)));
+    p.drawLine(place.map(QPointF(-0.44, -0.20)), place.map(QPointF(0.40, -0.20)));
+    p.restore();
+    // The pods: blue metal spheres, the fire's glint low on their right.
+    const QRectF box = pod.boundingRect();
+    for (const QPointF centre : {box.center(), placeAlong(QPointF(-0.66, -0.06))}) {
+        const double r = box.width() / 2;
+        QRadialGradient ball(centre + QPointF(r * 0.35, r * 0.4), r * 1.4);
+        ball.setColorAt(0, QColor(230, 150, 90));
+        ball.setColorAt(0.25, QColor(70, 96, 130));
+        ball.setColorAt(1, QColor(10, 14, 24));
+        p.setBrush(ball);
+        p.drawEllipse(centre, r, r);
+    }
+    p.restore();
+    scorch(p, hull, random, 24, 0.12 * WreckSize);
+    scorch(p, fins, random, 6, 0.08 * WreckSize);
+    // The fire's light along the edges that face it.
+    rimLight(p, hull, QColor(255, 160, 80), 1.6);
+}
+
 void burningWreck(QPainter& p, int phase)
 {
     Random fire(700 + static_cast<std::uint64_t>(phase));
@@ -292,11 +419,12 @@ void burningWreck(QPainter& p, int phase)
     smokeColumn(p, Wreck + QPointF(-30, -110), 430, 34, 0.45, QColor(20, 12, 12), QColor(255, 110, 50), fire, 0.9);
     sideFlames(p, Wreck + QPointF(-40, -80), 150, 240, fire, 1.0);
     sideFlames(p, Wreck + QPointF(250, -30), 60, 90, fire, 0.85);
-    rimLit(p, leaderWreckProfile(Wreck, WreckSize), QColor(12, 7, 7), QColor(255, 130, 60), TowardsFire, 2.2);
-    rimLit(p, leaderWreckFins(Wreck, WreckSize), QColor(46, 10, 10), QColor(255, 110, 60), TowardsFire, 1.6);
-    rimLit(p, leaderWreckWheels(Wreck, WreckSize), QColor(24, 14, 12), QColor(255, 130, 60), TowardsFire, 1.4);
-    // Fire shows through the smashed dome.
-    glow(p, Wreck + QPointF(0.04 * WreckSize, -0.40 * WreckSize), 40, QColor(255, 170, 60), 0.9);
+    Random paint(77);
+    paintedWreck(p, paint);
+    // Flames lick out of the smashed dome and over the hull's back.
+    sideFlames(p, placeAlong(QPointF(0.02, -0.40)), 50, 70, fire, 0.9);
+    sideFlames(p, placeAlong(QPointF(-0.30, -0.30)), 40, 46, fire, 0.7);
+    glow(p, placeAlong(QPointF(0.04, -0.40)), 40, QColor(255, 170, 60), 0.9);
     embers(p, fire, 90);
 }
 
@@ -306,44 +434,57 @@ void blast(QPainter& p)
 {
     const QPointF heart = Wreck + QPointF(10, -110);
     p.save();
+    p.setPen(Qt::NoPen);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     glow(p, heart, 760, QColor(255, 110, 40), 0.75);
     glow(p, heart, 340, QColor(255, 200, 120), 0.9);
     p.restore();
     Random random(4242);
-    // Dark, boiling smoke round the fire, then the fire.
-    smokeCloud(p, heart + QPointF(0, -60), 260, random, 0.55, 14);
-    QRadialGradient dust(Wreck + QPointF(0, 0), 420);
-    dust.setColorAt(0, QColor(255, 200, 140, 200));
-    dust.setColorAt(0.6, QColor(200, 110, 60, 120));
-    dust.setColorAt(1, QColor(120, 50, 30, 0));
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(dust);
-    p.drawEllipse(Wreck, 420, 70);
+    // The dust wave along the ground, thick and low.
+    for (int i = 0; i < 40; ++i) {
+        const double side = random.uniform(-1, 1);
+        const QPointF at = Wreck + QPointF(side * 380, random.uniform(-30, 10) * (1 - 0.5 * std::abs(side)));
+        puff(p, at, random.uniform(40, 90) * (1.1 - 0.5 * std::abs(side)), QColor(230, 150, 90), QColor(120, 60, 34), 0.35);
+    }
+    // Dark smoke boils round the fire, lit from within; then the fire: a column of puffs
+    // from the ground and a cap rolling over at the top, hottest at its heart.
+    for (int i = 0; i < 60; ++i) {
+        const double a = random.uniform(-M_PI, 0.15), d = random.uniform(0.55, 1.0);
+        const QPointF at = heart + QPointF(std::cos(a) * 210 * d, std::sin(a) * 150 * d - 40);
+        puff(p, at, random.uniform(50, 95), QColor(70, 40, 30), QColor(24, 16, 14), random.uniform(0.45, 0.75));
+    }
+    for (int i = 0; i < 36; ++i) {
+        const double up = random.uniform();
+        const QPointF at = Wreck + QPointF(random.uniform(-30, 30) * (1 - up * 0.3), -10 - up * 130);
+        puff(p, at, 36 + 30 * up, QColor(255, 170, 70), QColor(200, 60, 20), 0.75);
+    }
+    for (int i = 0; i < 70; ++i) {
+        const double a = random.uniform(0, 2 * M_PI), d = std::sqrt(random.uniform());
+        const QPointF at = heart + QPointF(std::cos(a) * 170 * d, std::sin(a) * 90 * d - 50);
+        const double heat = 1 - 0.7 * d;
+        puff(p, at, random.uniform(34, 70), mix(QColor(220, 80, 24), QColor(255, 230, 150), heat), QColor(170, 50, 20),
+             0.55 + 0.3 * heat);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    for (int i = 0; i < 16; ++i) {
+        const QPointF at = heart + QPointF(random.uniform(-70, 70), random.uniform(-40, 20) - 40);
+        puff(p, at, random.uniform(40, 80), QColor(255, 240, 200), QColor(255, 140, 40), 0.45);
+    }
     p.restore();
-    // The fireball boils up as a mushroom: a column of smaller balls from the ground,
-    // a wide cap of larger ones rolling over at the top, the hottest in the middle.
-    for (int i = 0; i < 7; ++i) {
-        const double up = i / 6.0;
-        fireball(p, Wreck + QPointF(random.uniform(-25, 25), -20 - up * 120), 46 + 20 * up, random, 0.75 + 0.2 * up);
-    }
-    for (int i = 0; i < 11; ++i) {
-        const double a = M_PI * (0.1 + 0.8 * i / 10.0);
-        const QPointF at = heart + QPointF(std::cos(a) * 150, -std::sin(a) * 70 - 30) + QPointF(random.uniform(-15, 15), random.uniform(-15, 15));
-        fireball(p, at, random.uniform(55, 85), random, 0.8);
-    }
-    fireball(p, heart + QPointF(0, -40), 120, random, 1.0);
-    rays(p, heart, 90, 360, 11, 9, withAlpha(QColor(255, 236, 190), 0.16), 6);
-    glow(p, heart, 150, QColor(255, 255, 240), 1.0);
-    // Debris flung out of the fire.
+    rays(p, heart + QPointF(0, -40), 90, 360, 11, 9, withAlpha(QColor(255, 236, 190), 0.10), 6);
+    glow(p, heart + QPointF(0, -40), 130, QColor(255, 255, 240), 1.0);
+    // Debris flung out of the fire, trailing smoke.
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 46; ++i) {
-        const double a = random.uniform(-M_PI, 0.1), d = random.uniform(140, 400);
+        const double a = random.uniform(-M_PI, 0.1), d = random.uniform(160, 400);
         const QPointF at = heart + QPointF(std::cos(a) * d, std::sin(a) * d * 0.8);
+        const QPointF trail = (at - heart) * 0.12;
+        puff(p, at - trail, random.uniform(6, 14), QColor(60, 40, 34), QColor(40, 30, 26), 0.5);
         p.setBrush(QColor(24, 10, 6));
-        p.drawPath(shardPath(at, random.uniform(3, 10), random.uniform(2, 6), 0.7, random));
+        p.drawPath(shardPath(at, random.uniform(3, 9), random.uniform(2, 5), 0.7, random));
     }
     p.restore();
 }
@@ -371,7 +512,7 @@ QImage drawVictory(const Frame& frame, int picture)
     return image;
 }
 
-QImage drawDefeat(const Frame& frame, int slide)
+QImage drawDefeat(const Frame& frame, int slide, Watchers who)
 {
     QImage image = blankImage(frame.pixels);
     QPainter p;
@@ -385,9 +526,9 @@ QImage drawDefeat(const Frame& frame, int slide)
     if (slide == 3) {
         // The enemy stands black against the flash.
         blast(p);
-        watchers(p, phase);
+        watchers(p, phase, who);
     } else {
-        watchers(p, phase);
+        watchers(p, phase, who);
         burningWreck(p, phase);
     }
     // The corners fall into darkness.
