@@ -1,0 +1,241 @@
+// A replay shown in the game's window: it ends where the simulator's replay of it ends
+// while the watcher looks about and changes the speed, the watcher's orders, saving and
+// console are refused, and a damaged or parting replay ends at the error dialog.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "game/frontend/form1.h"
+#include "game/games/battlefield_file.h"
+#include "game/games/form3.h"
+#include "game/shell/game_recording.h"
+#include "game/shell/replay_watch.h"
+#include "tests/support/map_view_cells.h"
+#include "tests/support/replay_battle.h"
+#include "tests/support/shell_fixture.h"
+#include "tools/mapc/map_source.h"
+#include "tools/sim/replay_run.h"
+
+namespace zorgant {
+namespace {
+
+std::string readText(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::uint8_t> savedImage(const Battle& b)
+{
+    BinaryRecord image = BinaryRecord::inMemory();
+    writeBattlefield(b, image, BattlefieldVariant::SavedGame);
+    return image.bytes();
+}
+
+struct ReplayWatching : ::testing::Test, testing::ShellFixture {
+    long long endTick = 0, lastInputTick = 0;
+    std::uint64_t simulatedEnd = 0;      // the simulator's replay at its end
+    std::vector<std::uint8_t> simulatedImage;
+    Currency simulatedViewX, simulatedViewY;
+
+    void SetUp() override
+    {
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(mapc::compileMap(testing::BaseMap), image, BattlefieldVariant::Map);
+        image.saveAs("base.map");
+        sim::Options o;
+        o.load = "base.map";
+        o.record = "battle.replay";
+        {
+            sim::Simulator simulator(o);
+            sim::Recording recording(simulator, o);
+            std::istringstream script(testing::BattleScript);
+            simulator.runScript(script);
+            recording.finish();
+        }
+        sim::Options r;
+        r.replay = "battle.replay";
+        sim::Replaying replaying(r);
+        sim::Simulator replayed(replaying.options());
+        replaying.run(replayed);
+        simulatedEnd = battleHash(replayed.screen().battle);
+        simulatedImage = savedImage(replayed.screen().battle);
+        simulatedViewX = replayed.screen().battle.ViewX;
+        simulatedViewY = replayed.screen().battle.ViewY;
+        const Replay replay = readReplayFile("battle.replay");
+        endTick = replay.checks.back().tick;
+        lastInputTick = replay.inputs.back().tick;
+    }
+
+    // The game started with --replay FILE, as its command line starts it.
+    Form3* watch(const std::string& file)
+    {
+        EXPECT_TRUE(shell->start({"Зоргант", "--replay", QString::fromStdString(file)}));
+        QApplication::processEvents();
+        return t.program.loadedScreen<Form3>() ? &t.program.screen<Form3>() : nullptr;
+    }
+    // Ticks of the battle's timer, each as the window's timer gives it.
+    void ticks(Form3& f, long long n)
+    {
+        shell->views.dispatch([&] {
+            for (long long i = 0; i < n; ++i) f.Timer1.onTimer();
+        });
+    }
+    void key(Form3& f, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(shell->views.window(f), k, modifiers);
+        QApplication::processEvents();
+    }
+    // A click on a button or a label, as the mouse gives it.
+    void click(const forms::Control& c)
+    {
+        QWidget* widget = shell->views.widget(c);
+        ASSERT_NE(widget, nullptr) << c.name();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->click();
+        } else {
+            QTest::mouseClick(widget, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+    }
+    const std::string& dialogMessage() const { return t.program.globals.DialogMessage; }
+};
+
+TEST_F(ReplayWatching, TheWatchedBattleEndsAsTheSimulatorsReplayWhileTheWatcherLooksAboutAndChangesTheSpeed)
+{
+    Form3* f = watch("battle.replay");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->visible);
+    EXPECT_FALSE(t.program.screen<Form1>().visible);
+    ASSERT_GT(lastInputTick, 300);
+    ticks(*f, 250);
+    // The watcher looks elsewhere before the recorded player's next inputs, and slows the
+    // battle down in its settings.
+    const Currency recordedX = f->battle.ViewX;
+    for (int i = 0; i < 6; ++i) key(*f, Qt::Key_Left);
+    click(f->VVERH);
+    EXPECT_NE(f->battle.ViewX, recordedX);
+    key(*f, Qt::Key_F5);
+    ASSERT_TRUE(f->Picture6.visible);
+    EXPECT_FALSE(f->Timer1.enabled);
+    shell->views.dispatch([&] { f->Hspeed.setValue(-200); });
+    click(f->vizzv);
+    EXPECT_TRUE(f->Timer1.enabled);
+    EXPECT_EQ(f->Timer1.interval, 200);
+    ticks(*f, lastInputTick - 250 + 5);
+    // And again after the last input, over the checks to the end.
+    for (int i = 0; i < 4; ++i) key(*f, Qt::Key_Down);
+    ticks(*f, endTick);
+    EXPECT_EQ(dialogMessage(), "");
+    EXPECT_EQ(f->SOOBSHlbl.caption, ReplayOverText);
+    EXPECT_NE(f->battle.ViewY, simulatedViewY) << "the watcher's view stays theirs";
+    // With the recorded player's view, the battle is the simulator's to the byte.
+    auto ended = std::make_unique<Battle>(f->battle);
+    ended->ViewX = simulatedViewX;
+    ended->ViewY = simulatedViewY;
+    EXPECT_EQ(battleHash(*ended), simulatedEnd);
+    EXPECT_EQ(savedImage(*ended), simulatedImage);
+    // The replay is over: the battle stands on its last frame.
+    const int tickCount = f->battle.TickCount;
+    ticks(*f, 20);
+    EXPECT_EQ(f->battle.TickCount, tickCount);
+    // Watching recorded nothing.
+    EXPECT_FALSE(std::filesystem::exists(ReplayFolder) && !std::filesystem::is_empty(ReplayFolder));
+    // Esc leaves as usual.
+    key(*f, Qt::Key_Escape);
+    EXPECT_TRUE(f->Exitp.visible);
+}
+
+TEST_F(ReplayWatching, TheWatchersOrdersSavingAndConsoleAreRefused)
+{
+    Form3* f = watch("battle.replay");
+    ASSERT_NE(f, nullptr);
+    ticks(*f, 20);
+    // The window's timer waits meanwhile: the battle moves only when the test ticks it.
+    shell->views.dispatch([&] { f->Timer1.interval = 3'600'000; });
+    const std::uint64_t before = battleHash(f->battle);
+    QWidget* map = shell->views.widget(f->ta);
+    ASSERT_NE(map, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> give;
+    } refused[] = {
+        {"a selection on the map", [&] {
+             QTest::mousePress(map, Qt::LeftButton, {}, testing::cellOnView(f->battle, 22, 24));
+             QTest::mouseRelease(map, Qt::LeftButton, {}, testing::cellOnView(f->battle, 22, 24));
+         }},
+        {"an order on the map", [&] { QTest::mouseClick(map, Qt::RightButton, {}, testing::cellOnView(f->battle, 25, 25)); }},
+        {"the construction button", [&] { click(f->Command3); }},
+        {"the attack stance", [&] { click(f->ATAKA); }},
+        {"the save panel's key", [&] { key(*f, Qt::Key_F2); }},
+        {"the save panel's button", [&] { click(f->Command8); }},
+        {"the wait key", [&] { key(*f, Qt::Key_T); }},
+        {"the console", [&] { key(*f, Qt::Key_F7, Qt::ShiftModifier); }},
+    };
+    for (const auto& r : refused) {
+        shell->views.dispatch([&] { f->SOOBSHlbl.caption.clear(); });
+        r.give();
+        QApplication::processEvents();
+        EXPECT_EQ(f->SOOBSHlbl.caption, WatchingOnlyText) << r.what;
+        EXPECT_EQ(battleHash(f->battle), before) << r.what;
+        EXPECT_FALSE(f->filePanelShown()) << r.what;
+        EXPECT_EQ(f->battle.ConsoleOn, 0) << r.what;
+        EXPECT_TRUE(f->Timer1.enabled) << r.what;
+    }
+    // The recording's own inputs still reach the battle, and it ends as recorded.
+    ticks(*f, endTick - 20);
+    EXPECT_EQ(dialogMessage(), "");
+    EXPECT_EQ(battleHash(f->battle), simulatedEnd);
+}
+
+TEST_F(ReplayWatching, AReplayThatCannotBeReadOrPartsFromTheBattleEndsAtTheErrorDialog)
+{
+    const std::string text = readText("battle.replay");
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        std::string t = text;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const struct {
+        const char* what;
+        std::string replay;
+        const char* message;
+        bool battleShown;
+    } cases[] = {
+        {"cut before its end", text.substr(0, text.rfind("end ")), "не читается (the replay is truncated: it has no end line)", false},
+        {"not a replay", "tick 3\norder 4 5\n", "не читается (the replay is damaged at line 1: not a replay)", false},
+        {"an order sent elsewhere", changed(" order 34 48\n", " order 34 49\n"), "не совпала с игрой и остановлена (the replay diverged at tick", true},
+        {"an input the screen has not", changed(" click fraket\n", " click nothere\n"), "не совпала с игрой и остановлена (no control nothere", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream("damaged.replay", std::ios::binary) << c.replay;
+        t.program.globals.DialogMessage.clear();
+        Form3* f = watch("damaged.replay");
+        if (!c.battleShown) {
+            EXPECT_TRUE(f == nullptr || !f->visible);
+            EXPECT_TRUE(t.program.screen<Form1>().visible);
+        } else {
+            ASSERT_NE(f, nullptr);
+            ticks(*f, endTick);
+            // Stopped where it parted: no tick runs after the dialog.
+            const int tickCount = f->battle.TickCount;
+            ticks(*f, 5);
+            EXPECT_EQ(f->battle.TickCount, tickCount);
+            shell->views.dispatch([&] { f->Yes_Click(); });
+            QApplication::processEvents();
+        }
+        EXPECT_NE(dialogMessage().find(c.message), std::string::npos) << dialogMessage();
+        // The player's folder keeps no start file of the replay.
+        for (const auto& entry : std::filesystem::directory_iterator(".")) EXPECT_EQ(entry.path().filename().string().find("replay-start"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zorgant
