@@ -160,8 +160,10 @@ void ReplayWatch::guard(std::function<void(Args...)>& handler, std::function<boo
     if (!handler) return;
     std::function<void(Args...)> original = handler;
     handler = [this, original, watcherMay](Args... args) {
-        if (acting_ || watcherMay(args...)) return original(args...);
-        refuse();
+        if (!acting_ && !watcherMay(args...)) return refuse();
+        // A handler that leaves the battle screen ends the watch, and this wrapper with it.
+        const std::function<void(Args...)> call = original;
+        call(args...);
     };
     restore_.push_back([&handler, original] { handler = original; });
 }

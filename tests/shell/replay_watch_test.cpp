@@ -150,6 +150,45 @@ TEST_F(ReplayWatching, TheWatchedBattleEndsAsTheSimulatorsReplayWhileTheWatcherL
     // Esc leaves as usual.
     key(*f, Qt::Key_Escape);
     EXPECT_TRUE(f->Exitp.visible);
+    click(f->Yes);
+    EXPECT_TRUE(t.program.screen<Form1>().visible);
+    EXPECT_EQ(t.program.loadedScreen<Form3>(), nullptr);
+}
+
+// A campaign's mission starts under its story panel: the recorded click that starts the
+// battle is given at once, and the mission runs to the simulator's end.
+TEST_F(ReplayWatching, ACampaignMissionIsWatchedFromItsStoryPanelToTheSimulatorsEnd)
+{
+    const std::filesystem::path game = std::getenv("ZORGANT_GAME_DIR");
+    for (int n = 1; n <= 6; ++n) std::filesystem::copy_file(game / ("Miss" + std::to_string(n) + ".mis"), "Miss" + std::to_string(n) + ".mis");
+    sim::Options o;
+    o.campaign = true;
+    o.mission = 2;
+    o.difficulty = 1;
+    o.record = "mission.replay";
+    {
+        sim::Simulator simulator(o);
+        sim::Recording recording(simulator, o);
+        simulator.runLine("click Command6");
+        simulator.tick(600);
+        recording.finish();
+    }
+    sim::Options r;
+    r.replay = "mission.replay";
+    sim::Replaying replaying(r);
+    sim::Simulator replayed(replaying.options());
+    replaying.run(replayed);
+
+    Form3* f = watch("mission.replay");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Hist.visible);
+    EXPECT_TRUE(f->Timer1.enabled);
+    EXPECT_EQ(t.program.globals.Difficulty, 1);
+    ticks(*f, 610);
+    EXPECT_EQ(dialogMessage(), "");
+    EXPECT_EQ(f->SOOBSHlbl.caption, ReplayOverText);
+    EXPECT_EQ(f->battle.Mission, replayed.screen().battle.Mission);
+    EXPECT_EQ(battleHash(f->battle), battleHash(replayed.screen().battle));
 }
 
 TEST_F(ReplayWatching, TheWatchersOrdersSavingAndConsoleAreRefused)
@@ -175,6 +214,7 @@ TEST_F(ReplayWatching, TheWatchersOrdersSavingAndConsoleAreRefused)
         {"the attack stance", [&] { click(f->ATAKA); }},
         {"the save panel's key", [&] { key(*f, Qt::Key_F2); }},
         {"the save panel's button", [&] { click(f->Command8); }},
+        {"the load panel's key", [&] { key(*f, Qt::Key_F3); }},
         {"the wait key", [&] { key(*f, Qt::Key_T); }},
         {"the console", [&] { key(*f, Qt::Key_F7, Qt::ShiftModifier); }},
     };
