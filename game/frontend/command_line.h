@@ -1,7 +1,8 @@
 #pragma once
 // What the game's command line may ask for:
 //
-//   Зоргант [--map NAME.map | --replay FILE.replay] [--perf]
+//   Зоргант [--map NAME.map] [--perf]
+//   Зоргант --replay FILE.replay [--perf]
 //
 // --map starts a single game on a map of the game folder at once, as the menu's
 // "Одиночная игра" and the file panel would; --replay shows a recorded battle
@@ -29,7 +30,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* CommandLineUsage = "Зоргант [--map NAME.map | --replay FILE.replay] [--perf]";
+// Two ways of calling, one a line ("usage: " goes before the first).
+inline constexpr const char* CommandLineUsage = "Зоргант [--map NAME.map] [--perf]\n       Зоргант --replay FILE.replay [--perf]";
 
 // The options after the program's name (and after Qt has taken its own).
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
