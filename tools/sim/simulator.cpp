@@ -3,13 +3,10 @@
 
 #include "replay_run.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
