@@ -191,6 +191,38 @@ TEST_F(ReplayWatching, ACampaignMissionIsWatchedFromItsStoryPanelToTheSimulators
     EXPECT_EQ(battleHash(f->battle), battleHash(replayed.screen().battle));
 }
 
+// A battle decided in the replay rests on its end panel: the recorded click that left the
+// panel is not given, so the watcher stays to leave as usual.
+TEST_F(ReplayWatching, ADecidedBattleEndsOnItsEndPanel)
+{
+    // The opponent has no leader machine: the first tick decides the battle.
+    const std::string won = "view 0 0\nterrain\nend\nunit player leader 8 8\nunit enemy tank 30 30 weapon cannon\n";
+    BinaryRecord image = BinaryRecord::inMemory();
+    writeBattlefield(mapc::compileMap(won), image, BattlefieldVariant::Map);
+    image.saveAs("won.map");
+    sim::Options o;
+    o.load = "won.map";
+    o.record = "won.replay";
+    {
+        sim::Simulator simulator(o);
+        sim::Recording recording(simulator, o);
+        simulator.tick(50);
+        ASSERT_TRUE(simulator.screen().Picture5.visible);
+        simulator.runLine("click Command7");
+        recording.finish();
+    }
+    ASSERT_EQ(readReplayFile("won.replay").inputs.back().line, "click Command7");
+    Form3* f = watch("won.replay");
+    ASSERT_NE(f, nullptr);
+    ticks(*f, 50);
+    EXPECT_EQ(dialogMessage(), "");
+    EXPECT_TRUE(f->visible);
+    EXPECT_TRUE(f->Picture5.visible);
+    EXPECT_EQ(f->Label4.caption, "Победа");
+    EXPECT_NE(f->SOOBSHlbl.caption, ReplayOverText);
+    EXPECT_FALSE(t.program.screen<Form1>().visible);
+}
+
 TEST_F(ReplayWatching, TheWatchersOrdersSavingAndConsoleAreRefused)
 {
     Form3* f = watch("battle.replay");
