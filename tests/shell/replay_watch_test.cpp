@@ -1,6 +1,7 @@
-// A replay shown in the game's window: it ends where the simulator's replay of it ends
-// while the watcher looks about and changes the speed, the watcher's orders, saving and
-// console are refused, and a damaged or parting replay ends at the error dialog.
+// A replay shown in the game's window: a single game and a campaign mission end where the
+// simulator's replays of them end (while the watcher looks about and changes the speed), a
+// decided battle rests on its end panel, the watcher's orders, saving, loading and console
+// are refused, and a damaged or parting replay ends at the error dialog.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
