@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -47,31 +48,49 @@ struct ReplayWatching : ::testing::Test, testing::ShellFixture {
 
     void SetUp() override
     {
-        BinaryRecord image = BinaryRecord::inMemory();
-        writeBattlefield(mapc::compileMap(testing::BaseMap), image, BattlefieldVariant::Map);
-        image.saveAs("base.map");
-        sim::Options o;
-        o.load = "base.map";
-        o.record = "battle.replay";
-        {
-            sim::Simulator simulator(o);
-            sim::Recording recording(simulator, o);
+        storeMap("base.map", testing::BaseMap);
+        record("base.map", "battle.replay", [](sim::Simulator& simulator) {
             std::istringstream script(testing::BattleScript);
             simulator.runScript(script);
-            recording.finish();
-        }
-        sim::Options r;
-        r.replay = "battle.replay";
-        sim::Replaying replaying(r);
-        sim::Simulator replayed(replaying.options());
-        replaying.run(replayed);
-        simulatedEnd = battleHash(replayed.screen().battle);
-        simulatedImage = savedImage(replayed.screen().battle);
-        simulatedViewX = replayed.screen().battle.ViewX;
-        simulatedViewY = replayed.screen().battle.ViewY;
+        });
+        const std::unique_ptr<sim::Simulator> replayed = simulatorReplay("battle.replay");
+        const Battle& b = replayed->screen().battle;
+        simulatedEnd = battleHash(b);
+        simulatedImage = savedImage(b);
+        simulatedViewX = b.ViewX;
+        simulatedViewY = b.ViewY;
         const Replay replay = readReplayFile("battle.replay");
         endTick = replay.checks.back().tick;
         lastInputTick = replay.inputs.back().tick;
+    }
+
+    static void storeMap(const std::string& file, const std::string& source)
+    {
+        BinaryRecord image = BinaryRecord::inMemory();
+        writeBattlefield(mapc::compileMap(source), image, BattlefieldVariant::Map);
+        image.saveAs(file);
+    }
+    // Records into FILE the simulator's battle that `start` (a map, or "" for the campaign
+    // of `o`) begins and `play` plays.
+    static void record(const std::string& start, const std::string& file, const std::function<void(sim::Simulator&)>& play,
+                       sim::Options o = {})
+    {
+        o.load = start;
+        o.record = file;
+        sim::Simulator simulator(o);
+        sim::Recording recording(simulator, o);
+        play(simulator);
+        recording.finish();
+    }
+    // The simulator at the end of its replay of FILE.
+    static std::unique_ptr<sim::Simulator> simulatorReplay(const std::string& file)
+    {
+        sim::Options r;
+        r.replay = file;
+        sim::Replaying replaying(r);
+        auto replayed = std::make_unique<sim::Simulator>(replaying.options());
+        replaying.run(*replayed);
+        return replayed;
     }
 
     // The game started with --replay FILE, as its command line starts it.
@@ -162,23 +181,15 @@ TEST_F(ReplayWatching, ACampaignMissionIsWatchedFromItsStoryPanelToTheSimulators
 {
     const std::filesystem::path game = std::getenv("ZORGANT_GAME_DIR");
     for (int n = 1; n <= 6; ++n) std::filesystem::copy_file(game / ("Miss" + std::to_string(n) + ".mis"), "Miss" + std::to_string(n) + ".mis");
-    sim::Options o;
-    o.campaign = true;
-    o.mission = 2;
-    o.difficulty = 1;
-    o.record = "mission.replay";
-    {
-        sim::Simulator simulator(o);
-        sim::Recording recording(simulator, o);
+    sim::Options campaign;
+    campaign.campaign = true;
+    campaign.mission = 2;
+    campaign.difficulty = 1;
+    record("", "mission.replay", [](sim::Simulator& simulator) {
         simulator.runLine("click Command6");
         simulator.tick(600);
-        recording.finish();
-    }
-    sim::Options r;
-    r.replay = "mission.replay";
-    sim::Replaying replaying(r);
-    sim::Simulator replayed(replaying.options());
-    replaying.run(replayed);
+    }, campaign);
+    const std::unique_ptr<sim::Simulator> replayed = simulatorReplay("mission.replay");
 
     Form3* f = watch("mission.replay");
     ASSERT_NE(f, nullptr);
@@ -188,8 +199,8 @@ TEST_F(ReplayWatching, ACampaignMissionIsWatchedFromItsStoryPanelToTheSimulators
     ticks(*f, 610);
     EXPECT_EQ(dialogMessage(), "");
     EXPECT_EQ(f->SOOBSHlbl.caption, ReplayOverText);
-    EXPECT_EQ(f->battle.Mission, replayed.screen().battle.Mission);
-    EXPECT_EQ(battleHash(f->battle), battleHash(replayed.screen().battle));
+    EXPECT_EQ(f->battle.Mission, replayed->screen().battle.Mission);
+    EXPECT_EQ(battleHash(f->battle), battleHash(replayed->screen().battle));
 }
 
 // A battle decided in the replay rests on its end panel: the recorded click that left the
@@ -198,20 +209,12 @@ TEST_F(ReplayWatching, ADecidedBattleEndsOnItsEndPanel)
 {
     // The opponent has no leader machine: the first tick decides the battle.
     const std::string won = "view 0 0\nterrain\nend\nunit player leader 8 8\nunit enemy tank 30 30 weapon cannon\n";
-    BinaryRecord image = BinaryRecord::inMemory();
-    writeBattlefield(mapc::compileMap(won), image, BattlefieldVariant::Map);
-    image.saveAs("won.map");
-    sim::Options o;
-    o.load = "won.map";
-    o.record = "won.replay";
-    {
-        sim::Simulator simulator(o);
-        sim::Recording recording(simulator, o);
+    storeMap("won.map", won);
+    record("won.map", "won.replay", [](sim::Simulator& simulator) {
         simulator.tick(50);
         ASSERT_TRUE(simulator.screen().Picture5.visible);
         simulator.runLine("click Command7");
-        recording.finish();
-    }
+    });
     ASSERT_EQ(readReplayFile("won.replay").inputs.back().line, "click Command7");
     Form3* f = watch("won.replay");
     ASSERT_NE(f, nullptr);
