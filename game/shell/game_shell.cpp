@@ -27,7 +27,9 @@ GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program),
             auto* custom = dynamic_cast<forms::CustomControl*>(&c);
             auto* battleScreen = dynamic_cast<Form3*>(&c.form());
             if (!custom || custom->type != "MapView" || !battleScreen) return nullptr;
-            return new MapView(*battleScreen, views, parent);
+            auto* view = new MapView(*battleScreen, views, parent, watching_ ? &watch_ : nullptr);
+            watching_ = false;
+            return view;
         },
         [](forms::Control&, QWidget* w) { static_cast<MapView*>(w)->showChanges(); });
     program.beep = [] { QApplication::beep(); };
@@ -47,7 +49,11 @@ bool GameShell::start(const QStringList& arguments)
         return false;
     }
     if (commandLine.perf) new PerfReport(views, stderr);
-    views.dispatch([this, commandLine] { startUp(program, commandLine); });
+    watching_ = !commandLine.replay.empty();
+    views.dispatch([this, commandLine] {
+        watch_ = startUp(program, commandLine);
+        if (!watch_) watching_ = false;
+    });
     return true;
 }
 

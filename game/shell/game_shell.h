@@ -6,10 +6,16 @@
 #include "../../platform/qt/form_view.h"
 #include "../frontend/program.h"
 #include "game_shell_pictures.h"
+#include "replay_watch.h"
 
 namespace zorgant {
 
 class GameShell {
+    // A replay shown on the battle screen: the first map view belongs to it, and records
+    // nothing. Kept before the views, which end it as they go.
+    bool watching_ = false;
+    std::unique_ptr<ReplayWatch> watch_;
+
 public:
     // The program's screens get the size of the primary screen, unless the program
     // already has the size it wants (the simulator's screenshots).

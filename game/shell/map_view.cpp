@@ -13,11 +13,18 @@
 
 namespace zorgant {
 
-MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
-    : QWidget(parent), screen_(screen), battle_(screen.battle), views_(views), painter_(views.pictures())
+MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent, std::unique_ptr<ReplayWatch>* watch)
+    : QWidget(parent), screen_(screen), battle_(screen.battle), views_(views), painter_(views.pictures()), watch_(watch)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    recording_.emplace(screen);
+    if (!watch_) recording_.emplace(screen);
+}
+
+bool MapView::watching() const
+{
+    if (!watch_) return false;
+    if (*watch_) (*watch_)->refuse();
+    return true;
 }
 
 int MapView::elementUnder(QPointF pixel) const
@@ -27,6 +34,10 @@ int MapView::elementUnder(QPointF pixel) const
 
 void MapView::mousePressEvent(QMouseEvent* e)
 {
+    if (watching()) {
+        pressed_ = 0;
+        return;
+    }
     const int index = elementUnder(e->position());
     // A press where the view shows nothing (past the map's last row or column) releases
     // on nothing either.
@@ -85,7 +96,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
 void MapView::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // The first click of the pair has selected what stands on the cell.
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton || watching()) return;
     const int index = elementUnder(e->position());
     if (index != 0) views_.dispatch([this, index] { screen_.ta_DblClick(index); });
 }

@@ -11,6 +11,7 @@
 #include "../state/battle.h"
 #include "battle_painter.h"
 #include "game_recording.h"
+#include "replay_watch.h"
 
 namespace zorgant {
 
@@ -18,9 +19,15 @@ class Form3;
 
 class MapView : public QWidget, public qtview::ScreenBoundWidget {
 public:
-    MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent);
-    // The battle screen is unloaded: its recording ends while the screen is still there.
-    void detach() override { recording_.reset(); }
+    // With `watch`, the view shows the replay that the watch in it runs (from the start,
+    // or once it is set): it records nothing, and takes no press of the player's.
+    MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent, std::unique_ptr<ReplayWatch>* watch = nullptr);
+    // The battle screen is unloaded: its recording or replay ends while the screen is still there.
+    void detach() override
+    {
+        recording_.reset();
+        if (watch_) watch_->reset();
+    }
 
     // Asks for the repainting of what changed in the pool since the last call: the
     // places a changed sprite left and the places it took, or the whole view when much
@@ -45,6 +52,9 @@ private:
     qtview::ScreenViews& views_;
     BattlePainter painter_;
     std::optional<GameRecording> recording_;
+    std::unique_ptr<ReplayWatch>* watch_ = nullptr;
+    // A press while a replay is shown: refused, and true.
+    bool watching() const;
     std::array<Sprite, PoolSize> shown_{};  // the pool as last asked to be painted
     Sprite shownMarker_;
     int pressed_ = 0;                 // the element the last press landed on

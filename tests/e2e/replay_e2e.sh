@@ -42,3 +42,21 @@ work=$(mktemp -d)
 (cd "$work" && "$ZORGANT_SIM" --replay "$shots/window.replay" --dump > "$shots/window-replayed.json") || { rm -rf "$work"; fail "the simulator did not replay it (exit $?)"; }
 rm -rf "$work"
 echo "replay end-to-end: passed"
+
+# Watching: the game started on the replay shows its battle in the window, moving as
+# recorded, and records no replay of its own.
+stop_game
+rm -rf "$play_dir/replays"
+start_game --replay "$shots/window.replay"
+battle=$(wait_window 1280x1024)
+# The map view shows the battlefield (many colours), not the list of maps a single game opens on.
+battle_shown() { [ "$(colours_in replay-watching 1000x800+60+60)" -gt 200 ]; }
+shoot_until replay-watching battle_shown || fail "the watched battle is not drawn: $(colours_in replay-watching 1000x800+60+60) colours"
+# The battle goes on as recorded: the three tanks are selected, their frames drawn (the
+# radar's sweep aside).
+map_view() { convert "$shots/$1.png" -crop 700x900+340+40 +repage rgb:- | md5sum; }
+first_view=$(map_view replay-watching)
+moved() { [ "$(map_view replay-watching-later)" != "$first_view" ]; }
+shoot_until replay-watching-later moved || fail "the watched battle does not move as recorded"
+[ ! -d "$play_dir/replays" ] || [ -z "$(ls -A "$play_dir/replays")" ] || fail "watching recorded a replay: $(ls "$play_dir/replays")"
+echo "replay watching end-to-end: passed"

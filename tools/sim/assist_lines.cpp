@@ -1,51 +1,9 @@
-// The simulator's lines for the player's assistant and the log that replays its orders.
+// The log of a run under the player's assistant, a script that replays its orders.
 #include "assist_lines.h"
 
 #include "../../game/games/form3.h"
-#include "simulator.h"
 
 namespace zorgant::sim {
-
-namespace {
-
-int whole(const std::string& word, const std::string& what)
-{
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(word, &used);
-        if (used == word.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw UsageError(what + " takes whole numbers: " + word);
-}
-
-constexpr int CtrlKey = 2;
-
-}  // namespace
-
-bool runAssistLine(Form3& f, const std::vector<std::string>& words)
-{
-    const std::string& verb = words[0];
-    if (verb == "group" || verb == "recall") {
-        if (words.size() != 2) throw UsageError("\"" + verb + "\" takes the group's number 1..9");
-        const int n = whole(words[1], verb);
-        if (n < 1 || n > 9) throw UsageError("\"" + verb + "\" takes the group's number 1..9");
-        if (f.keyPreview) f.Form_KeyDown('0' + n, verb == "group" ? CtrlKey : 0);
-        return true;
-    }
-    if (verb != "send") return false;
-    if (words.size() < 4 || words.size() > 12) throw UsageError("\"send\" takes X Y and one to nine rows");
-    const assist::Cell at{whole(words[1], "send"), whole(words[2], "send")};
-    if (!Grid<Byte>::inside(at.x, at.y)) throw UsageError("\"send\": the cell is outside the map");
-    std::vector<int> rows;
-    for (std::size_t i = 3; i < words.size(); ++i) {
-        const int row = whole(words[i], "send");
-        if (row < 0 || row > LastPlayerRow) throw UsageError("\"send\" takes the player's rows 0.." + std::to_string(LastPlayerRow));
-        rows.push_back(row);
-    }
-    f.assistant.send(rows, at);
-    return true;
-}
 
 AssistLog::AssistLog(Form3& f, const std::string& file) : form_(f), out_(file)
 {

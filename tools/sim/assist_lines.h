@@ -1,11 +1,6 @@
 #pragma once
-// The simulator and the player's assistant: the script lines that reach it and the log
-// of a run under it, a script that replays the run without it.
-//
-//   group N              Ctrl+N: the selection kept as group N (1..9)
-//   recall N             N: group N selected again (a second time: the view goes there)
-//   send X Y ROW...      the assistant's own order: a right click on cell X, Y given to
-//                        the machines of the rows, the player's selection kept
+// The simulator and the player's assistant: the log of a run under it, a script that
+// replays the run without it (the assistant's lines are in game/shell/script_lines.h).
 //
 // With --assist-log FILE the simulator writes every script line it runs, the ticks split
 // where the assistant gave an order and its orders as "send" lines between them, so that
@@ -19,9 +14,6 @@ class Form3;
 }
 
 namespace zorgant::sim {
-
-// Runs a line of the assistant's; false when the line is none of them.
-bool runAssistLine(Form3& f, const std::vector<std::string>& words);
 
 class AssistLog {
 public:

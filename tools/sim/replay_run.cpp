@@ -1,18 +1,8 @@
 #include "replay_run.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
 
 namespace zorgant::sim {
-
-Diverged::Diverged(long long at, const std::string& what)
-    : std::runtime_error("the replay diverged at tick " + std::to_string(at) + ": " + what), tick(at)
-{
-}
 
 Options checkReplayOptions(const Options& o)
 {
@@ -45,84 +35,54 @@ void Recording::input(const std::string& line) { recorder_->input(line); }
 
 void Recording::ticked() { recorder_->ticked(); }
 
-Replaying::Replaying(const Options& options) : replay_(readReplayFile(options.replay)), options_(options)
+Replaying::Replaying(const Options& options) : player_(readReplayFile(options.replay)), options_(options)
 {
-    const ReplayHeader& h = replay_.header;
+    const ReplayHeader& h = player_.header();
     options_.faction = h.faction;
     options_.ufo = h.ufos;
     options_.difficulty = h.difficulty;
     options_.width = h.screenWidth;
     options_.height = h.screenHeight;
-    if (h.mode == ReplayMode::Campaign) {
-        if (h.mission < 1) throw ReplayError("the replay of a campaign names no mission");
+    if (player_.campaign()) {
         options_.campaign = true;
         options_.mission = h.mission;
         return;
     }
-    // A single game starts as the file panel loads a saved game of the game folder.
-    startFile_ = "replay-start-" + std::to_string(::getpid()) + ".sav";
-    BinaryRecord::inMemory(h.image).saveAs(startFile_);
-    options_.load = startFile_;
+    options_.load = player_.writeStartFile();
 }
 
-Replaying::~Replaying()
-{
-    std::error_code ec;
-    if (!startFile_.empty()) std::filesystem::remove(startFile_, ec);
-}
+Replaying::~Replaying() = default;
+
+long long Replaying::ticks() const { return simulator_->ticksRun() - base_; }
 
 void Replaying::run(Simulator& simulator)
 {
     simulator_ = &simulator;
-    // The simulator has loaded the start: the file has done its part.
-    std::error_code ec;
-    if (!startFile_.empty()) std::filesystem::remove(startFile_, ec);
-    Battle& b = simulator.screen().battle;
-    const ReplayHeader& h = replay_.header;
-    if (h.mode == ReplayMode::Campaign) {
-        try {
-            loadBattlefield(b, BinaryRecord::inMemory(h.image), BattlefieldVariant::SavedGame);
-        } catch (const GameError& e) {
-            throw ReplayError(std::string("the replay's start image is not a battlefield the game can run: ") + e.what());
-        }
-    }
-    restoreRestOfState(b, h.state);
-    simulator.random().restore(h.seed);
-    b.PlayerName = h.player;
-    b.UfosEnabled = static_cast<std::uint8_t>(h.ufos);
-    const long long base = simulator.ticksRun();
-    const auto ticks = [&] { return simulator.ticksRun() - base; };
-    base_ = base;
+    player_.restoreStart(simulator.screen(), simulator.random());
+    base_ = simulator.ticksRun();
     simulator.listen(this);
-    compare(0);
-    for (const ReplayInput& in : replay_.inputs) {
-        if (ticks() > in.tick) throw Diverged(in.tick, "the battle ran past the tick of the input \"" + in.line + "\"");
-        simulator.tick(in.tick - ticks());
-        if (ticks() != in.tick) throw Diverged(ticks(), "the battle stopped before the input \"" + in.line + "\"");
+    const auto give = [&](const std::string& line) {
+        const long long at = ticks();
         try {
-            simulator.runLine(in.line);
+            simulator.runLine(line);
         } catch (const UsageError& e) {
-            throw Diverged(in.tick, std::string("the input was refused: ") + e.what());
+            throw Diverged(at, std::string("the input was refused: ") + e.what());
+        }
+    };
+    while (player_.inputsLeft()) {
+        const long long due = player_.nextTick();
+        if (ticks() < due) {
+            simulator.tick(due - ticks());
+            if (ticks() != due) player_.stoppedShort(ticks());
+        }
+        while (player_.giveDue(ticks(), give)) {
         }
     }
-    const ReplayCheck& end = replay_.checks.back();
-    if (ticks() <= end.tick) simulator.tick(end.tick - ticks());
+    if (ticks() <= player_.endTick()) simulator.tick(player_.endTick() - ticks());
     simulator.listen(nullptr);
-    if (ticks() != end.tick) throw Diverged(ticks(), "the battle ended at another tick than " + std::to_string(end.tick));
-    if (nextCheck_ + 1 != replay_.checks.size()) throw Diverged(replay_.checks[nextCheck_].tick, "a check was not reached");
-    if (battleHash(b) != end.hash) throw Diverged(end.tick, "the end's state differs");
+    player_.finish(ticks(), battleHash(simulator.screen().battle));
 }
 
-void Replaying::ticked() { compare(simulator_->ticksRun() - base_); }
-
-// The checks due by this tick (all but the end's) against the battle now.
-void Replaying::compare(long long tick)
-{
-    for (; nextCheck_ + 1 < replay_.checks.size() && replay_.checks[nextCheck_].tick <= tick; ++nextCheck_) {
-        const ReplayCheck& c = replay_.checks[nextCheck_];
-        if (c.tick < tick) throw Diverged(c.tick, "the battle did not stop at its check");
-        if (battleHash(simulator_->screen().battle) != c.hash) throw Diverged(c.tick, "the state differs from the recorded one");
-    }
-}
+void Replaying::ticked() { player_.compare(ticks(), battleHash(simulator_->screen().battle)); }
 
 }  // namespace zorgant::sim

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "../../game/games/battle_recorder.h"
+#include "../../game/shell/replay_player.h"
 #include "simulator.h"
 
 namespace zorgant::sim {
 
 // A replay whose battle went another way than the recorded one (exit code 4).
-class Diverged : public std::runtime_error {
-public:
-    Diverged(long long tick, const std::string& what);
-    long long tick;
-};
+using Diverged = ReplayDiverged;
 
 // The options a replay takes besides its file (--dump, --save, --screenshot, --size,
 // --every, --overview): anything that starts or drives a battle is refused.
@@ -51,14 +48,12 @@ public:
 private:
     void input(const std::string&) override {}
     void ticked() override;
-    void compare(long long tick);
+    long long ticks() const;
 
-    Replay replay_;
+    ReplayPlayer player_;
     Options options_;
-    std::string startFile_;
     Simulator* simulator_ = nullptr;
     long long base_ = 0;
-    std::size_t nextCheck_ = 0;
 };
 
 }  // namespace zorgant::sim

@@ -3,13 +3,10 @@
 
 #include "replay_run.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +15,8 @@
 #include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
 #include "../../game/games/missions.h"
-#include "../../game/input/map_mouse.h"
+#include "../../game/shell/replay_player.h"
+#include "../../game/shell/script_lines.h"
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/text_file.h"
 
@@ -26,53 +24,14 @@ namespace zorgant::sim {
 
 namespace {
 
+// A number of an option or a script line.
 long long number(const std::string& text, const char* what)
 {
     try {
-        std::size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used != text.size()) throw std::invalid_argument(text);
-        return v;
-    } catch (const std::exception&) {
-        throw UsageError(std::string("not a number for ") + what + ": " + text);
+        return scriptNumber(text, what);
+    } catch (const ScriptLineError& e) {
+        throw UsageError(e.what());
     }
-}
-
-// Keys by the names a script gives them: letters, F1..F12, arrows, Esc, Enter, Space,
-// with "Shift+", "Ctrl+" and "Alt+" in front.
-std::pair<int, int> keyCode(std::string name)
-{
-    int shift = 0;
-    const std::pair<const char*, int> modifiers[] = {{"Shift+", 1}, {"Ctrl+", 2}, {"Alt+", 4}};
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, bit] : modifiers) {
-            if (name.rfind(prefix, 0) == 0) {
-                name = name.substr(std::string(prefix).size());
-                shift |= bit;
-                found = true;
-            }
-        }
-    }
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return {name[0], shift};
-    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return {name[0] - 'a' + 'A', shift};
-    if (name.size() >= 2 && name[0] == 'F') {
-        const long long f = number(name.substr(1), "a function key");
-        if (f >= 1 && f <= 12) return {111 + static_cast<int>(f), shift};
-    }
-    static const std::map<std::string, int> named = {{"Left", 37}, {"Up", 38}, {"Right", 39}, {"Down", 40},
-                                                     {"Esc", 27},  {"Enter", 13}, {"Space", 32}};
-    auto it = named.find(name);
-    if (it == named.end()) throw UsageError("unknown key: " + name);
-    return {it->second, shift};
-}
-
-forms::MouseButton mouseButton(const std::string& name)
-{
-    if (name == "left") return forms::MouseButton::Left;
-    if (name == "right") return forms::MouseButton::Right;
-    if (name == "middle") return forms::MouseButton::Middle;
-    throw UsageError("a mouse button is left, right or middle: " + name);
 }
 
 }  // namespace
@@ -163,6 +122,7 @@ struct Simulator::Impl {
     bool inTick = false;
     RunReport report{std::cerr};
     Listener* listener = nullptr;
+    std::unique_ptr<ScriptInputs> inputs;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -193,6 +153,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         m.form->show();
         m.program.handedLaunch.reset();
     }
+    m.inputs = std::make_unique<ScriptInputs>(*m.form, [this] { tick(1); });
     if (!options.assistLog.empty()) m.log = std::make_unique<AssistLog>(*m.form, options.assistLog);
     if (options.campaign) {
         startCampaign(options);
@@ -201,22 +162,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     }
 }
 
-// The missions before the chosen one are won with the leader machine alone surviving;
-// the chosen one is then loaded as the tick loads a next mission, and waits under the
-// story panel like the first.
-void Simulator::startCampaign(const Options& options)
-{
-    Form3& f = screen();
-    Battle& b = f.battle;
-    if (options.mission == 1) return;
-    for (int r = 0; r <= LastPlayerRow; ++r) {
-        UnitRow& u = b.UnitTable[r];
-        if (u.Kind != KindLeader || u.HP <= 0) u.HP = std::min<int>(u.HP, ClearedHP);
-    }
-    b.Mission = static_cast<std::uint8_t>(options.mission - 2);
-    f.rules.l0proiden();
-    if (f.Hist.visible) f.Timer1.enabled = false;
-}
+void Simulator::startCampaign(const Options& options) { startCampaignAt(screen(), options.mission); }
 
 void Simulator::loadFile(const Options& options)
 {
@@ -305,132 +251,25 @@ void Simulator::runLine(const std::string& text)
 
 void Simulator::runLineNow(const std::string& text)
 {
-    const std::string line = text.substr(0, text.find('#'));
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty()) return;
-    const std::string& verb = words[0];
-    Form3& f = screen();
-    if (impl_->listener && verb != "tick" && verb != "save") impl_->listener->input(line);
-    auto need = [&](std::size_t n) {
-        if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
-    };
-    if (runAssistLine(f, words)) return;
-    if (verb == "tick") {
-        need(2);
-        tick(number(words[1], "tick"));
-    } else if (verb == "select") {
-        need(5);
-        const int x1 = static_cast<int>(number(words[1], "select")), y1 = static_cast<int>(number(words[2], "select"));
-        const int x2 = static_cast<int>(number(words[3], "select")), y2 = static_cast<int>(number(words[4], "select"));
-        showCells(x1, y1, x2, y2);
-        const int from = elementOfCell(x1, y1), to = elementOfCell(x2, y2);
-        f.ta_MouseDown(from, forms::MouseButton::Left, 0, 0, 0);
-        if (f.dragElement != 0) f.ta_DragDrop(to);
-    } else if (verb == "order") {
-        need(3);
-        const int x = static_cast<int>(number(words[1], "order")), y = static_cast<int>(number(words[2], "order"));
-        showCells(x, y, x, y);
-        const int element = elementOfCell(x, y);
-        f.ta_MouseDown(element, forms::MouseButton::Right, 0, 0, 0);
-        f.ta_MouseUp(element, forms::MouseButton::Right, 0, 0, 0);
-    } else if (verb == "press") {
-        // A press and release of one mouse button on what is drawn on a cell: the left
-        // button's release is the drop of the drag its press began.
-        if (words.size() != 3 && words.size() != 4) throw UsageError("\"press\" takes X Y [left|right|middle]: " + text);
-        const int x = static_cast<int>(number(words[1], "press")), y = static_cast<int>(number(words[2], "press"));
-        const forms::MouseButton button = mouseButton(words.size() == 4 ? words[3] : "left");
-        showCells(x, y, x, y);
-        const int element = elementOfCell(x, y);
-        f.ta_MouseDown(element, button, 0, 0, 0);
-        if (f.dragElement != 0) {
-            f.ta_DragDrop(element);
+    const ScriptLine line(text);
+    if (line.blank()) return;
+    const std::string& verb = line.verb();
+    if (impl_->listener && verb != "tick" && verb != "save") impl_->listener->input(line.line);
+    try {
+        if (impl_->inputs->run(line)) return;
+        if (verb == "tick" || verb == "save") {
+            if (line.words.size() != 2) throw UsageError("\"" + verb + "\" takes 1 values: " + text);
+        }
+        if (verb == "tick") {
+            tick(number(line.words[1], "tick"));
+        } else if (verb == "save") {
+            save(line.words[1]);
         } else {
-            f.ta_MouseUp(element, button, 0, 0, 0);
+            throw UsageError("unknown script line: " + text);
         }
-    } else if (verb == "click") {
-        if (words.size() != 2 && words.size() != 3) throw UsageError("\"click\" takes NAME [INDEX]: " + text);
-        const int index = words.size() == 3 ? static_cast<int>(number(words[2], "click")) : -1;
-        forms::Control* control = f.find(words[1], index);
-        if (!control) throw UsageError("no control " + words[1] + (index >= 0 ? "(" + words[2] + ")" : std::string()) + " on the battle screen");
-        if (auto* button = dynamic_cast<forms::CommandButton*>(control)) {
-            button->click();
-        } else if (auto* label = dynamic_cast<forms::Label*>(control); label && label->onClick) {
-            label->onClick();
-        } else if (auto* box = dynamic_cast<forms::CheckBox*>(control)) {
-            box->setValue(box->value() ? 0 : 1);
-        } else if (auto* picture = dynamic_cast<forms::PictureBox*>(control); picture && picture->onMouseDown) {
-            // A picture box that answers the mouse (the machine factory's picture buttons)
-            // is pressed with the left button.
-            picture->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
-        } else {
-            throw UsageError("cannot click " + words[1]);
-        }
-    } else if (verb == "drag") {
-        // A drag of one element of a control array dropped on another (the slots of the
-        // configuration panel).
-        need(4);
-        forms::Control* from = f.find(words[1], static_cast<int>(number(words[2], "drag")));
-        forms::Control* to = f.find(words[1], static_cast<int>(number(words[3], "drag")));
-        if (!from || !to || !from->onMouseDown || !to->onDragDrop) throw UsageError("cannot drag between " + words[1] + " elements: " + text);
-        from->onMouseDown(forms::MouseButton::Left, 0, 0, 0);
-        to->onDragDrop(*from, 0, 0);
-    } else if (verb == "key") {
-        need(2);
-        const auto [code, shift] = keyCode(words[1]);
-        if (f.keyPreview) f.Form_KeyDown(code, shift);
-    } else if (verb == "type") {
-        // The characters after "type " (trailing blanks dropped), each delivered as the
-        // keyboard delivers a typed character: by its code in the game's code page.
-        std::string typed = line.substr(line.find("type") + 4);
-        if (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.erase(0, 1);
-        typed.erase(typed.find_last_not_of(" \t\r") + 1);
-        if (typed.empty()) throw UsageError("\"type\" takes the text to type: " + text);
-        for (const char c : toCp1251(typed)) {
-            if (f.keyPreview) f.Form_KeyPress(static_cast<unsigned char>(c));
-        }
-    } else if (verb == "save") {
-        need(2);
-        save(words[1]);
-    } else {
-        throw UsageError("unknown script line: " + text);
+    } catch (const ScriptLineError& e) {
+        throw UsageError(e.what());
     }
-}
-
-bool Simulator::cellShown(int x, int y) const
-{
-    const Battle& b = impl_->form->battle;
-    return x >= b.MapViewLeft / 25 && x <= b.MapViewRight / 25 && y >= b.MapViewTop / 25 && y <= b.MapViewBottom / 25;
-}
-
-// Moves the view, as the player would, so that both cells are on the screen; the screen
-// shows the new place after the next tick, which then runs.
-void Simulator::showCells(int x1, int y1, int x2, int y2)
-{
-    for (int v : {x1, y1, x2, y2}) {
-        if (v < 0 || v > LastCell) throw UsageError("cell " + std::to_string(v) + " is outside the map");
-    }
-    Form3& f = screen();
-    Battle& b = f.battle;
-    if (!cellShown(x1, y1) || !cellShown(x2, y2)) {
-        const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
-        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, f.rightmostViewX());
-        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
-        f.rules.sdvig();
-        if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw UsageError("the two cells do not fit on one screen");
-        tick(1);
-    }
-    // Before the first tick nothing is drawn yet: the player sees the battle from then on.
-    if (b.TickCount == 0) tick(1);
-}
-
-int Simulator::elementOfCell(int x, int y) const
-{
-    const Battle& b = impl_->form->battle;
-    const int element = elementAt(b, x * double(CellSize) + 512 - b.ViewX, y * double(CellSize) + 512 - b.ViewY);
-    if (element == 0) throw UsageError("nothing is drawn on cell " + std::to_string(x) + ", " + std::to_string(y));
-    return element;
 }
 
 void Simulator::runScript(std::istream& script)

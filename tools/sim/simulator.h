@@ -128,9 +128,6 @@ private:
     void runLineNow(const std::string& line);
     void startCampaign(const Options& options);
     void loadFile(const Options& options);
-    bool cellShown(int x, int y) const;
-    void showCells(int x1, int y1, int x2, int y2);
-    int elementOfCell(int x, int y) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -94,8 +94,12 @@ TEST(CommandLine, OptionsAreReadOrRefusedWithAReason)
     const CommandLine both = parseCommandLine({"--perf", "--map", "Полигон.map"});
     EXPECT_EQ(both.map, "Полигон.map");
     EXPECT_TRUE(both.perf);
+    const CommandLine watching = parseCommandLine({"--replay", "replays/бой.replay"});
+    EXPECT_EQ(watching.replay, "replays/бой.replay");
+    EXPECT_TRUE(watching.map.empty());
     const std::vector<std::vector<std::string>> refused = {
         {"--map"}, {"--map", "Полигон.sav"}, {"--map", "Полигон"}, {"--speed", "1"}, {"Полигон.map"},
+        {"--replay"}, {"--map", "Полигон.map", "--replay", "бой.replay"},
     };
     for (const auto& arguments : refused) EXPECT_THROW(parseCommandLine(arguments), CommandLineError) << arguments.front();
 }
