@@ -4,7 +4,7 @@
 #include "../games/form3.h"
 #include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
-#include "economy.h"
+#include "../state/economy.h"
 #include "order_panel.h"
 
 namespace zorgant {

@@ -7,7 +7,7 @@
 #include "../../platform/forms/controls.h"
 #include "../games/form3.h"
 #include "../games/panel_kit.h"
-#include "economy.h"
+#include "../state/economy.h"
 
 namespace zorgant {
 

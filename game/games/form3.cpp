@@ -91,6 +91,11 @@ void Form3::haltSound(Player which, int index) { player(which, index).halt(); }
 
 void Form3::setSoundVolume(Player which, int index, int volume) { player(which, index).setVolume(volume); }
 
+void Form3::setPanelPicture(PanelPicture picture)
+{
+    Picture4.picture = picture == PanelPicture::Plan1 ? pictures::holderBase("Plan1") : pictures::holderBase("Plan2");
+}
+
 void Form3::layOutSidePanels()
 {
     ta.move(0, 0, 0, 0);

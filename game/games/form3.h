@@ -254,7 +254,7 @@ public:
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
     bool filePanelShown() const override { return Sandl.visible; }
     void showEndPanel(const std::string& caption) override;
-    void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
+    void setPanelPicture(PanelPicture picture) override;
     void movewindow() override;
     void reportUnexpectedError() override;
     void reportError(const std::string& message) override;

@@ -9,7 +9,7 @@
 #include "../../platform/forms/controls.h"
 #include "../../platform/sound/sound_player.h"
 #include "../frontend/program.h"
-#include "../economy/economy.h"
+#include "../state/economy.h"
 #include "alerts.h"
 #include "minimap.h"
 #include "speed_steps.h"
