@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "game/frontend/launch_record.h"
 #include "game/frontend/form1.h"
 #include "game/frontend/form6.h"
 #include "game/games/form3.h"
 #include "game/games/mission_file.h"
 #include "game/games/world.h"
+#include "game/program/launch_record.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"

@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../game/frontend/launch_record.h"
-#include "../../game/frontend/program.h"
 #include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
 #include "../../game/games/missions.h"
 #include "../../game/input/map_mouse.h"
+#include "../../game/program/launch_record.h"
+#include "../../game/program/program.h"
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/text_file.h"
 
