@@ -2,8 +2,8 @@
 // view, and the countdown until it is finished.
 #include <cmath>
 
+#include "../state/economy.h"
 #include "../state/rules.h"
-#include "economy.h"
 
 namespace zorgant {
 

@@ -1,7 +1,7 @@
 // The opponent's own decisions: what its construction centres raise and where, the
 // building a worker delivers to, and the deposit an opponent worker mines.
+#include "../state/economy.h"
 #include "../state/rules.h"
-#include "economy.h"
 
 namespace zorgant {
 

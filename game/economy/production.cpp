@@ -1,8 +1,8 @@
 // Production: a machine ordered at a machine factory waits on the assembly spot inside it
 // and drives out when the factory's countdown ends; a weapons factory lays its item on
 // its output cell. The opponent's factories order by themselves.
+#include "../state/economy.h"
 #include "../state/rules.h"
-#include "economy.h"
 
 namespace zorgant {
 

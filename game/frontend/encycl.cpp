@@ -1,12 +1,11 @@
-// The encyclopedia, and how the battle screen opens it.
+// The encyclopedia.
 #include "encycl.h"
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
-#include "../games/form3.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
 #include "encyclopedia_record.h"
-#include "program.h"
 #include "sound_handoff.h"
 
 namespace zorgant {
@@ -146,28 +145,6 @@ void Encycl::Exitencycl_Click()
 {
     if (forms::Form* battle = program().screenById(ScreenForm3)) battle->focusRequested = true;
     unload();
-}
-
-// The battle screen writes the sound hand-off before every opening.
-void Form3::encshow() { writeSoundHandoff({battle.SoundOff, battle.EffectsVolume}); }
-
-void Form3::enccb_Click()
-{
-    encshow();
-    program().screen<Encycl>().show();
-}
-
-void Form3::Command12_Click()
-{
-    if (battle.EditorMode == -1) {
-        Panelred.visible = !Panelred.visible;
-        return;
-    }
-    try {
-        enccb_Click();
-    } catch (const std::exception&) {
-        // The button gives no report of its own when the encyclopedia cannot open.
-    }
 }
 
 }  // namespace zorgant

@@ -1,14 +1,13 @@
 #include "endings.h"
 
 #include "../../platform/base/screen_units.h"
-#include "../games/form3.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
 #include "end_record.h"
 #include "form1.h"
 #include "form6.h"
 #include "form8.h"
 #include "form9.h"
-#include "program.h"
 
 namespace zorgant {
 
@@ -49,7 +48,7 @@ void ClosingScreen::showWayOn() { SpaceHint.visible = program().closingWay.space
 
 void ClosingScreen::backToMenu()
 {
-    if (Form3* battle = program().loadedScreen<Form3>()) battle->unload();
+    if (forms::Form* battle = program().screenById(ScreenForm3)) battle->unload();
     program().screen<Form1>().show();
     unload();
 }

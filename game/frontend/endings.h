@@ -8,12 +8,14 @@
 
 #include "../../platform/forms/form.h"
 #include "../../platform/sound/sound_player.h"
-#include "program.h"
+#include "../program/program.h"
 
 namespace zorgant {
 
-// The screen a finished battle leads to (game/games/form3.h, screenAfterBattle).
-enum class AfterBattle;
+// The screen that follows a finished battle when the player leaves it (the battle screen's
+// screenAfterBattle): the final campaign screen after any mission but the first, else the
+// defeat or the victory screen.
+enum class AfterBattle { FinalCutscene, Defeat, Victory, None };
 
 // Shows the first screen of the chain (modeless) and returns true: the final cutscene,
 // the defeat slideshow or the victory screen; a battle with none of them shows nothing

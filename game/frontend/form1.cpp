@@ -2,9 +2,8 @@
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
-#include "../games/form3.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
-#include "program.h"
 #include "testmusic.h"
 
 namespace zorgant {
@@ -212,7 +211,7 @@ void Form1::launch(LaunchMode mode)
         program().showDialog(DialogError, UnexpectedErrorText);
         return;
     }
-    program().screen<Form3>().show();
+    battleScreen(program()).show();
     hide();
 }
 

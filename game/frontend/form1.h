@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../../platform/forms/form.h"
-#include "../shell/speed_steps.h"
-#include "launch_record.h"
+#include "../program/launch_record.h"
+#include "speed_steps.h"
 
 namespace zorgant {
 

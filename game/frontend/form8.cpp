@@ -2,9 +2,9 @@
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
+#include "../program/launch_record.h"
 #include "../render/picture_catalogue.h"
 #include "form7.h"
-#include "launch_record.h"
 
 namespace zorgant {
 

@@ -4,7 +4,7 @@
 #include "../../platform/base/screen_units.h"
 #include "../render/picture_catalogue.h"
 #include "form7.h"
-#include "launch_record.h"
+#include "../program/launch_record.h"
 
 namespace zorgant {
 

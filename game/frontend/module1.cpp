@@ -1,8 +1,8 @@
-#include "module1.h"
+#include "../program/module1.h"
 
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
 #include "form1.h"
-#include "program.h"
 
 namespace zorgant {
 

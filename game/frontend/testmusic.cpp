@@ -2,8 +2,8 @@
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
-#include "program.h"
 
 namespace zorgant {
 

@@ -1,7 +1,7 @@
 // The map editor's panel.
 #include "editor_panel.h"
 
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "../render/battle_pictures.h"
 #include "form3.h"
 #include "panel_kit.h"

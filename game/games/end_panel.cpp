@@ -2,7 +2,7 @@
 #include "../frontend/end_record.h"
 #include "../frontend/endings.h"
 #include "../frontend/form1.h"
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "form3.h"
 
 namespace zorgant {

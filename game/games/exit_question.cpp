@@ -1,6 +1,6 @@
 // The exit question "Выйти в главное меню?" of the battle screen.
 #include "../frontend/form1.h"
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "form3.h"
 
 namespace zorgant {

@@ -5,7 +5,7 @@
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "battlefield_file.h"
 #include "form3.h"
 #include "world.h"

@@ -4,7 +4,7 @@
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/screen_units.h"
 #include "../../platform/base/text_file.h"
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
 #include "panel_kit.h"
 
@@ -43,6 +43,8 @@ Form3::Form3(forms::Application& app)
 Form3::~Form3() = default;
 
 Program& Form3::program() const { return static_cast<Program&>(app()); }
+
+forms::Form& battleScreen(Program& program) { return program.screen<Form3>(); }
 
 void Form3::createPlayers()
 {
@@ -90,6 +92,11 @@ void Form3::startSound(Player which, int index)
 void Form3::haltSound(Player which, int index) { player(which, index).halt(); }
 
 void Form3::setSoundVolume(Player which, int index, int volume) { player(which, index).setVolume(volume); }
+
+void Form3::setPanelPicture(PanelPicture picture)
+{
+    Picture4.picture = picture == PanelPicture::Plan1 ? pictures::holderBase("Plan1") : pictures::holderBase("Plan2");
+}
 
 void Form3::layOutSidePanels()
 {

@@ -7,23 +7,22 @@
 
 #include "../../platform/forms/form.h"
 #include "../../platform/sound/sound_player.h"
-#include "../state/battle_screen.h"
-#include "../state/rules.h"
-#include "../economy/construction_panel.h"
-#include "../economy/machine_panel.h"
-#include "../economy/weapons_panel.h"
-#include "editor_panel.h"
+#include "../frontend/endings.h"
 #include "../shell/assistant.h"
 #include "../shell/feedback.h"
+#include "../state/battle_screen.h"
+#include "../state/rules.h"
+#include "construction_panel.h"
+#include "editor_panel.h"
+#include "machine_panel.h"
 #include "map_preview.h"
+#include "weapons_panel.h"
 
 namespace zorgant {
 
 class Program;
 
-// The screen that follows a finished battle when the player leaves it: the final campaign
-// screen after any mission but the first, else the defeat or the victory screen.
-enum class AfterBattle { FinalCutscene, Defeat, Victory, None };
+// The screen that follows a finished battle when the player leaves it.
 AfterBattle screenAfterBattle(const Battle& b);
 
 class Form3 : public forms::Form, public BattleScreen {
@@ -254,7 +253,7 @@ public:
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
     bool filePanelShown() const override { return Sandl.visible; }
     void showEndPanel(const std::string& caption) override;
-    void setPanelPicture(forms::PictureId picture) override { Picture4.picture = picture; }
+    void setPanelPicture(PanelPicture picture) override;
     void movewindow() override;
     void reportUnexpectedError() override;
     void reportError(const std::string& message) override;

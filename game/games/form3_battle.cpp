@@ -1,8 +1,8 @@
 // The running battle on its screen: the timer, the wait panel, the end panel, the
 // stance label and the view's arrows.
-#include "../frontend/form1.h"
-#include "../frontend/program.h"
 #include "../../platform/base/game_error.h"
+#include "../frontend/form1.h"
+#include "../program/program.h"
 #include "form3.h"
 
 namespace zorgant {

@@ -1,9 +1,9 @@
 // The start of the battle screen: a blank world in one of three modes.
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
-#include "../frontend/launch_record.h"
 #include "../frontend/form1.h"
-#include "../frontend/program.h"
+#include "../program/launch_record.h"
+#include "../program/program.h"
 #include "../render/battle_pictures.h"
 #include "../render/view_fit.h"
 #include "form3.h"

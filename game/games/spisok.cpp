@@ -1,7 +1,7 @@
 // The editor's device list.
 #include "spisok.h"
 
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "../render/battle_pictures.h"
 #include "../state/tables.h"
 #include "panel_kit.h"

@@ -8,9 +8,9 @@
 #include "../../platform/base/settings.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/help.h"
-#include "../frontend/program.h"
 #include "../games/form3.h"
 #include "../games/missions.h"
+#include "../program/program.h"
 
 namespace zorgant {
 

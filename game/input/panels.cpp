@@ -2,8 +2,8 @@
 // the configuration panel, the unloading panel, "Снять задачу" and the centred panels.
 #include <cmath>
 
-#include "../frontend/program.h"
 #include "../games/form3.h"
+#include "../program/program.h"
 #include "../render/picture_catalogue.h"
 
 namespace zorgant {

@@ -5,13 +5,13 @@
 
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/rounding.h"
+#include "../frontend/speed_steps.h"
 #include "../games/form3.h"
 #include "../games/missions.h"
 #include "../games/panel_kit.h"
 #include "reasons.h"
 #include "save_notes.h"
 #include "stocks.h"
-#include "speed_steps.h"
 
 namespace zorgant {
 

@@ -8,11 +8,11 @@
 
 #include "../../platform/forms/controls.h"
 #include "../../platform/sound/sound_player.h"
-#include "../frontend/program.h"
-#include "../economy/economy.h"
+#include "../frontend/speed_steps.h"
+#include "../program/program.h"
+#include "../state/economy.h"
 #include "alerts.h"
 #include "minimap.h"
-#include "speed_steps.h"
 
 namespace zorgant {
 

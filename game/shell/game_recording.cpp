@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../../platform/base/text_file.h"
-#include "../frontend/program.h"
 #include "../games/form3.h"
+#include "../program/program.h"
 
 namespace zorgant {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "../../platform/qt/form_view.h"
-#include "../frontend/program.h"
+#include "../program/program.h"
 #include "game_shell_pictures.h"
 #include "replay_watch.h"
 

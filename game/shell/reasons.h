@@ -3,7 +3,7 @@
 // cannot pay without a word; above them the message line names what is short.
 #include <string>
 
-#include "../economy/economy.h"
+#include "../state/economy.h"
 
 namespace zorgant {
 

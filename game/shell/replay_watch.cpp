@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "../frontend/form1.h"
-#include "../frontend/launch_record.h"
-#include "../frontend/program.h"
+#include "../program/launch_record.h"
+#include "../program/program.h"
 #include "../games/form3.h"
 
 namespace zorgant {

@@ -23,6 +23,9 @@ enum class Player {
     Code,        // kod
 };
 
+// The two pictures the side panel (Picture4) blinks between.
+enum class PanelPicture { Plan1, Plan2 };
+
 class BattleScreen {
 public:
     virtual ~BattleScreen() = default;
@@ -45,7 +48,7 @@ public:
     // The end-of-battle panel with its caption ("Победа" or "Поражение").
     virtual void showEndPanel(const std::string& caption) = 0;
     // The blinking picture of the side panel (Picture4).
-    virtual void setPanelPicture(forms::PictureId picture) = 0;
+    virtual void setPanelPicture(PanelPicture picture) = 0;
     // Places the pop-up panels (movewindow).
     virtual void movewindow() = 0;
     // The error dialog with "При работе программы произошла ошибка." as an error the

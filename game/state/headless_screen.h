@@ -1,6 +1,7 @@
 #pragma once
 // A battle screen without a window, for the tools and tests that run the battle's rules
 // alone: it keeps the timer, the messages and the drawing surfaces, and plays nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     void setSelectionRow(int, const std::string&, const std::string&) override {}
     bool filePanelShown() const override { return filePanel; }
     void showEndPanel(const std::string& caption) override { endPanel = caption; }
-    void setPanelPicture(forms::PictureId picture) override { panelPicture = picture; }
+    void setPanelPicture(PanelPicture picture) override { panelPicture = picture; }
     void movewindow() override { ++panelPlacements; }
     void reportUnexpectedError() override { ++errors; }
     void reportError(const std::string& message) override { errorMessages.push_back(message); }
@@ -44,7 +45,7 @@ public:
         messages.clear();
         sounds.clear();
         endPanel.clear();
-        panelPicture = forms::NoPicture;
+        panelPicture.reset();
     }
 
     struct Sound {
@@ -61,7 +62,7 @@ public:
     std::vector<std::string> messages;
     std::vector<Sound> sounds;
     std::string endPanel;
-    forms::PictureId panelPicture = forms::NoPicture;
+    std::optional<PanelPicture> panelPicture;
     forms::Canvas map{2525, 2525, 25};
     forms::Canvas status{5025, 6540, 15};
 };

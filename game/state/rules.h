@@ -6,9 +6,9 @@
 
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/random.h"
-#include "../economy/deposits.h"
 #include "battle.h"
 #include "battle_screen.h"
+#include "deposits.h"
 
 namespace zorgant {
 

@@ -1,5 +1,4 @@
 // The tick: every phase of one step of the battle, in its order.
-#include "../render/picture_catalogue.h"
 #include "rules.h"
 
 namespace zorgant {
@@ -34,10 +33,10 @@ void Rules::Timer1_Timer()
         // 7-9
         if (b.CycleTick == 42) b.CycleTick = 0;
         if (b.CycleTick == 19) {
-            screen.setPanelPicture(pictures::holderBase("Plan1"));
+            screen.setPanelPicture(PanelPicture::Plan1);
             for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
         }
-        if (b.CycleTick == 38) screen.setPanelPicture(pictures::holderBase("Plan2"));
+        if (b.CycleTick == 38) screen.setPanelPicture(PanelPicture::Plan2);
         if (b.DrawEnabled == 1 && b.CycleTick == 0) {
             ageFog();
             ob_pr_zd();

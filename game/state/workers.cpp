@@ -3,7 +3,7 @@
 // chase the player, guard their construction centre, wander and attack in waves.
 #include <cmath>
 
-#include "../economy/economy.h"
+#include "economy.h"
 #include "rules.h"
 
 namespace zorgant {

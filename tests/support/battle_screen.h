@@ -3,8 +3,8 @@
 // player's name are written, then the screen is shown. Tests of the rules and the game's
 // own screens run under "Классическое управление"; tests of the conveniences above the
 // rules switch it off.
-#include "game/frontend/launch_record.h"
 #include "game/games/form3.h"
+#include "game/program/launch_record.h"
 #include "tests/support/test_program.h"
 
 namespace zorgant::testing {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's price list as its players read it, written out here by hand so that the
 // tables of the game are checked against it and not against themselves.
-#include "game/economy/economy.h"
+#include "game/state/economy.h"
 
 namespace zorgant::testing {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/frontend/program.h"
+#include "game/program/program.h"
 #include "platform/base/random.h"
 #include "platform/sound/sound_player.h"
 

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../game/frontend/launch_record.h"
-#include "../../platform/base/screen_units.h"
 #include "../../game/games/form3.h"
+#include "../../game/program/launch_record.h"
 #include "../../game/shell/game_shell.h"
+#include "../../platform/base/screen_units.h"
 #include "full_battle.h"
 
 namespace zorgant::bench {

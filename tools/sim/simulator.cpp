@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../game/frontend/launch_record.h"
-#include "../../game/frontend/program.h"
 #include "../../game/games/battlefield_file.h"
 #include "../../game/games/form3.h"
 #include "../../game/games/missions.h"
+#include "../../game/program/launch_record.h"
+#include "../../game/program/program.h"
 #include "../../game/shell/replay_player.h"
 #include "../../game/shell/script_lines.h"
 #include "../../platform/base/binary_record.h"

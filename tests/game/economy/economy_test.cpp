@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/economy/economy.h"
+#include "game/state/economy.h"
 #include "tests/support/price_list.h"
 #include "tests/support/rules_fixture.h"
 

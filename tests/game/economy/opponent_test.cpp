@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/economy/economy.h"
+#include "game/state/economy.h"
 #include "tests/support/rules_fixture.h"
 
 namespace zorgant {

@@ -3,13 +3,13 @@
 // player back at the menu), and the options the program does not understand.
 #include <gtest/gtest.h>
 
-#include "game/frontend/command_line.h"
-#include "game/frontend/dialog.h"
 #include "game/frontend/form1.h"
-#include "game/frontend/launch_record.h"
 #include "game/games/battlefield_file.h"
+#include "game/games/command_line.h"
 #include "game/games/form3.h"
 #include "game/games/world.h"
+#include "game/program/dialog.h"
+#include "game/program/launch_record.h"
 #include "platform/base/binary_record.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"

@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-#include "game/frontend/dialog.h"
 #include "game/frontend/end_record.h"
 #include "game/frontend/endings.h"
 #include "game/frontend/form1.h"
@@ -15,8 +14,9 @@
 #include "game/frontend/form7.h"
 #include "game/frontend/form8.h"
 #include "game/frontend/form9.h"
-#include "game/frontend/launch_record.h"
 #include "game/games/form3.h"
+#include "game/program/dialog.h"
+#include "game/program/launch_record.h"
 #include "game/render/picture_catalogue.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"

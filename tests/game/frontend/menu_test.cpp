@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/frontend/form1.h"
-#include "game/frontend/launch_record.h"
 #include "game/games/form3.h"
+#include "game/program/launch_record.h"
 #include "platform/base/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"

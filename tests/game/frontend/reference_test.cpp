@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "game/frontend/dialog.h"
 #include "game/frontend/encycl.h"
 #include "game/frontend/encyclopedia_record.h"
 #include "game/frontend/help.h"
 #include "game/frontend/sound_handoff.h"
+#include "game/program/dialog.h"
 #include "platform/base/game_error.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"

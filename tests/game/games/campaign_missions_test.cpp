@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/frontend/program.h"
 #include "game/games/form3.h"
 #include "game/games/mission_file.h"
 #include "game/games/missions.h"
 #include "game/games/world.h"
+#include "game/program/program.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"

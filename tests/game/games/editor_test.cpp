@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frontend/program.h"
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
 #include "game/games/spisok.h"
 #include "game/games/world.h"
+#include "game/program/program.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/rules_fixture.h"
 #include "tests/support/temp_folder.h"

@@ -4,13 +4,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
-#include "game/frontend/launch_record.h"
 #include "game/frontend/form1.h"
 #include "game/frontend/form6.h"
 #include "game/games/form3.h"
 #include "game/games/mission_file.h"
 #include "game/games/world.h"
+#include "game/program/launch_record.h"
+#include "game/render/picture_catalogue.h"
 #include "platform/base/text_file.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"
@@ -176,6 +178,17 @@ TEST_F(BattleStart, TheBattleScreenTakesTheRecordAsTheMenuWroteItOnlyKeptInRange
         EXPECT_EQ(s.Timer1.interval, c.interval);
         s.unload();
         t.program.collectUnloaded();
+    }
+}
+
+TEST_F(BattleStart, TheSidePanelShowsThePlanThatTheTickAsksFor)
+{
+    Form3& s = start(ModeCampaign);
+    const std::pair<int, const char*> cases[] = {{18, "Plan1"}, {37, "Plan2"}};
+    for (const auto& [cycleTick, plan] : cases) {
+        s.battle.CycleTick = cycleTick;
+        s.Timer1_Timer();
+        EXPECT_EQ(s.Picture4.picture, pictures::holderBase(plan)) << plan;
     }
 }
 

@@ -16,10 +16,10 @@
 #include <cmath>
 #include <map>
 
-#include "game/frontend/dialog.h"
 #include "game/frontend/form1.h"
 #include "game/frontend/testmusic.h"
 #include "game/games/form3.h"
+#include "game/program/dialog.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/shell_fixture.h"

@@ -14,7 +14,7 @@
 #include "game/frontend/form7.h"
 #include "game/frontend/form8.h"
 #include "game/frontend/form9.h"
-#include "game/frontend/launch_record.h"
+#include "game/program/launch_record.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"

@@ -14,9 +14,9 @@
 
 #include <fstream>
 
-#include "game/frontend/dialog.h"
 #include "game/frontend/form1.h"
 #include "game/frontend/testmusic.h"
+#include "game/program/dialog.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"

@@ -18,11 +18,11 @@
 
 #include "enceditor/limbus.h"
 #include "enceditor/password.h"
-#include "game/frontend/dialog.h"
 #include "game/frontend/encycl.h"
 #include "game/frontend/encyclopedia_record.h"
 #include "game/frontend/help.h"
 #include "game/games/form3.h"
+#include "game/program/dialog.h"
 #include "game/shell/game_shell.h"
 #include "platform/base/settings.h"
 #include "platform/base/text_file.h"

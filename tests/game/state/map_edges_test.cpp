@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/economy/economy.h"
 #include "game/games/battlefield_file.h"
 #include "game/render/battle_pictures.h"
+#include "game/state/economy.h"
 #include "tests/support/rules_fixture.h"
 
 namespace zorgant {

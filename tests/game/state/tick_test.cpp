@@ -1,9 +1,11 @@
 // The tick: fog ageing only while drawing, placing the panels on the first tick and after
-// the counter wraps, the end of a battle, the recovery from run-time errors, the factory
+// the counter wraps, the side panel's blinking plan, the end of a battle, the recovery from run-time errors, the factory
 // whose output is blocked, and a machine leaving its factory.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "tests/support/rules_fixture.h"
 
@@ -42,6 +44,19 @@ TEST_F(Tick, FogAgesOncePerCycleAndNotAtAllWhileTheWaitModeRuns)
     b.EditorMode = -1;
     ticks(42);
     EXPECT_EQ(b.FogGrid(52, 50), 1);  // the editor lights everything
+}
+
+TEST_F(Tick, TheSidePanelShowsItsFirstPlanAtCycleTick19AndItsSecondAt38)
+{
+    std::vector<std::pair<int, PanelPicture>> shown;
+    b.CycleTick = 0;
+    for (int i = 0; i < 42; ++i) {
+        screen.panelPicture.reset();
+        ticks(1);
+        if (screen.panelPicture) shown.emplace_back(b.CycleTick, *screen.panelPicture);
+    }
+    const std::vector<std::pair<int, PanelPicture>> expected{{19, PanelPicture::Plan1}, {38, PanelPicture::Plan2}};
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Tick, PanelsArePlacedOnTheFirstTickAndAfterTheCounterWraps)

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/economy/economy.h"
-#include "game/frontend/program.h"
 #include "game/games/form3.h"
+#include "game/program/program.h"
+#include "game/state/economy.h"
 #include "tests/support/temp_folder.h"
 #include "tools/sim/simulator.h"
 

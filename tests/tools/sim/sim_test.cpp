@@ -13,15 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frontend/dialog.h"
 #include "game/frontend/form6.h"
 #include "game/frontend/form7.h"
 #include "game/frontend/form8.h"
-#include "game/frontend/launch_record.h"
-#include "game/frontend/program.h"
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
 #include "game/games/missions.h"
+#include "game/program/dialog.h"
+#include "game/program/launch_record.h"
+#include "game/program/program.h"
 #include "platform/base/settings.h"
 #include "tests/support/temp_folder.h"
 #include "tools/mapc/map_source.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../state/grids.h"
+#include "grids.h"
 
 namespace zorgant {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "../games/form3.h"
-#include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
-#include "economy.h"
+#include "../state/economy.h"
+#include "form3.h"
 #include "order_panel.h"
+#include "panel_kit.h"
 
 namespace zorgant {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../../platform/forms/controls.h"
-#include "../games/form3.h"
-#include "../games/panel_kit.h"
-#include "economy.h"
+#include "../state/economy.h"
+#include "form3.h"
+#include "panel_kit.h"
 
 namespace zorgant {
 

@@ -65,6 +65,10 @@ public:
     ClosingWay closingWay;
 };
 
+// The battle screen, made when it is not there yet: the menu opens it through this
+// without knowing the screen itself.
+forms::Form& battleScreen(Program& program);
+
 // The report every handler gives for an unexpected failure.
 inline constexpr const char* UnexpectedErrorText = "При работе программы произошла ошибка.";
 

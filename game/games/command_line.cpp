@@ -1,9 +1,9 @@
 #include "command_line.h"
 
-#include "../games/form3.h"
-#include "form1.h"
-#include "module1.h"
-#include "program.h"
+#include "../frontend/form1.h"
+#include "../program/module1.h"
+#include "../program/program.h"
+#include "form3.h"
 
 namespace zorgant {
 

@@ -2,8 +2,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "../state/rules.h"
 #include "economy.h"
+#include "rules.h"
 
 namespace zorgant {
 

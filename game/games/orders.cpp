@@ -1,7 +1,7 @@
 // The console's "Построить", which opens the order panel of the selected building, and
 // "Ремонт", which repairs what is selected and can be repaired.
-#include "../games/form3.h"
-#include "economy.h"
+#include "../state/economy.h"
+#include "form3.h"
 
 namespace zorgant {
 

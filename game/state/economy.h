@@ -4,7 +4,7 @@
 // is given, from the stocks of the one building that carries it out.
 #include <string>
 
-#include "../state/battle.h"
+#include "battle.h"
 
 namespace zorgant {
 

@@ -1,11 +1,11 @@
 // The weapons factory's panel.
 #include "weapons_panel.h"
 
-#include "../games/form3.h"
-#include "../games/panel_kit.h"
 #include "../render/battle_pictures.h"
-#include "economy.h"
+#include "../state/economy.h"
+#include "form3.h"
 #include "order_panel.h"
+#include "panel_kit.h"
 
 namespace zorgant {
 
