@@ -34,7 +34,8 @@ read -r dx dy < <(window_origin "$dialog")
 stop_game
 
 start_game --speed 1
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_until "the program did not end on an unknown option" ended
 wait "$game_pid" && fail "an unknown option was accepted" || status=$?
 game_pid=""
 [ "$status" = 2 ] || fail "an unknown option ends the program with $status, not 2"
