@@ -28,9 +28,8 @@ stop_game
 start_game --map нет.map
 menu=$(wait_window 800x600)
 dialog=$(wait_window 402x97)
-shoot quick-start-missing
 read -r dx dy < <(window_origin "$dialog")
-[ "$(pixel quick-start-missing $((dx + 5)) $((dy + 40)))" = "192,0,0" ] || fail "the error dialog is not shown"
+wait_pixel quick-start-missing $((dx + 5)) $((dy + 40)) "192,0,0" "the error dialog is not shown"
 stop_game
 
 start_game --speed 1
