@@ -15,9 +15,9 @@ game_pid=$!
 menu=$(wait_window 800x600)
 click_at "$menu" 399 236          # "Новая игра"
 battle=$(wait_window 1280x1024)
-sleep 0.5
+wait_story_panel assist-story
 click_at "$battle" 700 423        # "И ЭТО БУДУ Я"
-sleep 1
+wait_story_panel_gone assist-story-gone
 
 # A cell's middle on the screen for the view's top-left cell (vx, vy): 1025 units a cell,
 # 15 a pixel.
@@ -32,23 +32,17 @@ view_to() {
   if [ $dy -gt 0 ]; then xdotool key --repeat $dy --delay 20 Down; fi
   if [ $dy -lt 0 ]; then xdotool key --repeat $((-dy)) --delay 20 Up; fi
   vx=$1 vy=$2
-  sleep 0.5
 }
-# Saves the game and prints the leader's cell as "X Y" (the save panel pauses the battle
-# while it is open).
-leader_cell() {
-  save_and_dump "$1" >/dev/null
-  grep '"row": 0,' "$shots/$1.json" | sed -n 's/.*"cell": \[\([0-9]*\), \([0-9]*\)\].*/\1 \2/p'
-}
-# Waits, saving now and then, until the leader stands within a cell of (x, y).
+# Waits, saving now and then (the save panel pauses the battle while it is open), until
+# the leader stands within a cell of (x, y).
 wait_leader() {
-  local x=$1 y=$2 name=$3 cx cy
-  for _ in $(seq 40); do
-    sleep 2
-    read -r cx cy < <(leader_cell "$name")
-    if [ -n "$cx" ] && [ $((cx - x)) -ge -1 ] && [ $((cx - x)) -le 1 ] && [ $((cy - y)) -ge -1 ] && [ $((cy - y)) -le 1 ]; then return 0; fi
-  done
-  fail "the leader stands at ($cx, $cy), not at ($x, $y)"
+  local x=$1 y=$2 name=$3
+  leader_near() {
+    local cx cy
+    read -r cx cy < <(grep '"row": 0,' "$shots/$name.json" | sed -n 's/.*"cell": \[\([0-9]*\), \([0-9]*\)\].*/\1 \2/p')
+    [ -n "$cx" ] && [ $((cx - x)) -ge -1 ] && [ $((cx - x)) -le 1 ] && [ $((cy - y)) -ge -1 ] && [ $((cy - y)) -le 1 ]
+  }
+  save_until "$name" "the leader did not come to ($x, $y)" leader_near
 }
 
 # Selects the leader on its cell (x, y), moves the view to (vx, vy) and sends it with one
@@ -57,12 +51,11 @@ send_leader() {
   local x y
   read -r x y < <(at "$1" "$2")
   xdotool mousemove "$x" "$y" click 1
-  sleep 0.3
   view_to "$3" "$4"
   read -r x y < <(at "$5" "$6")
   xdotool mousemove "$x" "$y" click 3
   wait_leader "$5" "$6" "$7"
-  shoot "$7"
+  wait_pixel_not "$7" 508 300 "$panel_grey" "the file panel stayed open after saving"
 }
 
 shoot assist-start
@@ -75,9 +68,7 @@ send_leader 5 41 64 40 74 50 assist-east
 xdotool key ctrl+1
 read -r x y < <(at 70 45)
 xdotool mousemove "$x" "$y" click 1
-sleep 0.3
 xdotool key 1
-sleep 0.3
 save_and_dump assist-recalled
 grep -q '"row": 0,.*"selected": 0}' "$shots/assist-recalled.json" || fail "1 did not select the leader's group again"
 echo "assistant end-to-end: passed"

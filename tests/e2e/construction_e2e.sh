@@ -6,29 +6,34 @@
 . "$(dirname "$0")/lib.sh"
 
 start_single_game
-sleep 3                           # the machines look around them
 
 # The view stands at column 0, row 77: a cell is 1025 units, 15 to a pixel.
 cx() { echo $(( $1 * 1025 / 15 + 34 )); }
 cy() { echo $(( ($1 - 77) * 1025 / 15 + 34 )); }
+# A building's 3 x 2 cells from its top-left cell, as a region of the screen.
+building_at() { echo "205x137+$(( $(cx "$1") - 34 ))+$(( $(cy "$2") - 34 ))"; }
+drawn() { [ "$(colours_in "$1" "$2")" -gt 200 ]; }
+# The machines look around them: the centre is seen.
+shoot_until construction-start drawn construction-start "$(building_at 6 90)" || fail "the construction centre is not seen"
 click_at "$battle" "$(cx 6)" "$(cy 90)"   # the construction centre's top-left cell selects it
 click_at "$battle" 1180 193                # "Построить"
 # The panel stands at (3000, 2000) units: "<" and ">" under its picture.
-panel_x=200 panel_y=133
-shoot construction-first
-for _ in 1 2 3; do click_at "$battle" $((panel_x + 202)) $((panel_y + 228)); done  # ">" three times
-shoot construction-panel
-first=$(colours_in construction-first 240x160+220+177)
-last=$(colours_in construction-panel 240x160+220+177)
-[ "$first" -gt 200 ] && [ "$last" -gt 200 ] || fail "the building pictures are not drawn ($first, $last colours)"
-cmp -s <(convert "$shots/construction-first.png" -crop 240x160+220+177 +repage rgb:-) \
-       <(convert "$shots/construction-panel.png" -crop 240x160+220+177 +repage rgb:-) && fail "paging did not change the picture"
+panel_x=200 panel_y=133 picture=240x160+220+177
+shoot_until construction-first drawn construction-first $picture || fail "the first building's picture is not drawn"
+# ">" three times, each page shown before the next.
+shown=construction-first
+for page in 2 3 panel; do
+  click_at "$battle" $((panel_x + 202)) $((panel_y + 228))
+  changed_and_drawn() { differs_from construction-$page $shown $picture && drawn construction-$page $picture; }
+  shoot_until construction-$page changed_and_drawn || fail "paging did not change the picture, or the next is not drawn"
+  shown=construction-$page
+done
 
 click_at "$battle" $((panel_x + 340)) $((panel_y + 228))  # "Построить": the centre pays
 click_at "$battle" "$(cx 6)" "$(cy 85)"                    # the site, five cells above the centre
-sleep 1
-shoot construction-site
-[ "$(colours_in construction-site 205x137+410+547)" -gt 200 ] || fail "the building site is not drawn"
+site=$(building_at 6 85)
+site_drawn() { differs_from construction-site construction-panel "$site" && drawn construction-site "$site"; }
+shoot_until construction-site site_drawn || fail "the building site is not drawn"
 
 save_and_dump construction
 grep -q '"kind": 4, "side": 0, "hp": 2000, "cell": \[6, 85\]' "$shots/construction.json" || fail "no solar battery at (6, 85)"

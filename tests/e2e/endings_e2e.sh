@@ -31,27 +31,28 @@ play_to_the_end() {
   local menu=$1 caption=$2 battle
   click_at "$menu" 399 276
   battle=$(wait_window 1280x1024)
+  wait_file_panel "$caption-panel"
   click_at "$battle" 544 138
   click_at "$battle" 774 448
-  sleep 1
-  shoot "$caption"
+  shoot_until "$caption" end_panel_shown "$caption" || fail "no end panel"
   click_at "$battle" 676 590
 }
 
 more_colours() { [ "$(colours_in "$1" "$2")" -gt "$3" ]; }
 few_colours() { [ "$(colours_in "$1" "$2")" -le "$3" ]; }
 
+# The space bar on a window leads on from it: the window closes, and the next takes the
+# keyboard.
 press_space() {
   xdotool key space
-  sleep 0.5
+  [ -z "${1:-}" ] || wait_closed "$1" "the space bar did not close the window"
 }
 
 expect_program_ended() {
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" 2>/dev/null; game_pid=""; return 0; }
-    sleep 0.1
-  done
-  fail "the program did not end"
+  program_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_until "the program did not end" program_ended
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
 }
 
 # The end screen: the closing text, then "КОНЕЦ", then the end of the program.
@@ -59,9 +60,10 @@ end_screen() {
   local prefix=$1 end
   end=$(wait_window 798x598)
   read -r ex ey < <(window_origin "$end")
-  shoot_until "$prefix-end-text" more_colours "$prefix-end-text" 400x400+$((ex + 199))+$((ey + 99)) 200 ||
-    fail "no picture on the end screen"
-  more_colours "$prefix-end-text" 700x80+$((ex + 50))+$((ey + 508)) 3 || fail "no closing text"
+  picture_and_text() {
+    more_colours "$1" 400x400+$((ex + 199))+$((ey + 99)) 200 && more_colours "$1" 700x80+$((ex + 50))+$((ey + 508)) 3
+  }
+  shoot_until "$prefix-end-text" picture_and_text "$prefix-end-text" || fail "no picture or no closing text on the end screen"
   press_space
   shoot_until "$prefix-end-konec" few_colours "$prefix-end-konec" 700x80+$((ex + 50))+$((ey + 508)) 3 ||
     fail "the closing text is still there"
@@ -78,7 +80,7 @@ victory=$(wait_window 798x598)
 read -r vx vy < <(window_origin "$victory")
 shoot_until victory-tanks more_colours victory-tanks 798x598+$vx+$vy 1000 || fail "no victory picture"
 [ "$(od -An -tu1 -N4 "$play_dir/konec.bin" | tr -s ' ')" = " 0 0 168 253" ] || fail "konec.bin does not hand on the sound and the music volume (-600)"
-press_space
+press_space "$victory"
 end_screen victory
 
 # 2. A lost single game: Form9 -> Form7 -> end.
@@ -89,26 +91,24 @@ defeat=$(wait_window 798x598)
 read -r dx dy < <(window_origin "$defeat")
 shoot_until defeat-slide-a more_colours defeat-slide-a 798x598+$dx+$dy 1000 || fail "no defeat slide"
 shoot defeat-slide-b
-press_space
+press_space "$defeat"
 end_screen defeat
 
 # 3. A won sixth mission for a spider player: Form6 -> Form8 -> Form7 -> end.
 start_with_map final.map
 menu=$(wait_window 800x600)
-click_at "$menu" 399 396   # "Настройки"
+open_settings "$menu" final-settings
 click_at "$menu" 344 189   # "Пауки"
-click_at "$menu" 492 468   # "ОК"
+close_settings "$menu" final-settings-closed
 play_to_the_end "$menu" final-battle
 cutscene=$(wait_window 800x600)
 read -r cx cy < <(window_origin "$cutscene")
-sleep 1
 shoot_until cutscene-early more_colours cutscene-early 800x600+$cx+$cy 1000 || fail "no cutscene picture"
-sleep 6
-shoot cutscene-later
 # The ship climbs and shrinks: its lit engines are higher and closer together later on.
-early=$(compare -metric AE -fuzz 10% "$shots/cutscene-early.png" "$shots/cutscene-later.png" null: 2>&1 || true)
-[ "${early%% *}" -gt 2000 ] || fail "the ship did not move ($early pixels changed)"
-press_space
+changed_pixels() { compare -metric AE -fuzz 10% "$shots/cutscene-early.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1 || true; }
+ship_moved() { [ "$(changed_pixels cutscene-later)" -gt 2000 ]; }
+shoot_until cutscene-later ship_moved || fail "the ship did not move ($(changed_pixels cutscene-later) pixels changed)"
+press_space "$cutscene"
 victory=$(wait_window 798x598)
 read -r vx vy < <(window_origin "$victory")
 shoot_until victory-spiders more_colours victory-spiders 798x598+$vx+$vy 1000 || fail "no victory picture for the spiders"

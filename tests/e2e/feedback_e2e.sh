@@ -26,48 +26,41 @@ start_lost_game() {
   menu=$(wait_window 800x600)
   click_at "$menu" 399 276          # "Одиночная игра"
   battle=$(wait_window 1280x1024)
+  wait_file_panel "$1-panel"
   click_at "$battle" 544 138        # the first map of the list
   click_at "$battle" 774 448        # "Загрузить": the first tick ends the battle
-  sleep 1
 }
 
-# A pixel of the end panel's own colour, beside its caption, while it is shown.
-panel_colour="44,48,52"
-end_panel_pixel() { pixel "$1" $((526 + 6)) $((500 + 6)); }
-
-end_panel_shown() { [ "$(end_panel_pixel "$1")" = "$panel_colour" ]; }
-end_panel_gone() { [ "$(end_panel_pixel "$1")" != "$panel_colour" ]; }
-
 # 1. Lost, then loaded from the end panel, then left for the menu.
-start_lost_game
+start_lost_game feedback-defeat
 shoot_until feedback-defeat-panel end_panel_shown feedback-defeat-panel || fail "no end panel"
 xdotool key F3
-sleep 1
-shoot feedback-saved-games
+wait_file_panel feedback-saved-games
 click_at "$battle" 544 138          # the first saved game, keep.sav
 click_at "$battle" 774 448          # "Загрузить"
 shoot_until feedback-reloaded end_panel_gone feedback-reloaded || fail "the end panel stayed after the load"
-sleep 2
-shoot feedback-battle-goes-on
-end_panel_gone feedback-battle-goes-on || fail "the loaded battle ended"
+# The loaded battle goes on: two seconds of its ticks pass without an end.
+went_on() { [ "$(sed -n 's/^ *"tickCount": \([0-9]*\),/\1/p' "$shots/feedback-going-on.json")" -ge 40 ]; }
+save_until feedback-going-on "the loaded battle did not go on for 40 ticks" went_on
+grep -q '"endPanel": "",' "$shots/feedback-going-on.json" || fail "the loaded battle ended"
+shoot_until feedback-battle-goes-on end_panel_gone feedback-battle-goes-on || fail "the loaded battle shows the end panel"
 xdotool key Escape
-sleep 0.5
-shoot feedback-exit-question
+wait_exit_question feedback-exit-question
 click_at "$battle" 570 535          # "Да"
-wait_window 800x600 >/dev/null || fail "no main menu after leaving"
-shoot feedback-menu
+menu=$(wait_window 800x600)
+wait_menu_painted feedback-menu "$menu"
 
 # 2. Lost and left through "Выход": the defeat slideshow says the space bar goes on, and
 # it goes to the menu.
-start_lost_game
+start_lost_game feedback-defeat-2
 shoot_until feedback-defeat-panel-2 end_panel_shown feedback-defeat-panel-2 || fail "no end panel"
 click_at "$battle" 750 590          # "Выход", beside "Загрузить игру (F3)"
 defeat=$(wait_window 798x598)
-sleep 1
-shoot feedback-defeat-slides
+read -r dx dy < <(window_origin "$defeat")
+slide_shown() { [ "$(colours_in feedback-defeat-slides 798x598+$dx+$dy)" -gt 1000 ]; }
+shoot_until feedback-defeat-slides slide_shown || fail "no defeat slide"
 xdotool key space
-wait_window 800x600 >/dev/null || fail "the space bar did not lead to the main menu"
-sleep 0.5
-shoot feedback-menu-after-defeat
+menu=$(wait_window 800x600)
+wait_menu_painted feedback-menu-after-defeat "$menu"
 kill -0 "$game_pid" || fail "the program ended"
 echo "feedback end-to-end: passed"

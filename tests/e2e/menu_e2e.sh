@@ -9,30 +9,24 @@ classic=0  # a fresh folder: no launch record before the first launch
 start_game
 menu=$(wait_window 800x600)
 read -r mx my < <(window_origin "$menu")
-shoot menu
+title_shown() { [ "$(colours_in menu 200x150+$((mx + 297))+$((my + 56)))" -gt 50 ]; }
+shoot_until menu title_shown || fail "no title picture"
 [ "$(pixel menu $((mx + 20)) $((my + 20)))" = "0,0,0" ] || fail "the menu is not black"
-[ "$(colours_in menu 200x150+$((mx + 297))+$((my + 56)))" -gt 50 ] || fail "no title picture"
 [ "$(pixel menu $((mx + 280)) $((my + 222)))" != "0,0,0" ] || fail "no menu button"
 
-click_at "$menu" 399 396   # "Настройки"
-shoot settings
-[ "$(pixel settings $((mx + 212 + 370)) $((my + 184 + 20)))" = "64,64,64" ] || fail "the settings panel is not shown"
-
-click_at "$menu" 492 468   # "ОК" closes the panel
+open_settings "$menu" settings
+close_settings "$menu" settings-closed
 click_at "$menu" 399 276   # "Одиночная игра"
 
 battle=$(wait_window 1280x1024)
 [ "$(stat -c %s "$play_dir/file.bin")" = 17 ] || fail "file.bin is not 17 bytes"
 [ "$(od -An -tu1 -N1 "$play_dir/file.bin" | tr -d ' ')" = 3 ] || fail "mode is not 3"
 [ ! -e "$play_dir/name.txt" ] || fail "name.txt was not taken"
-shoot file-panel
-# The file panel stands at (504, 120) and is 360 x 390 pixels (a bevel at its edge).
-[ "$(pixel file-panel 508 300)" = "44,48,52" ] || fail "the file panel is not open"
+wait_file_panel file-panel
 
 click_at "$battle" $((504 + 40)) $((120 + 18))   # the first file of the list
 click_at "$battle" $((504 + 270)) $((120 + 328)) # "Загрузить"
-shoot loaded
-[ "$(pixel loaded 508 300)" != "44,48,52" ] || fail "the map was not loaded (the panel is still open)"
+wait_pixel_not loaded 508 300 "$panel_grey" "the map was not loaded (the panel is still open)"
 stop_game
 
 rm -f "$play_dir/file.bin"

@@ -44,10 +44,10 @@ command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
   PATH=/usr/bin:/bin "${player[@]}" "$command" >"$root/game.log" 2>&1) &
 game_pid=$!
 menu=$(wait_window 800x600)
-shoot package-menu
+wait_menu_painted package-menu "$menu"
 click_at "$menu" 399 276   # "Одиночная игра"
 wait_window 1280x1024 >/dev/null
-shoot package-battle
+wait_file_panel package-battle
 
 mine="$home/data/zorgant"
 [ -f "$mine/file.bin" ] || fail "no launch record in the player's folder ($(cat "$root/game.log"))"

@@ -28,13 +28,13 @@ stop_game
 start_game --map нет.map
 menu=$(wait_window 800x600)
 dialog=$(wait_window 402x97)
-shoot quick-start-missing
 read -r dx dy < <(window_origin "$dialog")
-[ "$(pixel quick-start-missing $((dx + 5)) $((dy + 40)))" = "192,0,0" ] || fail "the error dialog is not shown"
+wait_pixel quick-start-missing $((dx + 5)) $((dy + 40)) "192,0,0" "the error dialog is not shown"
 stop_game
 
 start_game --speed 1
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_until "the program did not end on an unknown option" ended
 wait "$game_pid" && fail "an unknown option was accepted" || status=$?
 game_pid=""
 [ "$status" = 2 ] || fail "an unknown option ends the program with $status, not 2"

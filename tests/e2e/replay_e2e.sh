@@ -7,7 +7,6 @@
 
 start_single_game
 for _ in 1 2 3 4 5; do click_at "$battle" 1230 354; done  # "Вправо" five times: the view starts at column 5
-sleep 1
 px() { echo $(( ($1 - 5) * 1025 / 15 )); }
 py() { echo $(( ($1 - 77) * 1025 / 15 )); }
 read -r ox oy < <(window_origin "$battle")
@@ -17,18 +16,22 @@ for step in 1 2 3; do
   sleep 0.05
 done
 xdotool mousemove $((ox + $(px 15) + 40)) $((oy + $(py 89) + 40)) mouseup 1
-sleep 0.5
+# The tanks' corner of the view, photographed before they are sent off.
+tanks="$(( $(px 16) - $(px 12) ))x$(( $(py 90) - $(py 84) ))+$((ox + $(px 12)))+$((oy + $(py 84)))"
+shoot replay-selected
 xdotool mousemove $((ox + $(px 19) + 34)) $((oy + $(py 80) + 34)) click 3
-sleep 3
+# They drive off: their corner looks different.
+shoot_changed replay-sent replay-selected "$tanks" || fail "the tanks did not move"
 xdotool key a   # "А": the attack stance of the selection
-sleep 3
 shoot replay-played
 
 xdotool key Escape
-sleep 0.5
+wait_exit_question replay-exit-question
 click_at "$battle" 570 535        # "Да": back to the menu
 wait_window 800x600 > /dev/null
-sleep 0.5
+# Leaving the battle ends the replay with its "end" line.
+replay_ended() { compgen -G "$play_dir/replays/*_Полигон.replay" >/dev/null && grep -q '^end ' "$play_dir"/replays/*_Полигон.replay; }
+wait_until "no replay ended in replays/: $(ls "$play_dir/replays" 2>&1)" replay_ended
 replays=("$play_dir"/replays/*_Полигон.replay)
 [ -f "${replays[0]}" ] || fail "no replay in replays/: $(ls "$play_dir/replays" 2>&1)"
 [ "${#replays[@]}" = 1 ] || fail "more than one replay: ${replays[*]}"

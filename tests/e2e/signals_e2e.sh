@@ -11,11 +11,8 @@ export SDL_AUDIODRIVER=dummy
 end_with() {
   local signal=$1 status
   kill -s "$signal" "$game_pid"
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game keeps running after $signal"
+  ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_until "the game keeps running after $signal" ended
   wait "$game_pid" && status=0 || status=$?
   game_pid=""
   [ "$status" = 0 ] || fail "the game ended with code $status after $signal"
@@ -30,11 +27,9 @@ wait_window 800x600 >/dev/null
 end_with HUP
 
 start_single_game
-sleep 1
 end_with INT
 
 start_single_game
-sleep 1
 xdotool key F1
 wait_window 491x356 >/dev/null
 end_with HUP
