@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "../../platform/base/screen_units.h"
-#include "../games/command_line.h"
+#include "command_line.h"
 #include "../games/form3.h"
 #include "../render/picture_catalogue.h"
 #include "map_view.h"

@@ -3,7 +3,7 @@
 #include "../frontend/form1.h"
 #include "../program/module1.h"
 #include "../program/program.h"
-#include "form3.h"
+#include "../games/form3.h"
 
 namespace zorgant {
 

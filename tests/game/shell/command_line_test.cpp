@@ -5,7 +5,7 @@
 
 #include "game/frontend/form1.h"
 #include "game/games/battlefield_file.h"
-#include "game/games/command_line.h"
+#include "game/shell/command_line.h"
 #include "game/games/form3.h"
 #include "game/games/world.h"
 #include "game/program/dialog.h"

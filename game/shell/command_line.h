@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/replay_watch.h"
+#include "replay_watch.h"
 
 namespace zorgant {
 
