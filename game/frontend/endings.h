@@ -9,6 +9,7 @@
 #include "../../platform/forms/form.h"
 #include "../../platform/sound/sound_player.h"
 #include "program.h"
+#include "sound_files.h"
 
 namespace zorgant {
 
@@ -58,7 +59,7 @@ protected:
     void Form_Unload() override { MediaPlayer1.reset(); }
 };
 
-inline constexpr const char* VictoryMusic = "intro.mp3";
-inline constexpr const char* DefeatMusic = "suck2.mp3";
+inline constexpr const char* VictoryMusic = soundfiles::VictoryMusic;
+inline constexpr const char* DefeatMusic = soundfiles::DefeatMusic;
 
 }  // namespace zorgant
