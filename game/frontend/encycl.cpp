@@ -82,7 +82,7 @@ void Encycl::Form_Load()
         const SoundHandoff sound = readSoundHandoff();
         soundOff_ = sound.SoundOff;
         if (soundOff_ == 0) {
-            MediaPlayer1->setFileName(soundFile(soundfiles::Beep));
+            MediaPlayer1->setFileName(soundFile(soundName(SoundUse::Beep)));
             MediaPlayer1->setVolume(sound.EffectsVolume);
         }
     } catch (const std::exception&) {

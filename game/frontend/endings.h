@@ -59,7 +59,7 @@ protected:
     void Form_Unload() override { MediaPlayer1.reset(); }
 };
 
-inline constexpr const char* VictoryMusic = soundfiles::VictoryMusic;
-inline constexpr const char* DefeatMusic = soundfiles::DefeatMusic;
+inline constexpr const char* VictoryMusic = soundName(SoundUse::VictoryMusic);
+inline constexpr const char* DefeatMusic = soundName(SoundUse::DefeatMusic);
 
 }  // namespace zorgant

@@ -4,23 +4,36 @@
 // of them into the game folder; a test holds the two lists together.
 #include <array>
 
-namespace zorgant::soundfiles {
+namespace zorgant {
 
-inline constexpr const char* BattleMusic = "briefing3.mp3";
-inline constexpr const char* Shot = "fire.mp3";
-inline constexpr const char* Explosion = "exp1.mp3";
-inline constexpr const char* UnitsSelected = "flag_get2.mp3";
-inline constexpr const char* BuildingSelected = "electromash.mp3";
-inline constexpr const char* MissionComplete = "complete.mp3";
-inline constexpr const char* MissionFailed = "briefing.mp3";
-inline constexpr const char* RocketLaunch = "ROCKETRELEASE.mp3";
-// The encyclopedia's page turn and the alarm of a battle's loss or hit.
-inline constexpr const char* Beep = "zvbeep.mp3";
-inline constexpr const char* SoundTest = "ТЕСТ.mp3";
-inline constexpr const char* VictoryMusic = "intro.mp3";
-inline constexpr const char* DefeatMusic = "suck2.mp3";
+enum class SoundUse {
+    BattleMusic,
+    Shot,
+    Explosion,
+    UnitsSelected,
+    BuildingSelected,
+    MissionComplete,
+    MissionFailed,
+    RocketLaunch,
+    Beep,  // the encyclopedia's page turn, and the alarm of a loss or a hit in battle
+    SoundTest,
+    VictoryMusic,
+    DefeatMusic,
+    Count
+};
 
-inline constexpr std::array All{BattleMusic,     Shot,          MissionComplete, MissionFailed, Explosion,    UnitsSelected,
-                                BuildingSelected, RocketLaunch, Beep,            SoundTest,     VictoryMusic, DefeatMusic};
+inline constexpr std::array<const char*, static_cast<std::size_t>(SoundUse::Count)> SoundFiles{
+    "briefing3.mp3", "fire.mp3",          "exp1.mp3",   "flag_get2.mp3", "electromash.mp3", "complete.mp3",
+    "briefing.mp3",  "ROCKETRELEASE.mp3", "zvbeep.mp3", "ТЕСТ.mp3",      "intro.mp3",       "suck2.mp3",
+};
+// A use added without its file fails the build.
+static_assert([] {
+    for (const char* file : SoundFiles) {
+        if (file == nullptr) return false;
+    }
+    return true;
+}());
 
-}  // namespace zorgant::soundfiles
+constexpr const char* soundName(SoundUse use) { return SoundFiles[static_cast<std::size_t>(use)]; }
+
+}  // namespace zorgant

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double px(double pixels) { return pixels * UnitsPerPixel; }
 
-const char* const TestSound = soundfiles::SoundTest;
+const char* const TestSound = soundName(SoundUse::SoundTest);
 
 }  // namespace
 

@@ -41,14 +41,14 @@ void Form3::Form_Load()
     rules.ozenkaunitov();
     machines.pisatelceniunitov();
     // The battle's sounds, each player on its file.
-    MediaPlayer1->setFileName(soundFile(soundfiles::BattleMusic));
-    for (auto& p : strelba) p->setFileName(soundFile(soundfiles::Shot));
-    for (auto& p : vzrivaetca) p->setFileName(soundFile(soundfiles::Explosion));
-    unitvid->setFileName(soundFile(soundfiles::UnitsSelected));
-    soundzd->setFileName(soundFile(soundfiles::BuildingSelected));
-    complete->setFileName(soundFile(soundfiles::MissionComplete));
-    failed->setFileName(soundFile(soundfiles::MissionFailed));
-    MediaPlayer8->setFileName(soundFile(soundfiles::RocketLaunch));
+    MediaPlayer1->setFileName(soundFile(soundName(SoundUse::BattleMusic)));
+    for (auto& p : strelba) p->setFileName(soundFile(soundName(SoundUse::Shot)));
+    for (auto& p : vzrivaetca) p->setFileName(soundFile(soundName(SoundUse::Explosion)));
+    unitvid->setFileName(soundFile(soundName(SoundUse::UnitsSelected)));
+    soundzd->setFileName(soundFile(soundName(SoundUse::BuildingSelected)));
+    complete->setFileName(soundFile(soundName(SoundUse::MissionComplete)));
+    failed->setFileName(soundFile(soundName(SoundUse::MissionFailed)));
+    MediaPlayer8->setFileName(soundFile(soundName(SoundUse::RocketLaunch)));
     // A new battle: no mission passed, orders in attack stance, no campaign mission yet.
     b.LevelPassed = 0;
     b.AttackMode = FlagOn;

@@ -28,7 +28,7 @@ constexpr double PairWidth = 2000, LoadLeft = 150, PairExitLeft = 2350;
 // How long a ping stays on the minimap, in ticks.
 constexpr int PingTicks = 60;
 
-const char* const AlarmSound = soundfiles::Beep;
+const char* const AlarmSound = soundName(SoundUse::Beep);
 
 constexpr int LastCampaignMission = 5;
 

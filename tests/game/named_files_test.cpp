@@ -34,7 +34,7 @@ fs::path gameFolder() { return std::getenv("ZORGANT_GAME_DIR"); }
 // Every sound file the game plays: its screens' and its console phrases'.
 std::vector<std::string> soundsTheGameNames()
 {
-    std::vector<std::string> names(soundfiles::All.begin(), soundfiles::All.end());
+    std::vector<std::string> names(SoundFiles.begin(), SoundFiles.end());
     for (const ConsolePhrase& phrase : ConsolePhraseTable) names.emplace_back(phrase.soundFile);
     return names;
 }
