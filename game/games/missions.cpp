@@ -218,7 +218,8 @@ void Rules::loadMissionB(RecordReader image)
     const int faction = b.Faction;
     readMissionB(mission, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
     takeMission(b, mission);
-    // Every player machine but a worker without a weapon gets a "ПР-1"; the leaders and workers carry nothing.
+    // Each of the player's machines left without a charge, workers aside, gets a "ПР-1" with
+    // 50 shots; leaders and workers carry nothing.
     for (int r = 0; r <= LastUnitRow; ++r) {
         const int kind = b.UnitTable[r].Kind;
         GearRow& gear = b.UnitGear[r];
