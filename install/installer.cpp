@@ -92,7 +92,7 @@ void Form1::proverka()
 
 void Form1::install_Click()
 {
-    // 1. The copy is made whole beside the game folder first; a copy that cannot be made
+    // The copy is made whole beside the game folder first; a copy that cannot be made
     // leaves the game folder as it was.
     const std::filesystem::path game = gameFolder();
     if (stageCopy(installer().source, game, installer().roomAt, installer().fileCopied) != CopyRefusal::None) {
@@ -101,13 +101,14 @@ void Form1::install_Click()
     }
     making_ = stagingFolder(game);
     try {
-        // 2
+        // The copy is told as a fifth of the work.
         print(" Копирование файлов завершено.");
         print(" Установка выполнена на 20%.");
     } catch (const std::exception&) {
         proverka();
     }
-    // 3..6, in the new folder before it takes the game folder's place
+    // The player's state files removed, in the new folder before it takes the game
+    // folder's place
     delfile();
     deldata();
     delkonec();
@@ -119,7 +120,7 @@ void Form1::install_Click()
         return;
     }
     try {
-        // 7
+        // The installation is done and where it went is told.
         print(" Установка игры завершена.");
         print(" Игра установлена по адресу: " + game.string());
     } catch (const std::exception&) {

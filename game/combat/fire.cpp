@@ -74,7 +74,7 @@ void Rules::playerFireCheck()
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
     if (b.CycleTick % 10 != 0 || b.UnitGear[row].WeaponCharge == 0 || b.SolidGrid(b.CurCellX, b.CurCellY) != 0 || u.HP < 1 ||
-        u.HP > 1999) {
+        u.HP > LivingHPLimit) {
         return;
     }
     if (u.Reload > b.ReloadTime[row]) u.Reload = 0;
@@ -96,7 +96,7 @@ void Rules::enemyFireCheck()
     UnitRow& u = b.UnitTable[row];
     const GearRow& gear = b.UnitGear[row];
     if (gear.WeaponCharge == 0 || gear.WeaponKind == 0 || !Battle::onCell(u.X, u.Y) || b.SolidGrid(b.CurCellX, b.CurCellY) != 0 ||
-        u.HP < 1 || u.HP > 2000) {
+        u.HP < 1 || u.HP > WreckHPLimit) {
         return;
     }
     if (u.Reload > b.ReloadTime[row]) u.Reload = 0;

@@ -49,7 +49,7 @@ void Rules::pusk_raket()
 void Rules::fraket_Click()
 {
     if (!screen.timerEnabled()) return;
-    b.MissileAiming = -1;
+    b.MissileAiming = FlagOn;
     screen.message("Для запуска ракеты нужно выделить хотя бы одну Ракетницу.");
     for (int r = 0; r <= LastPlayerRow; ++r) {
         const UnitRow& u = b.UnitTable[r];
@@ -118,7 +118,7 @@ void Rules::raketa_upravlen()
             if (m.FallY >= m.AimY) explodeMissile(m);
         }
         const UnitRow& u = b.UnitTable[b.CurUnit];
-        if (u.Kind == KindUfo && u.HP > 500 && u.HP < 2000) {
+        if (u.Kind == KindUfo && u.HP > UfoGroundHP && u.HP < WreckHPLimit) {
             // The landing step is the rule; the unit pass shows the UFO where it is seen,
             // so this sprite stays hidden.
             const int sprite = takeSprite();
@@ -152,7 +152,7 @@ void Rules::explodeMissile(MissileRow& m)
         if (b.TerrainGrid(cx, cy) < 7) b.TerrainGrid(cx, cy) = TerrainScorchedFirst + roundToInt(random.next() * 4);
     }
     if (stage == 7) {
-        for (int r = 1; r <= 100; ++r) {
+        for (int r = 1; r <= LastBuildingRow; ++r) {
             BuildingRow& building = b.BuildingTable[r];
             if (building.HP <= 0 || ax < double(CellSize) * building.X || ax > double(CellSize) * (building.X + 2) ||
                 ay < double(CellSize) * building.Y || ay > double(CellSize) * (building.Y + 1)) {

@@ -34,7 +34,7 @@ void Rules::chelovek()
     const UnitRow& u = b.UnitTable[b.CurUnit];
     Sprite* sprite = b.SpriteCount > 0 ? &b.ta[b.SpriteCount] : nullptr;
     if (!sprite) return;
-    if (u.HP <= 2000) {
+    if (u.HP <= WreckHPLimit) {
         static constexpr PictureHolder frames[3] = {holder("rischel"), holder("rischel2"), holder("rischel3")};
         const PictureHolder& frame = Battle::onCell(u.X, u.Y) ? frames[0] : frames[b.CycleTick % 3];
         sprite->picture = frame[u.Dir];

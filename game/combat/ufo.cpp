@@ -17,7 +17,7 @@ void Rules::Ufolocated()
     const int x = 5 + roundToInt(random.next() * 90);
     const int y = 5 + roundToInt(random.next() * 90);
     if (b.BlockGrid(x, y) != 0 || b.TerrainGrid(x, y) != 0) return;
-    b.standOnCell(row, KindUfo, 600, x, y);
+    b.standOnCell(row, KindUfo, UfoLandingHP, x, y);
     b.UnitTable[row].Number = row + 1;
     b.UnitGear[row].WeaponCharge = 255;
     b.UnitGear[row].WeaponKind = WeaponBuiltIn;
@@ -27,7 +27,7 @@ void Rules::Ufolocated()
 void Rules::UFO_RIS(int frame, int sprite)
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
-    const double altitude = u.HP - 500.0;
+    const double altitude = u.HP - double(UfoGroundHP);
     u.HP -= 1;
     placeSprite(sprite, u.X, u.Y - altitude * altitude, holder("Ufopriz")[frame]);
 }
@@ -44,8 +44,8 @@ void Rules::ufo()
     };
     const int frame = b.CycleTick % 3;
     if (u.Reload != 1) {
-        if (u.HP <= 500) placeSprite(sprite, u.X, u.Y, holder("UFOimg")[frame]);
-        if (u.HP >= 501 && u.HP <= 1999) UFO_RIS(frame, sprite);
+        if (u.HP <= UfoGroundHP) placeSprite(sprite, u.X, u.Y, holder("UFOimg")[frame]);
+        if (u.HP > UfoGroundHP && u.HP <= LivingHPLimit) UFO_RIS(frame, sprite);
         // A fresh wreck burns where the UFO fell until the blast bands take over.
         if (u.HP >= WreckHP && u.HP < 130000) placeSprite(sprite, u.X, u.Y, holder("vzriv1")[0]);
         explosionBands();

@@ -31,7 +31,7 @@ int Rules::raiseBuilding(int kind, int x, int y)
     building.Number = counter + 1;
     counter += 1;
     building.HP = BuildingStartHP;
-    if (b.EditorMode == 0) building.BuildTimer = 1000;
+    if (b.EditorMode == 0) building.BuildTimer = buildingFacts(building.Kind).buildTime;
     building.SelSlot = -1;
     building.Side = SidePlayer;
     // Closed at once, so that no second building is raised on the same site before the
@@ -43,11 +43,11 @@ int Rules::raiseBuilding(int kind, int x, int y)
 void Rules::constructionSite()
 {
     if (b.PlaceCode < 251 || b.PlaceCode > 254) return;
-    // 1
+    // The cell under the press.
     const int x = Battle::cellOf(b.ViewX + b.PressX), y = Battle::cellOf(b.ViewY + b.PressY);
-    // 2, 4: a refused site changes nothing; the player may press again.
+    // A refused site changes nothing; the player may press again.
     if (!siteAccepted(x, y)) return;
-    // 3: without a free row nothing is placed either.
+    // Without a free row nothing is placed either.
     if (raiseBuilding(b.PlaceCode - 250, x, y) < 0) return;
     b.PlaceCode = 0;
     screen.message("Строительство начато.");
@@ -56,9 +56,9 @@ void Rules::constructionSite()
 void Rules::constructionStep()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
-    // 1
+    // Construction countdown.
     if (building.BuildTimer > 0) building.BuildTimer -= 1;
-    // 2: a finished solar battery keeps the cell in front of its left column an energy
+    // A finished solar battery keeps the cell in front of its left column an energy
     // deposit that never runs out.
     if (building.BuildTimer == 0 && building.Kind == BuildingSolarBattery && building.HP > 0 && Grid<Byte>::inside(building.X, building.Y - 1)) {
         b.TerrainGrid(building.X, building.Y - 1) = TerrainEnergy;

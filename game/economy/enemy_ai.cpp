@@ -63,15 +63,15 @@ bool raiseAt(Rules& rules, const Site (&sites)[N])
 
 bool Rules::newEnemyBuilding(int kind, int x, int y)
 {
-    // 1: the first row whose HP is not above 0, and only if it is exactly 0.
+    // The first row whose HP is not above 0, and only if it is exactly 0.
     int row = -1;
-    for (int r = 1; r <= 100 && row < 0; ++r) {
+    for (int r = 1; r <= LastBuildingRow && row < 0; ++r) {
         if (b.BuildingTable[r].HP <= 0) row = r;
     }
     if (row < 0 || b.BuildingTable[row].HP != 0) return false;
-    // 2
+    // The centre that orders pays.
     pay(b.BuildingTable[b.CurUnit], buildingPrice(kind));
-    // 3: finished 1000 ticks later. Its footprint is closed at once: left to the cycle's
+    // Finished 1000 ticks later. Its footprint is closed at once: left to the cycle's
     // stamping, the same open site would take a second building the next tick.
     b.startBuilding(row, kind, x, y);
     BuildingRow& building = b.BuildingTable[row];
@@ -82,7 +82,7 @@ bool Rules::newEnemyBuilding(int kind, int x, int y)
     building.Energy = 0;
     building.X11 = 0;
     building.Side = SideEnemy;
-    building.BuildTimer = 1000;
+    building.BuildTimer = buildingFacts(building.Kind).buildTime;
     b.stampFootprint(building);
     return true;
 }
@@ -108,23 +108,23 @@ void Rules::viborzd()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int side = b.CurUnit > LastPlayerRow ? SideEnemy : SidePlayer;
-    // 1
+    // A first standing building of the worker's side, or no home at all.
     int home = -1;
-    for (int r = 1; r <= 100 && home < 0; ++r) {
+    for (int r = 1; r <= LastBuildingRow && home < 0; ++r) {
         if (b.BuildingTable[r].Side == side && b.BuildingTable[r].HP > 0) home = r;
     }
     if (home < 0) return;
-    // 2: the building of the side that holds least of what the worker carries.
+    // The building of the side that holds least of what the worker carries.
     const int resource = u.CargoKind;
     if (isResource(resource)) {
-        for (int r = 1; r <= 100; ++r) {
+        for (int r = 1; r <= LastBuildingRow; ++r) {
             BuildingRow& k = b.BuildingTable[r];
             if (k.Side == side && k.Kind != BuildingSolarBattery && k.HP > 0 && stockOf(k, resource) < stockOf(b.BuildingTable[home], resource)) {
                 home = r;
             }
         }
     }
-    // 3
+    // The worker drives to the chosen building's unloading cell while it is open.
     const BuildingRow& chosen = b.BuildingTable[home];
     if (!chosen.standing() || !b.cellOpen(chosen.X, chosen.Y - 1)) return;
     u.DestX = chosen.X * CellSize;
@@ -145,7 +145,7 @@ void Rules::vibor_sobir_resurs()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int fromX = b.CurCellX, fromY = b.CurCellY;
-    // 1: the nearest energy cell is the gather cell to begin with.
+    // The nearest energy cell is the gather cell to begin with.
     u.GatherX = 0;
     u.GatherY = 0;
     const NearestDeposit energy = nearestDeposit(DepositSort::Energy, fromX, fromY);
@@ -153,9 +153,9 @@ void Rules::vibor_sobir_resurs()
         u.GatherX = energy.x * CellSize;
         u.GatherY = energy.y * CellSize;
     }
-    // 2: what the opponent's standing buildings hold.
+    // What the opponent's standing buildings hold.
     long long aluminium = 0, x11 = 0, energyStock = 0, n = 0;
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& k = b.BuildingTable[r];
         if (k.Side != SideEnemy || k.HP <= 0 || k.Kind >= BuildingSolarBattery) continue;
         aluminium += k.Aluminium;
@@ -163,19 +163,19 @@ void Rules::vibor_sobir_resurs()
         energyStock += k.Energy;
         n += 1;
     }
-    // 3: the metal it holds less of, or the other when there is none of that.
+    // The metal it holds less of, or the other when there is none of that.
     const DepositSort first = aluminium >= x11 ? DepositSort::X11 : DepositSort::Aluminium;
     const DepositSort second = first == DepositSort::X11 ? DepositSort::Aluminium : DepositSort::X11;
     NearestDeposit metal = nearestDeposit(first, fromX, fromY);
     if (!metal.found()) metal = nearestDeposit(second, fromX, fromY);
-    // 4: a deposit counts as found within 100 cells.
+    // A deposit counts as found within 100 cells.
     const auto near = [](const NearestDeposit& d) { return d.found() && d.distance2 < 100 * 100; };
     const auto takeMetal = [&] {
         u.GatherX = metal.x * CellSize;
         u.GatherY = metal.y * CellSize;
     };
     bool go = false;
-    if (static_cast<double>(n) != energyStock / 32000.0) {
+    if (static_cast<double>(n) != energyStock / double(StockLimit)) {
         if (near(energy) && near(metal)) {
             if (energy.distance2 > metal.distance2) takeMetal();
             go = true;
@@ -199,7 +199,7 @@ void Rules::vibor_sobir_resurs()
         u.GatherX = 0;
         u.GatherY = 0;
     }
-    // 5
+    // A worker with no deposit to go to stays where it is.
     if (u.GatherX == 0 && u.GatherY == 0) {
         u.DestX = u.X;
         u.DestY = u.Y;

@@ -8,38 +8,26 @@ namespace zorgant {
 
 namespace {
 
-struct Machine {
-    int kind, hp, weaponCharge, weaponKind;
-};
-
-// The machines a factory builds, with their hit points and the weapon they leave with.
-const Machine& machine(int kind)
+// The machines a factory builds; any other kind is the game's run-time error.
+const MachineFacts& factoryMachine(int kind)
 {
-    static constexpr Machine machines[] = {
-        {KindTank, 800, 0, WeaponNone},       {KindScout, 250, 100, WeaponCannon}, {KindBlackDeath, 800, 0, WeaponNone},
-        {KindLauncher, 401, 0, WeaponNone},   {KindWorker, 800, 0, WeaponNone},
-    };
-    for (const Machine& m : machines) {
-        if (m.kind == kind) return m;
-    }
-    raiseIndexError("machine kind", kind);
+    const MachineFacts& m = machineFacts(kind);
+    if (m.factoryHP == 0) raiseIndexError("machine kind", kind);
+    return m;
 }
-
-constexpr int MachineWork = 1000;
-constexpr int ItemWork = 500;
 
 }  // namespace
 
 void Rules::assembleMachine(int row, int kind)
 {
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
-    const Machine& m = machine(kind);
+    const MachineFacts& m = factoryMachine(kind);
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
     gear = GearRow{};
-    gear.WeaponCharge = m.weaponCharge;
-    gear.WeaponKind = m.weaponKind;
-    u.HP = m.hp;
+    gear.WeaponCharge = m.startCharge;
+    gear.WeaponKind = m.startWeapon;
+    u.HP = m.factoryHP;
     // A machine leaves its factory empty, with no home and no deposit of its own,
     // whatever the row's last machine carried.
     u.Cargo = 0;
@@ -58,7 +46,7 @@ void Rules::assembleMachine(int row, int kind)
 void Rules::startAssembly(int kind)
 {
     BuildingRow& factory = b.BuildingTable[b.CurUnit];
-    factory.WorkTimer = MachineWork;
+    factory.WorkTimer = buildingFacts(BuildingMachineFactory).workTime;
     // The exit stays closed until the machine leaves.
     b.setCellClosed(factory.X + 1, factory.Y - 1, true);
     pay(factory, unitPrice(b, kind));
@@ -67,21 +55,21 @@ void Rules::startAssembly(int kind)
 void Rules::orderItem(int item)
 {
     BuildingRow& factory = b.BuildingTable[b.CurUnit];
-    factory.WorkTimer = ItemWork;
+    factory.WorkTimer = buildingFacts(BuildingWeaponsFactory).workTime;
     factory.Product = item;
 }
 
 void Rules::productionStep()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
-    // 3
+    // The countdown of the order in work.
     if (building.WorkTimer > 0) building.WorkTimer -= 2;
-    // 4
+    // A machine drives out through the opened exit when its countdown ends.
     if (building.Kind == BuildingMachineFactory && building.HP > 0 && building.WorkTimer == 2) {
         b.setCellClosed(building.X + 1, building.Y - 1, false);
         vivid_unita_iz_zd();
     }
-    // 5: an item waits while another lies on the output cell (and is lost when the
+    // An item waits while another lies on the output cell (and is lost when the
     // countdown runs past it). An output cell off the map takes nothing.
     if (building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 2 && building.Product > 0) {
         const int x = building.X + 2, y = building.Y - 1;
@@ -135,17 +123,17 @@ void Rules::struitun()
         }
         startAssembly(kind);
     };
-    // 1: workers while fewer than a third of the opponent's machines are workers.
+    // Workers while fewer than a third of the opponent's machines are workers.
     if (turn == 0 && b.EnemyUnitsAlive / 3.0 > b.EnemyWorkersAlive) order(KindWorker);
-    // 2, 3: tanks only against a spider player.
+    // Tanks only against a spider player.
     if (b.Faction == 0 && turn == 1) turn = 2;
     if (turn == 1 && b.Faction == 1) order(KindTank);
-    // 4, 5: black deaths and scouts only against a tank player.
+    // Black deaths and scouts only against a tank player.
     if (b.Faction == 1 && turn == 2) turn = 3;
     if (turn == 2 && b.Faction == 0) order(KindBlackDeath);
     if (b.Faction == 1 && turn == 3) turn = 4;
     if (turn == 3 && b.Faction == 0) order(KindScout);
-    // 6
+    // Rocket launchers for either faction; then the rotation starts again.
     if (turn == 4) order(KindLauncher);
     turn = turn >= 4 ? 0 : turn + 1;
 }

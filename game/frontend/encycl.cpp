@@ -6,6 +6,7 @@
 #include "../program/program.h"
 #include "../render/picture_catalogue.h"
 #include "encyclopedia_record.h"
+#include "sound_files.h"
 #include "sound_handoff.h"
 
 namespace zorgant {
@@ -73,21 +74,21 @@ Program& Encycl::program() const { return static_cast<Program&>(app()); }
 
 void Encycl::Form_Load()
 {
-    // 1
+    // This screen is the current one.
     program().globals.CurrentScreen = ScreenEncycl;
-    // 2
+    // The page-turn sound, as the battle screen handed its sound settings over.
     try {
         const SoundHandoff sound = readSoundHandoff();
         soundOff_ = sound.SoundOff;
         if (soundOff_ == 0) {
-            MediaPlayer1->setFileName(soundFile("zvbeep.mp3"));
+            MediaPlayer1->setFileName(soundFile(soundName(SoundUse::Beep)));
             MediaPlayer1->setVolume(sound.EffectsVolume);
         }
     } catch (const std::exception&) {
         program().showDialog(DialogError, "Не найден файл энциклопедии.");
         return;
     }
-    // 3
+    // The first page.
     RecordNumber = 0;
     Label2.caption = "0";
     Load();

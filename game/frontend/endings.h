@@ -9,6 +9,7 @@
 #include "../../platform/forms/form.h"
 #include "../../platform/sound/sound_player.h"
 #include "../program/program.h"
+#include "sound_files.h"
 
 namespace zorgant {
 
@@ -60,7 +61,7 @@ protected:
     void Form_Unload() override { MediaPlayer1.reset(); }
 };
 
-inline constexpr const char* VictoryMusic = "intro.mp3";
-inline constexpr const char* DefeatMusic = "suck2.mp3";
+inline constexpr const char* VictoryMusic = soundName(SoundUse::VictoryMusic);
+inline constexpr const char* DefeatMusic = soundName(SoundUse::DefeatMusic);
 
 }  // namespace zorgant

@@ -4,6 +4,7 @@
 #include "../../platform/base/screen_units.h"
 #include "../program/program.h"
 #include "../render/picture_catalogue.h"
+#include "sound_files.h"
 
 namespace zorgant {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double px(double pixels) { return pixels * UnitsPerPixel; }
 
-const char* const TestSound = "ТЕСТ.mp3";
+const char* const TestSound = soundName(SoundUse::SoundTest);
 
 }  // namespace
 

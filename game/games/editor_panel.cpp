@@ -120,7 +120,7 @@ EditorPanel::EditorPanel(Form3& form)
     showChosenTool();
 }
 
-void EditorPanel::placeBeside(double consoleLeft) { Panelred.move(consoleLeft - Panelred.width, 0); }
+void EditorPanel::placeBeside(double columnLeft) { Panelred.move(columnLeft - Panelred.width, 0); }
 
 void EditorPanel::Ustunit_Click(int index)
 {

@@ -43,8 +43,8 @@ public:
     // Lights the button of the tool PlaceCode names (none while a paid building waits
     // for its site).
     void showChosenTool();
-    // Its place on the screen: beside the right console, from the top.
-    void placeBeside(double consoleLeft);
+    // Its place on the screen: beside the command column, from the top.
+    void placeBeside(double columnLeft);
 
 private:
     Form3& f_;

@@ -17,7 +17,7 @@ void Form3::enccb_Click()
 
 void Form3::Command12_Click()
 {
-    if (battle.EditorMode == -1) {
+    if (battle.EditorMode == FlagOn) {
         Panelred.visible = !Panelred.visible;
         return;
     }

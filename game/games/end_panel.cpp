@@ -26,16 +26,16 @@ AfterBattle screenAfterBattle(const Battle& b)
 
 void Form3::Command7_Click()
 {
-    // 1
+    // The battle stops and its jingles fall silent.
     Timer1.enabled = false;
     if (battle.SoundOff == 0) {
         haltSound(Player::Complete);
         haltSound(Player::Failed);
     }
-    // 2
+    // The closing screens learn the sound settings from the end record.
     writeEndRecord({battle.SoundOff, static_cast<std::int16_t>(battle.SoundOff == 0 ? MediaPlayer1->volume() : 0)});
     program().closingWay = feedback.closingWay();
-    // 3: the game screen stays loaded behind the screens that close the battle. A battle
+    // The game screen stays loaded behind the screens that close the battle. A battle
     // that has none of them (neither leader machine fell) goes back to the main menu
     // rather than leave the player before a stopped battle.
     if (leadIntoEnding(program(), screenAfterBattle(battle))) return;

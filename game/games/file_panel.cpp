@@ -180,7 +180,7 @@ void Form3::Save_Click()
     Battle& b = battle;
     try {
         Timer1.enabled = false;
-        if (b.EditorMode == -1) renumberForMap(b);
+        if (b.EditorMode == FlagOn) renumberForMap(b);
         std::string name = filenam.text();
         if (!name.empty()) {
             const bool map = File1.pattern() == "*.map";
@@ -190,7 +190,7 @@ void Form3::Save_Click()
             // cannot hold could never be found there again.
             if (!fitsCp1251(name)) throw GameError("a name outside the code page: " + name);
             b.CurrentFile = name;
-            if (b.EditorMode == -1) b.EnemyBuildStage = enemyBuildStage(b);
+            if (b.EditorMode == FlagOn) b.EnemyBuildStage = enemyBuildStage(b);
             BinaryRecord image = BinaryRecord::open(fileInGameFolder(name));
             writeBattlefield(b, image, map ? BattlefieldVariant::Map : BattlefieldVariant::SavedGame);
             image.save();
@@ -231,7 +231,7 @@ void Form3::Load_Click()
     const bool savedGame = endsWith(name, ".sav") && File1.pattern() == "*.sav";
     try {
         if (!name.empty() && (savedGame || endsWith(name, ".map"))) {
-            for (int r = 0; r <= 100; ++r) {
+            for (int r = 0; r <= LastBuildingRow; ++r) {
                 for (int f = 0; f < BuildingRow::Fields; ++f) b.BuildingTable[r].column(f) = 0;
             }
             Timer1.enabled = false;

@@ -14,9 +14,9 @@ using namespace panelkit;
 
 namespace {
 
-// The right-hand console is this wide; the left column (minimap and selection panel)
+// The command column on the right is this wide; the left column (minimap and selection panel)
 // is as wide as the selection panel's bars reach.
-constexpr double ConsoleWidth = 3000;
+constexpr double CommandColumnWidth = 3000;
 constexpr double LeftColumnWidth = 5025;
 constexpr double MinimapSize = 4215;
 constexpr double SlotHeight = 720;
@@ -127,7 +127,7 @@ void Form3::layOutSidePanels()
     }
     prokrst.visible = false;
 
-    Pult.width = ConsoleWidth;
+    Pult.width = CommandColumnWidth;
     Pult.backColor = PanelBack;
     place(Picture4, Pult, 0, 0, 3000, 2250);
     Picture4.picture = pictures::holderBase("Plan1");
@@ -242,7 +242,7 @@ void Form3::layOutPopups()
         label(SMRESURSNAD[i], smresurs, 300, 900 + 330 * i, 6000, 300, "");
     }
     label(VIGRUZ, smresurs, 300, 2000, 6000, 300, "Выгрузить: ");
-    bar(kolresurs, smresurs, 300, 2400, 6000, 0, 10000, 10, 100);
+    bar(kolresurs, smresurs, 300, 2400, 6000, 0, WorkerCapacity, 10, 100);
     label(Label11, smresurs, 300, 2750, 6000, 300, "Количество: ");
     button(Command17[0], smresurs, 300, 3300, 2900, 500, "ОК");
     button(Command17[1], smresurs, 3400, 3300, 2900, 500, "Отмена");
@@ -285,10 +285,10 @@ void Form3::layOut()
 {
     ta.move(0, 0, width, height);
     LeftPult.move(0, 0, LeftColumnWidth, height);
-    Pult.move(width - ConsoleWidth, 0, ConsoleWidth, 2700 + 14 * 405);
+    Pult.move(width - CommandColumnWidth, 0, CommandColumnWidth, 2700 + 14 * 405);
     editor.placeBeside(Pult.left);
     feedback.layOut();
-    SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - ConsoleWidth, MessageHeight);
+    SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - CommandColumnWidth, MessageHeight);
     prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);
     Exitp.move(width / 2 - Exitp.width / 2, height / 2 - Exitp.height / 2);
     Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);

@@ -12,6 +12,7 @@
 #include "../shell/feedback.h"
 #include "../state/battle_screen.h"
 #include "../state/rules.h"
+#include "console_phrases.h"
 #include "construction_panel.h"
 #include "editor_panel.h"
 #include "machine_panel.h"
@@ -36,7 +37,7 @@ public:
     // The map view: draws the sprite pool ta and the order marker kur of the battle.
     forms::CustomControl ta{*this, "ta", "MapView"};
 
-    // Left: the console that holds the minimap and the selection panel.
+    // The left column: the minimap and the selection panel.
     forms::PictureBox LeftPult{*this, "LeftPult"};
     forms::PictureBox KARTA{*this, "KARTA"};
     forms::PictureBox Status{*this, "Status"};
@@ -44,19 +45,20 @@ public:
     forms::ControlArray<forms::Label, 9> Nomer{*this, "Nomer"};
     forms::ScrollBar prokrst{*this, "prokrst", forms::ScrollBar::Orientation::Vertical};
 
-    // Right: the console with the blinking picture, the stance label and the commands.
+    // The command column on the right: the blinking picture, the stance label and the
+    // command buttons.
     forms::PictureBox Pult{*this, "Pult"};
-    forms::PictureBox Picture4{*this, "Picture4"};
-    forms::Label ATAKA{*this, "ATAKA"};
+    forms::PictureBox Picture4{*this, "Picture4"};  // the picture that blinks Plan1 / Plan2
+    forms::Label ATAKA{*this, "ATAKA"};             // the stance: "АТАКА" / "ПЕРЕМЕЩЕНИЕ", a click toggles it
     forms::CommandButton Command3{*this, "Command3"};    // "Построить"
     forms::CommandButton Command4{*this, "Command4"};    // "Снять задачу"
     forms::CommandButton fraket{*this, "fraket"};        // "Пуск ракеты"
-    forms::CommandButton Konfig{*this, "Konfig"};
-    forms::CommandButton Bzd{*this, "Bzd"};
-    forms::CommandButton VVERH{*this, "VVERH"};
-    forms::CommandButton VLEVO{*this, "VLEVO"};
-    forms::CommandButton VPRAVO{*this, "VPRAVO"};
-    forms::CommandButton Vniz{*this, "Vniz"};
+    forms::CommandButton Konfig{*this, "Konfig"};        // "Конфигурация": the selected machine's gear panel
+    forms::CommandButton Bzd{*this, "Bzd"};              // "Ремонт": repair box or paid building repair
+    forms::CommandButton VVERH{*this, "VVERH"};          // "Вверх": the view a cell up
+    forms::CommandButton VLEVO{*this, "VLEVO"};          // "Влево"
+    forms::CommandButton VPRAVO{*this, "VPRAVO"};        // "Вправо"
+    forms::CommandButton Vniz{*this, "Vniz"};            // "Вниз"
     forms::CommandButton Command8{*this, "Command8"};    // "Сохранить игру"
     forms::CommandButton Command9{*this, "Command9"};    // "Загрузить игру"
     forms::CommandButton Command10{*this, "Command10"};  // "Удалить игру"
@@ -77,7 +79,7 @@ public:
     // The story panel of the campaign.
     forms::PictureBox Hist{*this, "Hist"};
     forms::Label HistText{*this, "HistText"};
-    forms::CommandButton Command6{*this, "Command6"};
+    forms::CommandButton Command6{*this, "Command6"};  // "И ЭТО БУДУ Я": the first mission begins
 
     // The exit question.
     forms::PictureBox Exitp{*this, "Exitp"};
@@ -92,55 +94,55 @@ public:
     forms::CommandButton Save{*this, "Save"};
     forms::CommandButton Load{*this, "Load"};
     forms::CommandButton Delet{*this, "Delet"};
-    forms::CommandButton Command14{*this, "Command14"};
-    forms::PictureBox Podtdelpic{*this, "Podtdelpic"};
-    forms::Label Label10{*this, "Label10"};
-    forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};
+    forms::CommandButton Command14{*this, "Command14"};  // "Отмена": the file panel closes
+    forms::PictureBox Podtdelpic{*this, "Podtdelpic"};   // the question before a file is deleted
+    forms::Label Label10{*this, "Label10"};              // its text, naming the file
+    forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};  // 0 "Нет", 1 "Да"
     MapPreview preview{*this};
 
     // The end-of-battle panel.
     forms::PictureBox Picture5{*this, "Picture5"};
-    forms::Label Label4{*this, "Label4"};
-    forms::CommandButton Command7{*this, "Command7"};
+    forms::Label Label4{*this, "Label4"};                // the battle's outcome
+    forms::CommandButton Command7{*this, "Command7"};    // "Выход": on to the closing screens
 
     // The wait panel.
     forms::PictureBox sleep{*this, "sleep"};
-    forms::ScrollBar sleept{*this, "sleept", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label timelbl{*this, "timelbl"};
-    forms::PictureBox statust{*this, "statust"};
-    forms::ControlArray<forms::CommandButton, 2> sleepcmd{*this, "sleepcmd"};
+    forms::ScrollBar sleept{*this, "sleept", forms::ScrollBar::Orientation::Horizontal};  // ticks to wait
+    forms::Label timelbl{*this, "timelbl"};                                              // their number
+    forms::PictureBox statust{*this, "statust"};                                         // the wait's progress bar
+    forms::ControlArray<forms::CommandButton, 2> sleepcmd{*this, "sleepcmd"};            // 0 "Ждать", 1 "Отмена"
 
     // The unit configuration panel.
     forms::PictureBox Konf{*this, "Konf"};
-    forms::ControlArray<forms::Label, 3> KonfTitle{*this, "KonfTitle"};
-    forms::ControlArray<forms::PictureBox, 3> picture1{*this, "picture1"};
-    forms::ControlArray<forms::Label, 3> ppushk{*this, "ppushk"};
-    forms::CommandButton Command2{*this, "Command2"};
+    forms::ControlArray<forms::Label, 3> KonfTitle{*this, "KonfTitle"};      // the three slots' titles
+    forms::ControlArray<forms::PictureBox, 3> picture1{*this, "picture1"};  // the slots' items, dragged between them
+    forms::ControlArray<forms::Label, 3> ppushk{*this, "ppushk"};            // the items' charges
+    forms::CommandButton Command2{*this, "Command2"};                        // "OK": the gear as the slots show it
 
     // The resource unloading panel.
     forms::PictureBox smresurs{*this, "smresurs"};
-    forms::ControlArray<forms::CommandButton, 3> Command16{*this, "Command16"};
-    forms::ControlArray<forms::Label, 3> SMRESURSNAD{*this, "SMRESURSNAD"};
-    forms::Label VIGRUZ{*this, "VIGRUZ"};
-    forms::ScrollBar kolresurs{*this, "kolresurs", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label11{*this, "Label11"};
-    forms::ControlArray<forms::CommandButton, 2> Command17{*this, "Command17"};
+    forms::ControlArray<forms::CommandButton, 3> Command16{*this, "Command16"};  // the resource: aluminium, energy, Х11
+    forms::ControlArray<forms::Label, 3> SMRESURSNAD{*this, "SMRESURSNAD"};    // the building's three stocks
+    forms::Label VIGRUZ{*this, "VIGRUZ"};                                       // "Выгрузить ресурс: ..." chosen
+    forms::ScrollBar kolresurs{*this, "kolresurs", forms::ScrollBar::Orientation::Horizontal};  // the amount
+    forms::Label Label11{*this, "Label11"};                                     // "Количество: " and the amount
+    forms::ControlArray<forms::CommandButton, 2> Command17{*this, "Command17"};  // 0 "ОК", 1 "Отмена"
 
     // The in-game settings panel.
     forms::PictureBox Picture6{*this, "Picture6"};
-    forms::Label Label5{*this, "Label5"};
-    forms::ScrollBar Hspeed{*this, "Hspeed", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label7{*this, "Label7"};
+    forms::Label Label5{*this, "Label5"};  // "Скорость"
+    forms::ScrollBar Hspeed{*this, "Hspeed", forms::ScrollBar::Orientation::Horizontal};  // the tick interval, negated
+    forms::Label Label7{*this, "Label7"};  // "Громкость музыки"
     forms::ScrollBar gromkostmusic{*this, "gromkostmusic", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label8{*this, "Label8"};
+    forms::Label Label8{*this, "Label8"};  // "Громкость звуков"
     forms::ScrollBar gromkostzvukov{*this, "gromkostzvukov", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label9{*this, "Label9"};
+    forms::Label Label9{*this, "Label9"};  // "Поглощаемость звуков атмосферой"
     forms::ScrollBar Kofpogl{*this, "Kofpogl", forms::ScrollBar::Orientation::Horizontal};
-    forms::ControlArray<forms::CommandButton, 2> ZVUKov{*this, "ZVUKov"};
-    forms::Label Label6{*this, "Label6"};
-    forms::CheckBox Check1{*this, "Check1"};
-    forms::CheckBox Klassika{*this, "Klassika"};
-    forms::CommandButton vizzv{*this, "vizzv"};
+    forms::ControlArray<forms::CommandButton, 2> ZVUKov{*this, "ZVUKov"};  // sound 0 on, 1 off
+    forms::Label Label6{*this, "Label6"};        // whether the sound is on
+    forms::CheckBox Check1{*this, "Check1"};     // "Выводить окна в центре экрана"
+    forms::CheckBox Klassika{*this, "Klassika"};  // "Классическое управление"
+    forms::CommandButton vizzv{*this, "vizzv"};  // "ОК": the panel closes
 
     // The order panels of the construction centre, the machine factory and the weapons
     // factory, opened by "Построить".
@@ -283,9 +285,9 @@ public:
     // picker put away as a loaded map puts it away, the battle running on the blank world.
     void playBlankWorld();
 
-    // The code console's four phrases (armour, ammunition, whole map, resources), from
-    // the settings file of the game folder; an empty one never matches.
-    std::array<std::string, 4> ConsolePhrases;
+    // The code console's phrases, one for each row of its table, from the settings file
+    // of the game folder; an empty one never matches.
+    std::array<std::string, ConsolePhraseCount> ConsolePhrases;
 
 protected:
     void Form_Load() override;

@@ -38,7 +38,7 @@ void Form3::sleepcmd_Click(int index)
 void Form3::ATAKA_Click()
 {
     if (!Timer1.enabled) return;
-    const bool toMove = battle.AttackMode == -1;
+    const bool toMove = battle.AttackMode == FlagOn;
     battle.AttackMode = toMove ? 0 : -1;
     ATAKA.caption = toMove ? "ПЕРЕМЕЩЕНИЕ" : "АТАКА";
     for (int r = 0; r <= LastPlayerRow; ++r) {

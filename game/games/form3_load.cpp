@@ -4,6 +4,7 @@
 #include "../frontend/form1.h"
 #include "../program/launch_record.h"
 #include "../program/program.h"
+#include "../frontend/sound_files.h"
 #include "../render/battle_pictures.h"
 #include "../render/view_fit.h"
 #include "form3.h"
@@ -34,40 +35,40 @@ void Form3::Form_Load()
     height = app().screenHeight;
     layOut();
 
-    // 1
+    // This screen is the current one, and the machines' prices are set.
     b.DrawEnabled = 1;
     program().globals.CurrentScreen = ScreenForm3;
     rules.ozenkaunitov();
     machines.pisatelceniunitov();
-    // 2
-    MediaPlayer1->setFileName(soundFile("briefing3.mp3"));
-    for (auto& p : strelba) p->setFileName(soundFile("fire.mp3"));
-    for (auto& p : vzrivaetca) p->setFileName(soundFile("exp1.mp3"));
-    unitvid->setFileName(soundFile("flag_get2.mp3"));
-    soundzd->setFileName(soundFile("electromash.mp3"));
-    complete->setFileName(soundFile("complete.mp3"));
-    failed->setFileName(soundFile("briefing.mp3"));
-    MediaPlayer8->setFileName(soundFile("ROCKETRELEASE.mp3"));
-    // 3
+    // The battle's sounds, each player on its file.
+    MediaPlayer1->setFileName(soundFile(soundName(SoundUse::BattleMusic)));
+    for (auto& p : strelba) p->setFileName(soundFile(soundName(SoundUse::Shot)));
+    for (auto& p : vzrivaetca) p->setFileName(soundFile(soundName(SoundUse::Explosion)));
+    unitvid->setFileName(soundFile(soundName(SoundUse::UnitsSelected)));
+    soundzd->setFileName(soundFile(soundName(SoundUse::BuildingSelected)));
+    complete->setFileName(soundFile(soundName(SoundUse::MissionComplete)));
+    failed->setFileName(soundFile(soundName(SoundUse::MissionFailed)));
+    MediaPlayer8->setFileName(soundFile(soundName(SoundUse::RocketLaunch)));
+    // A new battle: no mission passed, orders in attack stance, no campaign mission yet.
     b.LevelPassed = 0;
-    b.AttackMode = -1;
+    b.AttackMode = FlagOn;
     ATAKA.caption = "АТАКА";
     b.Mission = 255;
     rules.random.seedFromClock();
-    // 4
+    // Every building row cleared; row 0 holds the full stocks that nothing draws on.
     clearBuildings(b);
     b.BuildingTable[0].Aluminium = StockLimit;
     b.BuildingTable[0].Energy = StockLimit;
     b.BuildingTable[0].X11 = StockLimit;
     machines.Btank.picture = holder("mashknop")[0];
-    // 5
+    // The map open to machines and sight.
     b.BlockGrid.fill(0);
     b.SolidGrid.fill(0);
-    // 6
+    // No panel open yet.
     Exitp.visible = false;
     Konf.visible = false;
     Sandl.visible = false;
-    // 7: the menu has just written the record and applied its defaults; values a damaged
+    // The menu has just written the record and applied its defaults; values a damaged
     // file could still hold are brought into the settings' ranges.
     const auto& handed = program().handedLaunch;
     const LaunchRecord launch = withinRanges(handed ? handed->record : readLaunchRecord());
@@ -82,9 +83,9 @@ void Form3::Form_Load()
     b.UfosEnabled = launch.UfosEnabled;
     ClassicControls = launch.ClassicControls == 1;
     Timer1.interval = b.TickInterval;
-    // 8
+    // The machine factory's buttons of the player's faction only.
     machines.hideOtherFaction(b.Faction);
-    // 9
+    // Volumes and settings from the record, also shown on the settings panel.
     MediaPlayer1->setVolume(b.MusicVolume);
     const int music = MediaPlayer1->volume();
     complete->setVolume(music);
@@ -96,7 +97,7 @@ void Form3::Form_Load()
     Kofpogl.setValue(b.SoundAbsorption);
     Check1.setValue(b.CentredWindows);
     Klassika.setValue(ClassicControls ? 1 : 0);
-    // 10
+    // The player's name: handed over by the menu, or read from its file, which is used up.
     if (handed) {
         b.PlayerName = handed->playerName;
     } else {
@@ -104,10 +105,10 @@ void Form3::Form_Load()
         std::error_code ec;
         std::filesystem::remove(PlayerNameFile, ec);
     }
-    // 11
+    // The mode of the start: the editor, a campaign under its story panel, or a single game under the map picker.
     if (mode == ModeEditor) {
         Panelred.visible = true;
-        b.EditorMode = -1;
+        b.EditorMode = FlagOn;
     } else if (mode == ModeCampaign || mode == ModeSingleGame) {
         Panelred.visible = false;
         b.EditorMode = 0;
@@ -119,13 +120,13 @@ void Form3::Form_Load()
             b.Mission = 0;
         }
     }
-    // 12
+    // The weapons' charge, damage and range.
     fillWeaponTable(b);
-    // 13
+    // Fog over the whole map, and bare ground under it.
     b.PiInt = 3;
     b.FogGrid.fill(FogHidden);
     b.TerrainGrid.fill(0);
-    // 14
+    // A thousand random patches of grass.
     rules.random.seedFromClock();
     for (int i = 0; i < 1000; ++i) {
         const int x = static_cast<int>(100 * rules.random.next());
@@ -134,32 +135,32 @@ void Form3::Form_Load()
     }
     rules.random.next();
     rules.random.next();
-    // 15
+    // The step length of the start, and the battle's music.
     b.StepLen = 25;
     if (b.SoundOff == 0) startSound(Player::Music);
-    // 16
+    // The view's top-left corner five cells in from the map's.
     b.ViewY = 5.0 * CellSize;
     b.ViewX = 5.0 * CellSize;
-    // 17
+    // The first sprites show a tank until the first drawing hands them out.
     for (int i = 1; i <= 9; ++i) b.ta[i].picture = pictures::holderBase("Image4");
-    // 18
+    // Every unit row parked and free.
     parkUnitRows(b);
-    // 19
+    // Row 0's footprint closed, which only repeats the map border.
     const BuildingRow& zero = b.BuildingTable[0];
     for (int dx = 0; dx <= 2; ++dx) {
         for (int dy = 0; dy <= 1; ++dy) b.BlockGrid(zero.X + dx, zero.Y + dy) = 1;
     }
-    // 20
-    for (int r = 0; r <= 100; ++r) {
+    // Every building row numbered and its footprint seen.
+    for (int r = 0; r <= LastBuildingRow; ++r) {
         BuildingRow& building = b.BuildingTable[r];
         building.Number = r + 1;
         for (int dx = 0; dx <= 2; ++dx) {
             for (int dy = 0; dy <= 1; ++dy) b.FogGrid(building.X + dx, building.Y + dy) = 0;
         }
     }
-    // 21
+    // Every standing building closes its footprint to machines and sight.
     rules.ob_pr_zd();
-    // 22: a first mission that cannot be read is reported as any failure of the start;
+    // A first mission that cannot be read is reported as any failure of the start;
     // the battle screen then opens on what the file left, so the player can leave it.
     if (mode == ModeCampaign && b.EditorMode == 0) {
         try {
@@ -169,19 +170,19 @@ void Form3::Form_Load()
         }
         rules.sdvig();
     }
-    // 23
+    // The view's size from the screen, and the view placed.
     b.ViewScale = fittingViewScale(width, height);
     b.ViewCols = viewCells(width, b.ViewScale);
     b.ViewRows = viewCells(height, b.ViewScale);
     rules.sdvig();
-    // 24
+    // The button that opens the encyclopedia in a battle opens the editor's panel in the editor.
     Command12.caption = b.EditorMode == 0 ? "Энциклопедия" : "Панель редактора";
-    // 25
+    // Nothing may leave the map across its border.
     closeBorder(b);
-    // 26
-    Command8.visible = b.EditorMode != -1;
-    Command9.visible = b.EditorMode != -1;
-    // 27
+    // The editor neither saves nor loads through the battle's buttons.
+    Command8.visible = b.EditorMode != FlagOn;
+    Command9.visible = b.EditorMode != FlagOn;
+    // The tick counter starts.
     b.TickCount = 0;
 }
 

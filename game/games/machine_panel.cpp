@@ -129,24 +129,24 @@ void MachinePanel::order(int kind)
 {
     Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
-    // 1: the panel stays open.
+    // The panel stays open.
     if (!canPay(factory, unitPrice(b, kind)) || !b.cellOpen(factory.X + 1, factory.Y - 1)) {
         f_.feedback.orderRefused(factory, unitPrice(b, kind));
         return;
     }
-    // 2: without a free row nothing is built and nothing is paid.
+    // Without a free row nothing is built and nothing is paid.
     Build.visible = false;
     const int row = b.freeUnitRow(true);
     if (row >= 0) {
-        // 3
+        // The machine waits inside the factory in the side's first free row, numbered for its kind.
         f_.rules.assembleMachine(row, kind);
         Int16& counter = b.counters.column(Counters::ofUnitKind(kind));
         b.UnitTable[row].Number = counter + 1;
         counter += 1;
-        // 4, 5
+        // The factory's countdown starts, its exit closes and it pays.
         f_.rules.startAssembly(kind);
     }
-    // 6
+    // The panel closes.
     Cancel_Click();
 }
 

@@ -102,7 +102,7 @@ void MapPreview::paint(const Battle& b)
     for (int x = 0; x < MapSize; ++x) {
         for (int y = 0; y < MapSize; ++y) c.fillBox(x, y, x + 0.99, y + 0.99, terrainColour(b.TerrainGrid(x, y)));
     }
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& k = b.BuildingTable[r];
         if (!k.standing()) continue;
         const forms::Color colour = k.Side == SideNeutral ? forms::colors::White : sideColour(k.Side == SidePlayer);

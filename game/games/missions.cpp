@@ -108,7 +108,7 @@ void Rules::l0proiden()
 
 void Rules::nextlevel()
 {
-    // 1
+    // The last mission is of the other format, in a file of its own.
     if (b.Mission == LastMission) {
         missiya6();
         return;
@@ -120,7 +120,7 @@ void Rules::nextlevel()
 
 void Rules::loadMissionA(RecordReader image)
 {
-    // 2: the mission is read into a copy of the battle and replaces it only when it can
+    // The mission is read into a copy of the battle and replaces it only when it can
     // run; a damaged one would stop every following tick in the same place for good.
     Battle mission = b;
     // The file gives the buildings and the deposits but not their countdowns, products or
@@ -129,7 +129,7 @@ void Rules::loadMissionA(RecordReader image)
     mission.MinedGrid.fill(0);
     readMissionA(mission, image, [this, &mission](int row, int) { drawBuildingKind(mission.BuildingTable[row]); });
     takeMission(b, mission);
-    // 3
+    // Workers that fell come back; the cells of the player's fallen machines open again.
     for (int r = 0; r <= LastPlayerRow; ++r) {
         UnitRow& u = b.UnitTable[r];
         if (!standsOnMap(u)) continue;
@@ -137,10 +137,10 @@ void Rules::loadMissionA(RecordReader image)
         const int x = Battle::cellOf(u.X), y = Battle::cellOf(u.Y);
         if (u.HP <= 0 && b.SolidGrid(x, y) == 0) b.BlockGrid(x, y) = 0;
     }
-    // 4, 5
+    // The file panel closed and the whole map fogged.
     screen.closeFilePanel();
     b.FogGrid.fill(FogHidden);
-    // 6
+    // A spider player's tanks are black deaths, and the opponent's spiders and scouts tanks.
     if (b.Faction == 1) {
         for (int r = 0; r <= LastUnitRow; ++r) {
             Int32& kind = b.UnitTable[r].Kind;
@@ -148,10 +148,10 @@ void Rules::loadMissionA(RecordReader image)
             if (r > LastPlayerRow && (kind == KindBlackDeath || kind == KindScout)) kind = KindTank;
         }
     }
-    // 7: the leader first, so that the extra machine is a machine beside him, not him.
+    // The leader first, so that the extra machine is a machine beside him, not him.
     reviveLeader();
     if (bonusMission(screen.difficulty(), b.Mission)) reviveFirstFreeRow();
-    // 8
+    // A fresh seed, the minimap's view frame redrawn and the mission's message.
     random.seedFromClock();
     sdvig();
     screen.message(missionBriefing(b.Mission));
@@ -198,7 +198,7 @@ void Rules::missiya6()
 {
     const std::string file = missionFile(LastMission);
     try {
-        // 1
+        // Every building row cleared before the last mission's file is read.
         for (BuildingRow& building : b.BuildingTable) {
             for (int f = 0; f < BuildingRow::Fields; ++f) building.column(f) = 0;
         }
@@ -206,19 +206,20 @@ void Rules::missiya6()
         b.CurrentFile = file;
         loadMissionB(BinaryRecord::openExisting(file));
     } catch (const GameError&) {
-        // 5
+        // A file that cannot be read leaves the battle as it was.
         screen.reportError("Не удаётся загрузить файл \"" + file + "\".");
     }
 }
 
 void Rules::loadMissionB(RecordReader image)
 {
-    // 2
+    // The last mission is read into a copy of the battle, like the others.
     Battle mission = b;
     const int faction = b.Faction;
     readMissionB(mission, image, [faction](int row, int kind) { return factionKind(faction, row, kind); });
     takeMission(b, mission);
-    // 3
+    // Each of the player's machines left without a charge, workers aside, gets a "ПР-1" with
+    // 50 shots; leaders and workers carry nothing.
     for (int r = 0; r <= LastUnitRow; ++r) {
         const int kind = b.UnitTable[r].Kind;
         GearRow& gear = b.UnitGear[r];
@@ -228,7 +229,7 @@ void Rules::loadMissionB(RecordReader image)
         }
         if (kind == KindLeader || kind == KindWorker) gear = GearRow{};
     }
-    // 4
+    // Fog over the whole map, the minimap's view frame redrawn, and the battle runs.
     b.FogGrid.fill(FogHidden);
     sdvig();
     b.Mission = LastMission;
@@ -242,13 +243,13 @@ void Rules::SMLEVEL()
     if (b.CycleTick != 3) return;
     const int row = b.CurUnit;
     const UnitRow& u = b.UnitTable[row];
-    // 1: the stranded machines of the first mission join when one of their places is seen.
+    // The stranded machines of the first mission join when one of their places is seen.
     if (b.Mission == 0 && row <= 5 && u.X > 0 && u.Y > 0 && u.HP == 0 && b.FogGrid(Battle::cellOf(u.X), Battle::cellOf(u.Y)) < 4) {
         for (int r = 1; r <= 5; ++r) b.UnitTable[r].HP = RevivedHP;
     }
-    // 2
+    // The leader in the mission's goal area wins the mission.
     if (u.Kind == KindLeader && row <= LastPlayerRow && inGoalArea(b.Mission, u.X / double(CellSize), u.Y / double(CellSize))) {
-        b.LevelPassed = -1;
+        b.LevelPassed = FlagOn;
     }
 }
 

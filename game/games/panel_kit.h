@@ -1,6 +1,6 @@
 #pragma once
 // The look of the battle screen's panels and the few steps every panel's layout repeats:
-// a hidden panel of the console's colour, and labels, buttons and bars placed on it.
+// a hidden panel of the command column's colour, and labels, buttons and bars placed on it.
 #include <string>
 
 #include "../../platform/forms/controls.h"

@@ -63,16 +63,16 @@ void WeaponsPanel::Bor_Click(int index)
 {
     Battle& b = f_.battle;
     try {
-        // 1: the captions are the price list.
+        // The captions are the price list.
         const Price price{priceFromCaption(Restr[3 * index].caption), priceFromCaption(Restr[3 * index + 1].caption),
                           priceFromCaption(Restr[3 * index + 2].caption)};
-        // 2: the panel stays open.
+        // The panel stays open.
         BuildingRow& factory = b.BuildingTable[b.CurUnit];
         if (!canPay(factory, price)) {
             f_.feedback.orderRefused(factory, price);
             return;
         }
-        // 3
+        // Paid when ordered; the panel closes and the countdown starts.
         pay(factory, price);
         closeOrderPanel(f_, BUILDOR);
         f_.rules.orderItem(index + 1);

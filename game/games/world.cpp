@@ -4,7 +4,7 @@ namespace zorgant {
 
 void clearBuildings(Battle& b)
 {
-    for (int r = 0; r <= 100; ++r) {
+    for (int r = 0; r <= LastBuildingRow; ++r) {
         for (int f = 0; f < 12; ++f) b.BuildingTable[r].column(f) = 0;
     }
 }
@@ -79,7 +79,7 @@ void renumberForMap(Battle& b)
         b.counters.column(counter) += 1;
         u.Number = b.counters.column(counter);
     }
-    for (int r = 0; r <= 100; ++r) {
+    for (int r = 0; r <= LastBuildingRow; ++r) {
         BuildingRow& building = b.BuildingTable[r];
         if (building.HP <= 0 || building.Side != SidePlayer || building.Kind < 1 || building.Kind > 4) continue;
         Int16& counter = b.counters.column(Counters::ofBuildingKind(building.Kind));
@@ -91,7 +91,7 @@ void renumberForMap(Battle& b)
 int enemyBuildStage(const Battle& b)
 {
     bool has[BuildingFirstDevice] = {};
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& building = b.BuildingTable[r];
         if (building.Side == SideEnemy && building.HP > 0 && building.Kind > 0 && building.Kind < BuildingFirstDevice) has[building.Kind] = true;
     }
@@ -147,7 +147,8 @@ void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
     const bool player = Battle::isPlayerRow(row);
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
-    b.standOnCell(row, kind, 800, x, y);
+    const MachineFacts& facts = machineFacts(kind);
+    b.standOnCell(row, kind, player ? facts.placedHP : facts.enemyPlacedHP, x, y);
     if (player) {
         u.Number = row + 1;
         const int counter = Counters::ofUnitKind(kind);
@@ -165,18 +166,14 @@ void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
     switch (kind) {
     case KindScout:
         gear = GearRow{};
-        gear.WeaponCharge = 100;
-        gear.WeaponKind = WeaponCannon;
-        u.HP = 250;
+        gear.WeaponCharge = facts.startCharge;
+        gear.WeaponKind = facts.startWeapon;
         break;
     case KindBlackDeath:
         gear = GearRow{};
         if (!player) forgetWork();
         break;
-    case KindLauncher:
-        gear = GearRow{};
-        u.HP = 401;
-        break;
+    case KindLauncher: gear = GearRow{}; break;
     case KindLeader:
     case KindWorker:
         gear = GearRow{};
@@ -184,10 +181,6 @@ void placeUnitInRow(Battle& b, int row, int kind, int x, int y)
         break;
     case KindTank:
         if (!player) forgetWork();
-        break;
-    case KindMegatank: u.HP = 1100; break;
-    case KindHuman:
-        if (player) u.HP = 100;
         break;
     default: break;
     }

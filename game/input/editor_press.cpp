@@ -51,22 +51,22 @@ bool footprintFree(const Battle& b, int kind, int x, int y)
 
 void Rules::editorPress(forms::MouseButton button, int pickedDevice)
 {
-    if (b.EditorMode != -1) return;
+    if (b.EditorMode != FlagOn) return;
     const PressedCell cell = pressedCell(b);
     // A press beside the map (the view can show a strip past its edge) lays nothing.
     if (!onMap(cell.tx, cell.ty) || !onMap(cell.ci, cell.cj)) return;
     const bool left = button == forms::MouseButton::Left;
     const bool right = button == forms::MouseButton::Right;
-    // 1. A building or a device, with any button. The device list's choice (34 + 7..14)
+    // A building or a device, with any button. The device list's choice (34 + 7..14)
     // lies above the four buildings' and the five devices' codes: it still places.
     if (b.PlaceCode > 29 && b.PlaceCode <= PlaceLastDevice) editorBuilding(button, pickedDevice, cell.ci, cell.cj);
-    // 2, 3. A unit of the player with the left button, of the opponent with the right.
+    // A unit of the player with the left button, of the opponent with the right.
     if (b.PlaceCode < 10 && (left || right)) editorUnit(left, cell.tx, cell.ty, cell.ci, cell.cj);
-    // 4. Terrain.
+    // Terrain.
     if (b.PlaceCode > 9 && b.PlaceCode < 30 && left) editorTerrain(cell.tx, cell.ty);
-    // 5. A building taken away by its top-left cell.
+    // A building taken away by its top-left cell.
     if (b.PlaceCode == PlaceRemoveBuilding && left) removeBuildingAt(cell.tx, cell.ty);
-    // 6. An item on the ground, or none.
+    // An item on the ground, or none.
     if (b.PlaceCode > 99 && b.PlaceCode < 120 && left) placeItem(b, b.PlaceCode - 100, cell.tx, cell.ty);
 }
 

@@ -1,6 +1,6 @@
 // The battle screen's keys: the hot keys, which give the commands of its buttons from the
 // keyboard, and the code console, which collects typed characters and grants a bonus for
-// each of four phrases. Both react only while the screen's key preview is on, that is
+// each of its phrases. Both react only while the screen's key preview is on, that is
 // while no panel has switched the commands off.
 #include <iostream>
 
@@ -11,6 +11,7 @@
 #include "../games/form3.h"
 #include "../games/missions.h"
 #include "../program/program.h"
+#include "../games/console_phrases.h"
 
 namespace zorgant {
 
@@ -49,7 +50,7 @@ struct HotKey {
     void (*action)(Form3&);  // null: the command is not part of the game yet
 };
 
-bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == 0; }
+bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == FlagOff; }
 // Over an ended battle the end panel's own "Выход" is the way out: no key waits or leaves.
 bool battleGoesOn(const Form3& f) { return !f.Picture5.visible; }
 bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
@@ -78,7 +79,7 @@ void toggleSound(Form3& f) { f.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
 
 // Every hot key, in the order in which the keys are tested.
 const HotKey HotKeys[] = {
-    // The letters work only while the console is off: with it on, they are typed into it.
+    // The letters work only while the code console is off: with it on, they are typed into it.
     {'K', Modifiers::Any, consoleOff, [](Form3& f) { f.Konfig_Click(); }},
     {'H', Modifiers::Any, consoleOff, [](Form3& f) { f.Bzd_Click(); }},
     {'P', Modifiers::Any, consoleOff, [](Form3& f) { f.fraket_Click(); }},
@@ -108,27 +109,6 @@ const HotKey HotKeys[] = {
     {KeySpace, Modifiers::Any, [](const Form3& f) { return !f.ClassicControls && consoleOff(f); }, [](Form3& f) { f.feedback.goToLastAlert(); }},
 };
 
-// The four phrases of the console and what each does when it is typed in full.
-enum Phrase { Armour, Ammunition, WholeMap, Resources, PhraseCount };
-
-// The steps of a match: the sound, clearing the typed text, the message and the effect.
-// Each phrase takes them in an order of its own.
-enum class Step { Sound, Clear, Message, Effect };
-
-struct PhraseRule {
-    const char* setting;
-    const char* phrase;  // when the settings file does not name one
-    const char* soundFile;
-    std::array<Step, 4> order;
-};
-
-const PhraseRule PhraseRules[PhraseCount] = {
-    {"console/armour", "зелёная каша на ужин", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
-    {"console/ammunition", "тихий листопад", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
-    {"console/map", "он ест суп", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
-    {"console/resources", "колбаса", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
-};
-
 // A phrase as a message: its first letter a capital, as the code page has it.
 std::string capitalised(const std::string& phrase)
 {
@@ -140,65 +120,28 @@ std::string capitalised(const std::string& phrase)
     return fromCp1251(bytes);
 }
 
-std::string phraseMessage(const Form3& f, int phrase)
+std::string phraseMessage(const Form3& f, std::size_t phrase)
 {
-    switch (phrase) {
-    case WholeMap: return "Видна вся карта (активизировано)";
-    case Resources: return "Много ресурсов (активизировано)";
-    default: return capitalised(f.ConsolePhrases[static_cast<std::size_t>(phrase)]) + " (активизировано)";
-    }
-}
-
-// The bonus, granted once to what exists at the moment of the match.
-void phraseEffect(Battle& b, int phrase)
-{
-    switch (phrase) {
-    case Armour:
-        for (int r = 0; r <= LastPlayerRow; ++r) {
-            UnitRow& u = b.UnitTable[r];
-            if (u.HP >= 1 && u.HP <= 1999) u.HP = 1999;
-        }
-        break;
-    case Ammunition:
-        for (int r = 0; r <= LastPlayerRow; ++r) {
-            const UnitRow& u = b.UnitTable[r];
-            if (u.HP > 0 && (u.Kind == KindTank || u.Kind == KindBlackDeath || u.Kind == KindMegatank)) {
-                b.UnitGear[r].WeaponCharge = 50;
-                b.UnitGear[r].WeaponKind = 2;  // "ПР-1"
-            }
-        }
-        break;
-    case WholeMap: b.SeeAll = -1; break;
-    case Resources:
-        for (int r = 0; r <= 100; ++r) {
-            BuildingRow& building = b.BuildingTable[r];
-            if (building.Side == 0 && building.Kind < 4 && building.HP > 0) {
-                building.Aluminium = StockLimit;
-                building.Energy = StockLimit;
-                building.X11 = StockLimit;
-            }
-        }
-        break;
-    default: break;
-    }
+    const char* message = ConsolePhraseTable[phrase].message;
+    return (message ? std::string(message) : capitalised(f.ConsolePhrases[phrase])) + PhraseActivated;
 }
 
 // A sound that fails to start raises the error, and the phrase's remaining steps are
 // not taken.
-void runStep(Form3& f, int phrase, Step step)
+void runStep(Form3& f, std::size_t phrase, PhraseStep step)
 {
     Battle& b = f.battle;
     switch (step) {
-    case Step::Sound:
+    case PhraseStep::Sound:
         if (b.SoundOff == 0) {
             f.kod->setVolume(b.EffectsVolume);
-            f.kod->setFileName(soundFile(PhraseRules[phrase].soundFile));
+            f.kod->setFileName(soundFile(ConsolePhraseTable[phrase].soundFile));
             f.kod->start();
         }
         break;
-    case Step::Clear: b.ConsoleText.clear(); break;
-    case Step::Message: f.SOOBSHlbl.caption = phraseMessage(f, phrase); break;
-    case Step::Effect: phraseEffect(b, phrase); break;
+    case PhraseStep::Clear: b.ConsoleText.clear(); break;
+    case PhraseStep::Message: f.SOOBSHlbl.caption = phraseMessage(f, phrase); break;
+    case PhraseStep::Effect: ConsolePhraseTable[phrase].effect(b); break;
     }
 }
 
@@ -208,12 +151,13 @@ constexpr std::size_t ConsoleLimit = 20;
 }  // namespace
 
 // A phrase missing from the settings is the game's own; a settings file that cannot be read
-// leaves every phrase empty, so that the console grants nothing.
+// leaves every phrase empty, so that the code console grants nothing.
 void Form3::readConsolePhrases()
 {
     for (std::string& phrase : ConsolePhrases) phrase.clear();
     try {
-        for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting, PhraseRules[p].phrase);
+        for (std::size_t p = 0; p < ConsolePhraseCount; ++p)
+            ConsolePhrases[p] = readSetting(ConsolePhraseTable[p].setting, ConsolePhraseTable[p].phrase);
     } catch (const GameError& e) {
         std::cerr << "Зоргант: " << e.what() << "\n";
     }
@@ -242,12 +186,12 @@ void Form3::hotKey(int key, int shift)
 void Form3::switchConsole()
 {
     Battle& b = battle;
-    if (b.ConsoleOn == -1) {
-        b.ConsoleOn = 0;
+    if (b.ConsoleOn == FlagOn) {
+        b.ConsoleOn = FlagOff;
         b.ConsoleText.clear();
         SOOBSHlbl.caption = "<Ввод пароля (отключено).";
     } else {
-        b.ConsoleOn = -1;
+        b.ConsoleOn = FlagOn;
         b.ConsoleText.clear();
         SOOBSHlbl.caption = "Ввод пароля (активизировано). Введите пароль>";
     }
@@ -265,17 +209,17 @@ void Form3::Form_KeyPress(int KeyAscii)
 void Form3::consoleInput(int KeyAscii)
 {
     Battle& b = battle;
-    if (b.ConsoleOn != -1) return;
-    // 1. Every character counts, Backspace too: it is added, not obeyed.
+    if (b.ConsoleOn != FlagOn) return;
+    // Every character counts, Backspace too: it is added, not obeyed.
     b.ConsoleText += fromCp1251(std::string(1, static_cast<char>(KeyAscii)));
     SOOBSHlbl.caption = b.ConsoleText;
-    // 2
-    for (int p = 0; p < PhraseCount; ++p) {
-        const std::string& phrase = ConsolePhrases[static_cast<std::size_t>(p)];
+    // A phrase typed in full takes its steps in its own order.
+    for (std::size_t p = 0; p < ConsolePhraseCount; ++p) {
+        const std::string& phrase = ConsolePhrases[p];
         if (phrase.empty() || b.ConsoleText != phrase) continue;
-        for (const Step step : PhraseRules[p].order) runStep(*this, p, step);
+        for (const PhraseStep step : ConsolePhraseTable[p].order) runStep(*this, p, step);
     }
-    // 3. The comparison came first, so a phrase of exactly this length still matches.
+    // The comparison came first, so a phrase of exactly this length still matches.
     if (characterCount(b.ConsoleText) == ConsoleLimit) {
         b.ConsoleText.clear();
         SOOBSHlbl.caption.clear();

@@ -32,7 +32,7 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
 {
     Battle& b = battle;
     if (!Timer1.enabled) return;
-    const bool inEditor = b.EditorMode == -1;
+    const bool inEditor = b.EditorMode == FlagOn;
     if (inEditor) Timer1.enabled = false;
     // The editor's battle goes on after the press, also when a step of it fails.
     struct Restart {
@@ -44,7 +44,7 @@ void Form3::ta_MouseDown(int index, forms::MouseButton button, int, double, doub
     b.PressX = roundToInt(element.x);
     b.PressY = roundToInt(element.y);
     for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
-    b.ClickFlag = button == forms::MouseButton::Left ? -1 : 0;
+    b.ClickFlag = button == forms::MouseButton::Left ? FlagOn : FlagOff;
     if (button == forms::MouseButton::Left) {
         if (b.MissileAiming == 0) {
             SOOBSHlbl.caption = "Начало выделения юнитов>";
@@ -113,7 +113,7 @@ void Form3::rightClickOn(double cx, double cy)
                     u.DestY = u.Y;
                 }
                 u.Target = 0;
-                u.Stance = b.AttackMode == -1 ? StanceAttack : StanceMove;
+                u.Stance = b.AttackMode == FlagOn ? StanceAttack : StanceMove;
                 SOOBSHlbl.caption = "Команда принята.";
             }
             b.kur.x = cx - b.ViewX;
@@ -122,7 +122,7 @@ void Form3::rightClickOn(double cx, double cy)
             b.kur.visible = true;
         }
         if (selected && u.Kind == KindWorker && u.Cargo > 0) {
-            for (int h = 1; h <= 100; ++h) {
+            for (int h = 1; h <= LastBuildingRow; ++h) {
                 const BuildingRow& home = b.BuildingTable[h];
                 if (home.Kind >= 1 && home.Kind < 4 && home.HP > 0 && home.Side == SidePlayer &&
                     static_cast<long long>(cx) / CellSize == home.X && static_cast<long long>(cy) / CellSize == home.Y - 1) {
@@ -155,7 +155,7 @@ void Form3::beginSelection()
     for (int r = 0; r <= LastPlayerRow; ++r) {
         if (b.UnitTable[r].SelSlot >= 0) b.UnitTable[r].SelSlot = -1;
     }
-    for (int r = 0; r <= 100; ++r) b.BuildingTable[r].SelSlot = -1;
+    for (int r = 0; r <= LastBuildingRow; ++r) b.BuildingTable[r].SelSlot = -1;
 }
 
 void Form3::ta_DblClick(int)
@@ -176,7 +176,7 @@ void Form3::ta_DragDrop(int index)
     setReleaseFrom(index);
     if (b.ReleaseX < b.PressX) std::swap(b.ReleaseX, b.PressX);
     if (b.ReleaseY < b.PressY) std::swap(b.ReleaseY, b.PressY);
-    if (b.ClickFlag == -1) {
+    if (b.ClickFlag == FlagOn) {
         clearSelectionPanel();
         b.SelCount = 0;
         const auto inside = [&b](double x, double y) { return b.PressX < x && x < b.ReleaseX && b.PressY < y && y < b.ReleaseY; };
@@ -185,7 +185,7 @@ void Form3::ta_DragDrop(int index)
             if (u.SelSlot >= 0) u.SelSlot = -1;
             if (u.HP > 0 && b.SelCount <= 8 && inside(u.X + 500.0 - b.ViewX, u.Y + 500.0 - b.ViewY)) selectUnit(r);
         }
-        for (int r = 0; r <= 100; ++r) {
+        for (int r = 0; r <= LastBuildingRow; ++r) {
             BuildingRow& building = b.BuildingTable[r];
             building.SelSlot = -1;
             if (b.SelCount < 9 && building.HP > 0 && building.Side == SidePlayer &&

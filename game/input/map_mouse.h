@@ -1,4 +1,6 @@
 #pragma once
+// What lies under the mouse on the map view: the press, release and drop handlers of
+// the battle screen find the pool element there.
 #include "../state/battle.h"
 
 namespace zorgant {

@@ -86,7 +86,7 @@ void Form3::nameuv_MouseDown(int index, forms::MouseButton button)
         clearSelectionPanel();
         for (int k = 0; k < 9; ++k) nameuv[k].backColor = forms::colors::Black;
         int chosen = -1;
-        for (int r = 0; r <= 100; ++r) {
+        for (int r = 0; r <= LastPlayerRow; ++r) {
             UnitRow& u = b.UnitTable[r];
             if (u.SelSlot >= 0 && u.SelSlot != index) u.SelSlot = -1;
             if (u.SelSlot == index) {
@@ -159,7 +159,7 @@ void Form3::Konfig_Click()
         }
     }
     int building = -1;
-    for (int r = 1; r <= 100 && building < 0; ++r) {
+    for (int r = 1; r <= LastBuildingRow && building < 0; ++r) {
         if (b.BuildingTable[r].SelSlot == 0 && b.BuildingTable[r].HP >= 1) building = r;
     }
     if (building < 0) return;
@@ -240,7 +240,7 @@ void Form3::Command16_Click(int index)
     Command17[0].enabled = true;
     VIGRUZ.caption = captions[index];
     const int stock = index == 0 ? building.Aluminium : index == 1 ? building.Energy : building.X11;
-    kolresurs.setRange(0, std::min(stock, 10000));
+    kolresurs.setRange(0, std::min(stock, WorkerCapacity));
 }
 
 void Form3::kolresurs_Change()

@@ -118,13 +118,13 @@ void Rules::drawUnit()
     forms::PictureId& kept = b.UnitPicture[b.CurUnit];
     sprite.picture = kept;
     // Intact machines carry their side's mark; wrecks and their fire do not.
-    sprite.mark = u.HP > 2000 ? Sprite::Mark::None : b.CurUnit <= LastPlayerRow ? Sprite::Mark::Player : Sprite::Mark::Opponent;
+    sprite.mark = u.HP > WreckHPLimit ? Sprite::Mark::None : b.CurUnit <= LastPlayerRow ? Sprite::Mark::Player : Sprite::Mark::Opponent;
     if (u.Kind != KindUfo) {
         sprite.x = u.X - b.ViewX;
         sprite.y = u.Y - b.ViewY;
     }
     const int w = u.HP, dir = u.Dir;
-    const bool intact = w <= 2000, firing = u.WantDir == u.Dir && u.Reload == 1;
+    const bool intact = w <= WreckHPLimit, firing = u.WantDir == u.Dir && u.Reload == 1;
     auto show = [&](const PictureHolder& pictures, long long index = 0) { sprite.picture = pictures[index]; };
     // The wreck bands of kinds 2 to 5 and 10.
     auto lateBands = [&] {

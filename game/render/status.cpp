@@ -8,6 +8,8 @@ namespace zorgant {
 namespace {
 
 constexpr double RowHeight = 720;
+// A full load draws a bar as long as a full health bar (2000 screen units).
+constexpr double LoadPerUnit = WorkerCapacity / 2000.0;
 const forms::Color BandColours[4] = {forms::colors::Green, forms::colors::Yellow, forms::colors::Red, forms::colors::DarkRed};
 constexpr PictureHolder UnitFrames[4] = {holder("RISVIDIL"), holder("risvidilshelt"), holder("RISvidilkras"), holder("risvidilkrov")};
 constexpr PictureHolder BuildingFrames[4] = {holder("risVIDILZD"), holder("risvidilzdshelt"), holder("risvidilzdkras"),
@@ -20,23 +22,12 @@ void bar(forms::Canvas& c, double top, double end, double eraseTo, forms::Color 
     c.fillBox(eraseTo, top, end, top + 50, forms::colors::Black);
 }
 
-int fullHitPoints(int kind)
-{
-    switch (kind) {
-    case KindMegatank: return 1100;
-    case KindLauncher:
-    case KindLauncherEmpty: return 401;
-    case KindScout: return 250;
-    default: return 800;
-    }
-}
-
 }  // namespace
 
 void Rules::status_risuet()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
-    const double p = static_cast<double>(u.HP) / fullHitPoints(u.Kind) * 100;
+    const double p = static_cast<double>(u.HP) / machineFacts(u.Kind).fullHP * 100;
     const int band = p < 25 ? 3 : p < 50 ? 2 : p < 75 ? 1 : 0;
     const double top = RowHeight * u.SelSlot;
     bar(screen.statusPanel(), top + 500, 30.0 + u.HP, 2000, BandColours[band]);
@@ -47,7 +38,7 @@ void Rules::neset()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     forms::Canvas& c = screen.statusPanel();
-    const double top = RowHeight * u.SelSlot + 200, end = u.Cargo / 5.0 + 30;
+    const double top = RowHeight * u.SelSlot + 200, end = u.Cargo / LoadPerUnit + 30;
     const int kind = u.CargoKind;
     if (u.Cargo > 0 && kind >= ResourceAluminium && kind <= ResourceEnergy) {
         const forms::Color colour = kind == ResourceAluminium ? forms::colors::Grey : kind == ResourceX11 ? forms::colors::Yellow : forms::colors::Cyan;
@@ -69,7 +60,7 @@ void Rules::selectedUnitBars()
 void Rules::zd_status_ris()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
-    const double p = building.HP / 2000.0 * 100;
+    const double p = building.HP / double(buildingFacts(building.Kind).startHP) * 100;
     const int band = p <= 25 ? 3 : p <= 50 ? 2 : p <= 75 ? 1 : 0;
     const double top = RowHeight * building.SelSlot;
     forms::Canvas& c = screen.statusPanel();

@@ -59,7 +59,7 @@ std::vector<Alert> AlertWatch::look(const Battle& b)
         unitHP_[static_cast<std::size_t>(r)] = hp;
         unitKind_[static_cast<std::size_t>(r)] = u.Kind;
     }
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& row = b.BuildingTable[r];
         const int before = buildingHP_[static_cast<std::size_t>(r)];
         if (compare && before > 0 && row.HP <= 0 && buildingKind_[static_cast<std::size_t>(r)] > 0) {

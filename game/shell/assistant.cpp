@@ -32,7 +32,7 @@ constexpr int CtrlKey = 2;
 
 int chebyshev(Cell a, Cell c) { return std::max(std::abs(a.x - c.x), std::abs(a.y - c.y)); }
 
-bool living(const UnitRow& u) { return u.HP >= 1 && u.HP <= 2000; }
+bool living(const UnitRow& u) { return u.HP >= 1 && u.HP <= WreckHPLimit; }
 
 bool armed(const Battle& b, int row)
 {
@@ -90,7 +90,7 @@ void Assistant::rightClick(double cx, double cy)
     screen_.rightClickOn(cx, cy);
     for (const int r : rows) release(r);
     if (rows.empty()) return;
-    if (b.ClickFlag == -1) {
+    if (b.ClickFlag == FlagOn) {
         startAttack(rows);
     } else {
         startRoute(rows, {roundToInt(cx / CellSize), roundToInt(cy / CellSize)});
@@ -322,7 +322,7 @@ void Assistant::selectRows(const std::vector<int>& rows)
 bool Assistant::key(int key, int shift)
 {
     Battle& b = screen_.battle;
-    if (key < '1' || key > '9' || b.ConsoleOn != 0) return false;
+    if (key < '1' || key > '9' || b.ConsoleOn != FlagOff) return false;
     const int n = key - '0';
     std::vector<int>& group = groups_[static_cast<std::size_t>(n)];
     if ((shift & CtrlKey) != 0) {

@@ -7,6 +7,7 @@
 #include "../../platform/base/rounding.h"
 #include "../frontend/speed_steps.h"
 #include "../games/form3.h"
+#include "../frontend/sound_files.h"
 #include "../games/missions.h"
 #include "../games/panel_kit.h"
 #include "reasons.h"
@@ -27,7 +28,7 @@ constexpr double PairWidth = 2000, LoadLeft = 150, PairExitLeft = 2350;
 // How long a ping stays on the minimap, in ticks.
 constexpr int PingTicks = 60;
 
-const char* const AlarmSound = "zvbeep.mp3";
+const char* const AlarmSound = soundName(SoundUse::Beep);
 
 constexpr int LastCampaignMission = 5;
 
@@ -120,7 +121,7 @@ void Feedback::afterLoad(bool savedGame)
         b.SelCount = slot;
         f_.nazvanie();
     }
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const int slot = b.BuildingTable[r].SelSlot;
         if (slot < 0 || slot > 8 || b.BuildingTable[r].HP <= 0) continue;
         b.CurUnit = r;
@@ -195,7 +196,7 @@ void Feedback::showStocks()
     if (!on()) return;
     const Battle& b = f_.battle;
     int shown = -1;
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& building = b.BuildingTable[r];
         if (building.Side != SidePlayer || building.SelSlot < 0 || !building.standing() || building.Kind >= BuildingFirstDevice) continue;
         if (shown < 0 || building.SelSlot < b.BuildingTable[shown].SelSlot) shown = r;
@@ -259,7 +260,7 @@ void Feedback::centreViewOn(int cellX, int cellY)
 {
     Battle& b = f_.battle;
     const double scale = b.ViewScale;
-    // The middle of the part of the screen between the side consoles and above the
+    // The middle of the part of the screen between the two side columns and above the
     // message line.
     const double middleX = (f_.LeftPult.width + f_.Pult.left) / 2 / scale;
     const double middleY = f_.SOOBSHlbl.top / 2 / scale;

@@ -66,7 +66,7 @@ public:
     // Where the rules paint their minimap: the minimap itself under the classic setting,
     // else a canvas nobody sees.
     forms::Canvas& minimapForRules();
-    // The cells the view shows between the side consoles and above the message line.
+    // The cells the view shows between the two side columns and above the message line.
     CellBox viewCells() const;
     const std::optional<Alert>& lastAlert() const { return last_; }
 

@@ -94,7 +94,7 @@ GameRecording::Start GameRecording::startNow() const
 // A battle the rules run: not the editor, not the picker before the first map.
 bool GameRecording::recordable() const
 {
-    return screen_.battle.EditorMode != -1 && !screen_.choosingFirstMap && !screen_.battle.CurrentFile.empty();
+    return screen_.battle.EditorMode != FlagOn && !screen_.choosingFirstMap && !screen_.battle.CurrentFile.empty();
 }
 
 void GameRecording::followBattle()

@@ -1,4 +1,6 @@
 #pragma once
+// Where the Qt screens find the pictures of the game's catalogue: the file in the game
+// folder and the size to show it at.
 #include "../../platform/qt/picture_store.h"
 
 namespace zorgant {

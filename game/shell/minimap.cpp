@@ -31,7 +31,7 @@ void MinimapPainter::markOccupants(const Battle& b)
         if (!mine && b.FogGrid(x, y) >= FogHidden) continue;  // the opponent only where the player sees
         occupant_[static_cast<std::size_t>(index(x, y))] = mine ? PlayerThing : OpponentThing;
     }
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& building = b.BuildingTable[r];
         if (!building.standing()) continue;
         const Occupant who = building.Side == SidePlayer ? PlayerThing : building.Side == SideEnemy ? OpponentThing : NeutralThing;

@@ -56,7 +56,7 @@ std::string buildingReport(const Battle& b, int row)
 std::string stockTotals(const Battle& b)
 {
     long aluminium = 0, energy = 0, x11 = 0;
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& building = b.BuildingTable[r];
         if (building.Side != SidePlayer || !building.standing() || building.Kind >= BuildingFirstDevice) continue;
         aluminium += building.Aluminium;

@@ -7,6 +7,7 @@
 #include "../../platform/forms/controls.h"
 #include "currency.h"
 #include "grids.h"
+#include "facts.h"
 #include "tables.h"
 
 namespace zorgant {
@@ -125,7 +126,7 @@ struct Battle : MapLayers {
     // the machines and buildings.
     int GroundSpriteCount = 0;
     Byte DrawEnabled{1};
-    Int16 SeeAll;
+    Int16 SeeAll;  // FlagOn once the whole-map phrase was typed: the fog no longer hides
     // Screen units a world unit takes on the map view: 1 where the drawn window fits the
     // pool; on larger displays the cell grows so that it still does.
     double ViewScale = 1;
@@ -141,7 +142,7 @@ struct Battle : MapLayers {
     Int16 DragSlot, UnloadWorker;
     Byte UnloadKind;
     Int16 UnloadAmount;
-    Int16 ConsoleOn;
+    Int16 ConsoleOn;  // FlagOn while the code console takes typed characters (Shift+F7)
     std::string ConsoleText;
 
     // Settings of this battle (from the launch record and the settings panel).

@@ -37,9 +37,10 @@ void pay(BuildingRow& payer, const Price& price);
 constexpr bool isResource(int code) { return code >= ResourceAluminium && code <= ResourceEnergy; }
 // The stock of a resource by its code.
 Int16& stockOf(BuildingRow& building, int resource);
-// A load delivered into a stock: a stock above 21999 is filled up to 32000, whatever the
-// load (what is left over is lost); a smaller one gets the load added. A load of no
-// resource has no stock that matches and goes nowhere.
+// A load delivered into a stock: a stock of 22000 or more (the limit less a worker's full
+// load) is filled up to the limit, 32000, whatever the load (what is left over is lost);
+// a smaller one gets the load added. A load of no resource has no stock that matches and
+// goes nowhere.
 void deliver(BuildingRow& home, int resource, int load);
 
 }  // namespace zorgant

@@ -5,7 +5,7 @@ namespace zorgant {
 
 void Rules::ob_pr_zd()
 {
-    for (b.CurUnit = 0; b.CurUnit <= 100; b.CurUnit += 1) {
+    for (b.CurUnit = 0; b.CurUnit <= LastBuildingRow; b.CurUnit += 1) {
         const BuildingRow& building = b.BuildingTable[b.CurUnit];
         if (building.Kind > 0 && building.HP > 0) b.stampFootprint(building);
     }

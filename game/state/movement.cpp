@@ -13,21 +13,22 @@ int sign(long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 }  // namespace
 
-// M1
+// A unit at rest keeps its cell closed.
 void Rules::holdCellAtRest()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     if (u.Y == u.DestY && u.X == u.DestX) b.BlockGrid(b.CurCellX, b.CurCellY) = 1;
 }
 
-// M2, M3
+// On a cell, with a way still to go, a unit chooses the facing of its next step: toward
+// its destination, or round what stands in the way.
 void Rules::chooseDirection()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
-    b.UnitMoving = u.Y != u.DestY || u.X != u.DestX ? -1 : 0;
-    if (!(b.AtCellCentre == -1 && b.DirHold[row] == 0 && b.UnitMoving == -1 && u.WantDir == u.Dir && u.Stance != StanceEngaged)) return;
-    if (u.HP > 2000) {  // a wreck stops where it stands
+    b.UnitMoving = u.Y != u.DestY || u.X != u.DestX ? FlagOn : FlagOff;
+    if (!(b.AtCellCentre == FlagOn && b.DirHold[row] == 0 && b.UnitMoving == FlagOn && u.WantDir == u.Dir && u.Stance != StanceEngaged)) return;
+    if (u.HP > WreckHPLimit) {  // a wreck stops where it stands
         u.DestX = u.X;
         u.DestY = u.Y;
     }
@@ -63,15 +64,15 @@ void Rules::chooseDirection()
     }
 }
 
-// M4
+// A unit facing its way steps on, while the cells ahead are open.
 void Rules::takeStep()
 {
     const int row = b.CurUnit;
     const UnitRow& u = b.UnitTable[row];
     if (!(u.Stance != StanceEngaged || b.UnitGear[row].WeaponCharge == 0)) return;
-    if (u.Dir != u.WantDir || b.UnitMoving != -1) return;
+    if (u.Dir != u.WantDir || b.UnitMoving != FlagOn) return;
     const int dx = stepX(u.Dir), dy = stepY(u.Dir), cx = b.CurCellX, cy = b.CurCellY;
-    if (b.AtCellCentre == -1) {
+    if (b.AtCellCentre == FlagOn) {
         if (closed(cx + dx, cy + dy)) return;
         if (dx != 0 && dy != 0 && (closed(cx + dx, cy) || closed(cx, cy + dy))) return;
         shag();
@@ -80,7 +81,7 @@ void Rules::takeStep()
     }
 }
 
-// M5
+// One step: the cell ahead claimed on leaving a cell, the step counted.
 void Rules::shag()
 {
     const int row = b.CurUnit;
@@ -101,7 +102,7 @@ void Rules::shag()
     u.Y += b.StepLen * stepY(u.Dir);
 }
 
-// M6
+// A unit turns one eighth a tick, the shorter way, toward the facing it wants.
 void Rules::turn()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
@@ -122,7 +123,7 @@ void Rules::turn()
     if (u.Dir == -1) u.Dir = 7;
 }
 
-// M7: the exit cell beyond the obstacle, then two wall followers race to it, one keeping
+// The exit cell beyond the obstacle, then two wall followers race to it, one keeping
 // the wall on its left, the other on its right; the unit turns to the winner's side.
 Rules::DetourHeadings Rules::detourHeadings(int ux, int uy, int ex, int ey) const
 {
@@ -183,14 +184,14 @@ void Rules::obhod()
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int ux = b.CurCellX, uy = b.CurCellY;
     const int tx = Battle::cellOf(u.DestX), ty = Battle::cellOf(u.DestY);
-    // 1. The exit cell.
+    // The exit cell.
     int ex = ux, ey = uy;
     for (int move = 0; move < 101; ++move) {
         ex += sign(tx - ex);
         ey += sign(ty - ey);
         if (!closed(ex, ey)) break;
     }
-    // 2, 3. The race.
+    // The race.
     DetourHeadings start = detourHeadings(ux, uy, ex, ey);
     Follower a = start.a, bf = start.b;
     int winner = 0;
@@ -204,7 +205,7 @@ void Rules::obhod()
         }
     }
     if (winner == 0) return;
-    // 4. The headings toward the exit formed again; the winner's side decides.
+    // The headings toward the exit formed again; the winner's side decides.
     const DetourHeadings end = detourHeadings(ux, uy, ex, ey);
     const Follower& h = winner == 1 ? end.a : end.b;
     if (h.hx == 0 || h.hy == 0) {

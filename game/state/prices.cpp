@@ -96,7 +96,8 @@ void deliver(BuildingRow& home, int resource, int load)
 {
     if (!isResource(resource)) return;
     Int16& stock = stockOf(home, resource);
-    if (stock > 21999) {
+    // A stock that a full load could carry past the limit is filled to it.
+    if (stock >= StockLimit - WorkerCapacity) {
         stock = StockLimit;
     } else {
         stock += load;

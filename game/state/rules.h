@@ -42,8 +42,8 @@ public:
     void vivid_unita_iz_zd();
     void endOfBattle();
 
-    // Workers and the opponent's units (U11), for the unit row CurUnit: the rules R1 to
-    // R9 in their order, the shared patrol point, and the home building a worker looks
+    // Workers and the opponent's units, for the unit row CurUnit: the workers' rules and
+    // then the opponent's, in their order, the shared patrol point, and the home building a worker looks
     // for when it is full (kinds that a rule accepts as home).
     void workerRules();
     void opponentRules();
@@ -53,12 +53,12 @@ public:
     void guardPostOrAttack();
 
     // Movement of the unit row CurUnit.
-    void holdCellAtRest();   // M1
-    void chooseDirection();  // M2, M3
-    void takeStep();         // M4
-    void shag();             // M5
-    void turn();             // M6
-    void obhod();            // M7
+    void holdCellAtRest();   // a unit at rest keeps its cell closed
+    void chooseDirection();  // the facing of the next step, or a detour
+    void takeStep();         // a step on, while the way ahead is open
+    void shag();             // one step of StepLen world units
+    void turn();             // one eighth of a turn toward the wanted facing
+    void obhod();            // the way round an obstacle
     static int facing(long long dir);  // a facing 0..7, or the game's run-time error
     static int stepX(int dir);
     static int stepY(int dir);

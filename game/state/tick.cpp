@@ -15,7 +15,7 @@ void Rules::Timer1_Timer()
     Stage stage = Stage::BeforeUnits;
     tickSerial_ += 1;
     try {
-        // 1-3
+        // A UFO may land in a single game; the counters of this tick start.
         if (b.Mission == 255 && b.UfosEnabled == 1 && b.EditorMode == 0) Ufolocated();
         b.CycleTick += 1;
         b.PlayerZOAlive = 0;
@@ -25,12 +25,12 @@ void Rules::Timer1_Timer()
         b.TickCount += 1;
         if (ticksBefore == 0) screen.movewindow();
         if (b.TickCount == 32000) b.TickCount = 0;
-        // 4-6
+        // The order marker and the pool handed out afresh, and the ground drawn.
         b.kur.visible = false;
         b.SpriteCount = 0;
         if (b.TickCount % 100 == 0) erasekart();
         if (b.DrawEnabled == 1) trava_ris();
-        // 7-9
+        // The 42-tick cycle: the panel picture blinks, the selection frames go out, fog ages and footprints close.
         if (b.CycleTick == 42) b.CycleTick = 0;
         if (b.CycleTick == 19) {
             screen.setPanelPicture(PanelPicture::Plan1);
@@ -41,23 +41,23 @@ void Rules::Timer1_Timer()
             ageFog();
             ob_pr_zd();
         }
-        // 10-11
+        // Every unit row, counting the opponent's machines anew.
         b.EnemyWorkersAlive = 0;
         b.EnemyUnitsAlive = 0;
         stage = Stage::Units;
         for (b.CurUnit = 0; b.CurUnit <= LastUnitRow; b.CurUnit += 1) unitStep();
-        // 12-13
+        // Every building row, then the guided missiles.
         stage = Stage::Buildings;
-        for (b.CurUnit = 1; b.CurUnit <= 100; b.CurUnit += 1) buildingStep();
+        for (b.CurUnit = 1; b.CurUnit <= LastBuildingRow; b.CurUnit += 1) buildingStep();
         raketa_upravlen();
-        // 14-15
+        // Fog over what is not seen, the minimap and its view frame.
         stage = Stage::AfterBuildings;
         layFogOverlays();
         if (b.DrawEnabled == 1) kartaobr();
         drawViewFrame();
-        // 16-17
+        // A side without its leader has lost; a mission won leads to the next.
         endOfBattle();
-        if (b.LevelPassed == -1) {
+        if (b.LevelPassed == FlagOn) {
             b.LevelPassed = 0;
             l0proiden();
         }
@@ -70,7 +70,7 @@ void Rules::Timer1_Timer()
 
 void Rules::ageFog()
 {
-    const bool lightAll = b.EditorMode != 0 || b.SeeAll == -1;
+    const bool lightAll = b.EditorMode != 0 || b.SeeAll == FlagOn;
     for (int x = 0; x <= LastCell; ++x) {
         for (int y = 0; y <= LastCell; ++y) {
             Byte& fog = b.FogGrid(x, y);
@@ -87,25 +87,25 @@ void Rules::ageFog()
 void Rules::buildingStep()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
-    // 1-2
+    // Construction countdown.
     constructionStep();
-    // 3-6: only a finished building works (an empty row counts as one).
+    // Only a finished building works (an empty row counts as one).
     if (building.BuildTimer == 0) {
         productionStep();
         if (building.Side == SideEnemy) enemyProduction();
     }
-    // 7
+    // The bars and frame of a selected player building.
     if (building.Side == SidePlayer && building.SelSlot >= 0 && building.HP > 0 && building.Kind > 0) {
         zd_status_ris();
         constructionBar();
     }
-    // 8
+    // The building's picture.
     drawBuilding();
 }
 
 void Rules::endOfBattle()
 {
-    const bool passive = b.EditorMode == -1 || screen.filePanelShown();
+    const bool passive = b.EditorMode == FlagOn || screen.filePanelShown();
     if (b.PlayerZOAlive == 1 || passive) {
         if (b.EnemyZOAlive == 0 && !passive) {
             if (b.SoundOff == 0) {

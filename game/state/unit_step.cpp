@@ -35,49 +35,49 @@ void Rules::unitStep()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
-    pererabotka_iskr();                                    // U1
-    if (b.CycleTick == 0) b.DirHold[row] = 0;              // U2
-    if (b.Mission < 10) SMLEVEL();                         // U3
-    if (u.HP > 0 && row > LastPlayerRow) {                 // U4
+    pererabotka_iskr();                                    // the row's hit spark
+    if (b.CycleTick == 0) b.DirHold[row] = 0;              // facings free again each cycle
+    if (b.Mission < 10) SMLEVEL();                         // the campaign's goal test
+    if (u.HP > 0 && row > LastPlayerRow) {                 // the opponent's machines counted
         b.EnemyUnitsAlive += 1;
         if (u.Kind == KindWorker) b.EnemyWorkersAlive += 1;
     }
-    b.AtCellCentre = 0;                                    // U5
-    if (row == 0 && b.DrawEnabled == 1) startPendingSounds();  // U6
-    b.CurCellX = Battle::cellOf(u.X);                      // U7
+    b.AtCellCentre = 0;                                    // scratch fields of this row
+    if (row == 0 && b.DrawEnabled == 1) startPendingSounds();  // the last tick's sounds
+    b.CurCellX = Battle::cellOf(u.X);                      // the row's cell and step vector
     b.CurCellY = Battle::cellOf(u.Y);
     // A facing that does not exist gives no step (free rows keep such leftovers).
     const bool knownFacing = u.Dir >= 0 && u.Dir <= 7;
     b.DirDX = knownFacing ? stepX(u.Dir) : 0;
     b.DirDY = knownFacing ? stepY(u.Dir) : 0;
-    if (Battle::onCell(u.X, u.Y)) b.AtCellCentre = -1;
-    if (u.HP < 1) {                                        // U8
+    if (Battle::onCell(u.X, u.Y)) b.AtCellCentre = FlagOn;
+    if (u.HP < 1) {                                        // a free row ends here
         b.UnitPicture[row] = forms::NoPicture;             // the next machine of the row starts afresh
         return;
     }
-    if (u.Kind == KindLeader) {                            // U9
+    if (u.Kind == KindLeader) {                            // each side's leader seen alive
         if (row <= LastPlayerRow) {
             b.PlayerZOAlive = 1;
         } else {
             b.EnemyZOAlive = 2;
         }
     }
-    searchEnemies();                                       // U10
-    workerRules();                                         // U11: R1..R6
-    opponentRules();                                       //      R7..R9
-    if (row <= LastPlayerRow && sightTurn(row)) vidimost();  // U12
-    holdCellAtRest();                                      // U13
-    if (u.SelSlot >= 0) selectedUnitBars();                // U14
-    chooseDirection();                                     // U15: M2..M6
+    searchEnemies();                                       // engaged by an enemy in range
+    workerRules();                                         // workers mine and deliver
+    opponentRules();                                       // the opponent fetches, fires, guards
+    if (row <= LastPlayerRow && sightTurn(row)) vidimost();  // the player's sight
+    holdCellAtRest();                                      // movement
+    if (u.SelSlot >= 0) selectedUnitBars();                // the selection panel's bars
+    chooseDirection();                                     // facing, step and turn
     takeStep();
     turn();
-    wreck();                                               // U16
-    drawUnit();                                            // U17
-    targetBookkeeping();                                   // U18
+    wreck();                                               // a wreck burns
+    drawUnit();                                            // the unit's sprite
+    targetBookkeeping();                                   // a fallen target forgotten, reload counted
     if (row <= LastPlayerRow) {
-        playerFireCheck();                                 // U19
+        playerFireCheck();                                 // fire
     } else {
-        enemyFireCheck();                                  // U20
+        enemyFireCheck();                                  // fire
     }
 }
 
@@ -85,7 +85,7 @@ void Rules::searchEnemies()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
-    if (row > LastPlayerRow || u.Stance != StanceAttack || b.AtCellCentre != -1 || b.SolidGrid(b.CurCellX, b.CurCellY) != 0) return;
+    if (row > LastPlayerRow || u.Stance != StanceAttack || b.AtCellCentre != FlagOn || b.SolidGrid(b.CurCellX, b.CurCellY) != 0) return;
     const int range = b.WeaponTable[b.UnitGear[row].WeaponKind].Range;
     for (int t = FirstEnemyRow; t <= LastUnitRow; ++t) {
         if (b.UnitTable[t].HP <= 0) continue;
@@ -102,17 +102,17 @@ void Rules::searchEnemies()
 void Rules::wreck()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
-    if (Battle::onCell(u.X, u.Y) && u.X / CellSize == b.CurCellX && u.Y / CellSize == b.CurCellY && u.HP > 2000) {
+    if (Battle::onCell(u.X, u.Y) && u.X / CellSize == b.CurCellX && u.Y / CellSize == b.CurCellY && u.HP > WreckHPLimit) {
         u.DestX = u.X;
         u.DestY = u.Y;
-        u.HP += 2000;
+        u.HP += WreckBurnPerTick;
         flagExplosion(u.X, u.Y);
         Byte& ground = b.TerrainGrid(b.CurCellX, b.CurCellY);
         if (ground < TerrainFloor) ground = TerrainScorchedFirst + random.below(5);
         b.GroundItemGrid[ItemCode](b.CurCellX, b.CurCellY) = 0;
         b.GroundItemGrid[ItemCharge](b.CurCellX, b.CurCellY) = 0;
     }
-    if (u.HP > 149999) {
+    if (u.HP > LastWreckHP) {
         u.HP = ClearedHP;
         b.BlockGrid(b.CurCellX, b.CurCellY) = 0;
         u.X = 0;

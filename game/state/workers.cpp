@@ -1,4 +1,4 @@
-// Step U11 of the unit loop: worker machines mine, carry their loads home and go back;
+// The unit loop's rules of work: worker machines mine, carry their loads home and go back;
 // the opponent's machines fetch weapons, fire their rockets at the player's buildings,
 // chase the player, guard their construction centre, wander and attack in waves.
 #include <cmath>
@@ -10,7 +10,6 @@ namespace zorgant {
 
 namespace {
 
-constexpr int FullLoad = 10000;
 constexpr int MinedPerTick = 20;
 constexpr double RocketReach = 14;  // cells from a launcher to a building's corner
 
@@ -45,6 +44,10 @@ bool attacksInWaves(const UnitRow& u, const GearRow& gear)
 
 }  // namespace
 
+// The patrol point of the opponent's units beyond the sixteen guard posts: one random
+// point for all of them, drawn anew every thousand ticks. A unit that is no worker has no
+// use for its cargo columns, so the game keeps its point there: x in world units in
+// CargoKind, y in HomeBuilding. Those columns of a non-worker mean nothing else.
 void Rules::kvadrat()
 {
     if (b.PatrolOrdinal <= 16) return;
@@ -69,12 +72,12 @@ void Rules::findHomeBuilding(HomeKinds kinds)
         return k.Side == side && k.HP > 0 && (kinds == HomeKinds::BelowSolar ? k.Kind < BuildingSolarBattery : k.Kind != BuildingSolarBattery);
     };
     int home = -1;
-    for (int r = 1; r <= 100 && home < 0; ++r) {
+    for (int r = 1; r <= LastBuildingRow && home < 0; ++r) {
         const BuildingRow& k = b.BuildingTable[r];
         if (k.Side == side && k.HP > 0 && k.Kind < BuildingSolarBattery) home = r;
     }
     if (home < 0) return;
-    for (int r = 1; r <= 100 && isResource(u.CargoKind); ++r) {
+    for (int r = 1; r <= LastBuildingRow && isResource(u.CargoKind); ++r) {
         BuildingRow& k = b.BuildingTable[r];
         if (mayBeHome(k) && stockOf(k, u.CargoKind) < stockOf(b.BuildingTable[home], u.CargoKind)) home = r;
     }
@@ -89,19 +92,19 @@ void Rules::workerRules()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
-    const bool onCell = b.AtCellCentre == -1;
-    // R1: an opponent's loaded worker whose way is closed thinks again where to deliver.
+    const bool onCell = b.AtCellCentre == FlagOn;
+    // An opponent's loaded worker whose way is closed thinks again where to deliver.
     if (b.TickCount % 100 == 0 && isEnemyRow(row) && onCell && u.DestX != u.X && u.DestY != u.Y &&
         b.BlockGrid(Battle::cellOf(u.DestX), Battle::cellOf(u.DestY)) != 0 && u.Cargo > 0 && u.HomeBuilding > 0) {
         viborzd();
     }
     if (u.Kind != KindWorker) return;
-    // R2: mining, 20 a tick, only the resource it carries unless it carries nothing.
-    if (onCell && u.X == u.DestX && u.Y == u.DestY && u.Cargo <= FullLoad) {
+    // Mining, 20 a tick, only the resource it carries unless it carries nothing.
+    if (onCell && u.X == u.DestX && u.Y == u.DestY && u.Cargo <= WorkerCapacity) {
         Byte& terrain = b.TerrainGrid(b.CurCellX, b.CurCellY);
         Int16& mined = b.MinedGrid(b.CurCellX, b.CurCellY);
         if (terrain > 18 && mined <= 32000) {
-            if (terrain == u.CargoKind && u.Cargo < FullLoad) {
+            if (terrain == u.CargoKind && u.Cargo < WorkerCapacity) {
                 u.Cargo += MinedPerTick;
                 mined += MinedPerTick;
             }
@@ -118,18 +121,18 @@ void Rules::workerRules()
                 u.GatherY = 0;
                 findHomeBuilding(HomeKinds::BelowSolar);
             }
-            if (u.Cargo > FullLoad - 1) {
-                u.Cargo = FullLoad;
+            if (u.Cargo > WorkerCapacity - 1) {
+                u.Cargo = WorkerCapacity;
                 findHomeBuilding(HomeKinds::BelowSolar);
             }
         }
     }
-    // R3: a part load whose deposit is gone is taken home.
-    if (b.TickCount % 100 == 0 && onCell && u.Cargo > 0 && u.Cargo < FullLoad &&
+    // A part load whose deposit is gone is taken home.
+    if (b.TickCount % 100 == 0 && onCell && u.Cargo > 0 && u.Cargo < WorkerCapacity &&
         b.TerrainGrid(Battle::cellOf(u.GatherX), Battle::cellOf(u.GatherY)) < TerrainAluminium) {
         findHomeBuilding(HomeKinds::NotSolar);
     }
-    // R4: an empty worker on its way forgets a deposit that is closed or gone. One that
+    // An empty worker on its way forgets a deposit that is closed or gone. One that
     // has reached a gather cell that is no deposit forgets it too: a new opponent worker
     // is given its factory's exit as gather cell, and would otherwise stand there for
     // good, closing the exit to the factory's next machine.
@@ -145,14 +148,14 @@ void Rules::workerRules()
             u.Cargo = 0;
         }
     }
-    // R5: delivery on the home building's delivery cell, into the stock that matches the
+    // Delivery on the home building's delivery cell, into the stock that matches the
     // load; the worker is emptied either way.
     const BuildingRow* home = u.Cargo > 0 && onCell ? b.homeOf(u) : nullptr;
     if (home && u.X / CellSize == home->X && u.Y / CellSize == home->Y - 1) {
         deliver(b.BuildingTable[u.HomeBuilding], u.CargoKind, u.Cargo);
         u.Cargo = 0;
     }
-    // R6: unloaded. The player's worker goes back to its deposit; the opponent's chooses
+    // Unloaded. The player's worker goes back to its deposit; the opponent's chooses
     // anew (R9g).
     if (u.Cargo < 1 && u.CargoKind != 0) {
         if (isEnemyRow(row)) {
@@ -181,10 +184,10 @@ void Rules::opponentRules()
     if (!isEnemyRow(row)) return;
     UnitRow& u = b.UnitTable[row];
     GearRow& gear = b.UnitGear[row];
-    const bool onCell = b.AtCellCentre == -1;
-    // R7: unarmed tanks and black deaths fetch the item of a weapons factory.
+    const bool onCell = b.AtCellCentre == FlagOn;
+    // Unarmed tanks and black deaths fetch the item of a weapons factory.
     if ((u.Kind == KindTank || u.Kind == KindBlackDeath) && u.HP >= 1 && gear.WeaponCharge == 0) {
-        for (int r = 1; r <= 100; ++r) {
+        for (int r = 1; r <= LastBuildingRow; ++r) {
             const BuildingRow& k = b.BuildingTable[r];
             if (k.Side != SideEnemy || k.Kind != BuildingWeaponsFactory || k.HP <= 0 || k.X <= 0 || k.Y <= 0) continue;
             if (!b.itemCellHolds(k.X + 2, k.Y - 1)) continue;
@@ -193,18 +196,18 @@ void Rules::opponentRules()
             u.Stance = StanceAttack;
         }
     }
-    // R8: a loaded launcher fires at the last of the player's buildings within reach.
+    // A loaded launcher fires at the last of the player's buildings within reach.
     if (u.Kind == KindLauncher && u.HP >= 1 && b.CycleTick % 41 == 0) {
         const double x = u.X, y = u.Y;
-        for (int r = 1; r <= 100; ++r) {
+        for (int r = 1; r <= LastBuildingRow; ++r) {
             const BuildingRow& k = b.BuildingTable[r];
             if (k.Side != SidePlayer || k.HP <= 0) continue;
             const double cornerX = double(CellSize) * k.X, cornerY = double(CellSize) * k.Y;
             if (std::hypot(x - cornerX, y - cornerY) / CellSize <= RocketReach) startMissile(row, x, y, cornerX, cornerY);
         }
     }
-    // R9: the opponent's machines on the map.
-    if (b.EditorMode != 0 || u.X < CellSize || u.X > 99 * CellSize || u.Y < CellSize || u.Y > 99 * CellSize || u.HP < 1 || u.HP >= 2000) return;
+    // The opponent's machines on the map.
+    if (b.EditorMode != 0 || u.X < CellSize || u.X > 99 * CellSize || u.Y < CellSize || u.Y > 99 * CellSize || u.HP < 1 || u.HP >= WreckHPLimit) return;
     const bool worker = u.Kind == KindWorker;
     // a
     if ((u.Kind == KindScout && gear.WeaponCharge == 0) || u.Kind == KindLauncher || u.Kind == KindLauncherEmpty || u.Kind == KindUfo) Ufoataka();
@@ -259,12 +262,12 @@ void Rules::guardPostOrAttack()
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
     int centre = -1;
-    for (int r = 1; r <= 100 && centre < 0; ++r) {
+    for (int r = 1; r <= LastBuildingRow && centre < 0; ++r) {
         const BuildingRow& k = b.BuildingTable[r];
         if (k.Kind == BuildingConstructionCentre && k.HP > 0 && k.Side == SideEnemy) centre = r;
     }
     if (centre >= 0) {
-        // 1: the first sixteen take the posts; the rest go where the aim was left.
+        // The first sixteen take the posts; the rest go where the aim was left.
         const BuildingRow& c = b.BuildingTable[centre];
         if (b.PatrolOrdinal <= 16) {
             b.AimCellX = c.X + GuardPosts[b.PatrolOrdinal - 1][0];
@@ -276,7 +279,7 @@ void Rules::guardPostOrAttack()
             u.DestX = b.AimCellX * CellSize;
             u.DestY = b.AimCellY * CellSize;
         }
-        // 2: the attack waves march on the player's leader machine.
+        // The attack waves march on the player's leader machine.
         if (b.PatrolOrdinal > 16 && u.HP > 0 && attackWindow(row, b.TickCount) && attacksInWaves(u, b.UnitGear[row])) {
             for (int r = 0; r <= LastPlayerRow; ++r) {
                 const UnitRow& leader = b.UnitTable[r];
@@ -288,7 +291,7 @@ void Rules::guardPostOrAttack()
             }
         }
     }
-    // 3
+    // The next unit of the opponent takes the next post.
     b.PatrolOrdinal += 1;
 }
 

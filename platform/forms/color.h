@@ -1,4 +1,6 @@
 #pragma once
+// The colours of the screen toolkit: a colour as its three components, and the named
+// colours every screen uses.
 #include <cstdint>
 
 namespace zorgant::forms {

@@ -95,7 +95,7 @@ public:
         b.BuildingTable[0].X11 = StockLimit;
         fillWeaponTable(b);
         parkUnitRows(b);
-        for (int r = 0; r <= 100; ++r) b.BuildingTable[r].Number = r + 1;
+        for (int r = 0; r <= LastBuildingRow; ++r) b.BuildingTable[r].Number = r + 1;
         b.ViewX = 5.0 * CellSize;
         b.ViewY = 5.0 * CellSize;
         for (int x = 0; x <= LastCell; ++x) {

@@ -163,6 +163,27 @@ TEST(EditorUnits, TheLeftButtonLaysThePlayersMachineTheRightTheOpponentsAndAClos
     EXPECT_LE(f.b.UnitTable[102].HP, 0);
 }
 
+// Each kind starts with its own hit points; only the human differs between the sides:
+// the player's starts at 100, the opponent's keeps the common 800.
+TEST(EditorUnits, EachKindStartsWithItsHitPointsOnEitherSide)
+{
+    struct Case {
+        int kind, player, opponent;
+    };
+    const Case cases[] = {
+        {KindTank, 800, 800},     {KindScout, 250, 250},       {KindBlackDeath, 800, 800},
+        {KindLeader, 800, 800},   {KindLauncher, 401, 401},    {KindWorker, 800, 800},
+        {KindMegatank, 1100, 1100}, {KindUfo, 800, 800},       {KindHuman, 100, 800},
+    };
+    for (const Case& c : cases) {
+        EditorPress f;
+        f.press(c.kind, 30, 30, MouseButton::Left);
+        f.press(c.kind, 32, 30, MouseButton::Right);
+        EXPECT_EQ(f.b.UnitTable[0].HP, c.player) << c.kind;
+        EXPECT_EQ(f.b.UnitTable[FirstEnemyRow].HP, c.opponent) << c.kind;
+    }
+}
+
 TEST(EditorUnits, RemovalTakesEveryMachineOnTheCellAndAWallCellStaysClosed)
 {
     EditorPress f;

@@ -345,5 +345,31 @@ TEST(StatusBars, AtThreeQuartersAUnitIsGreenAndABuildingYellow)
     EXPECT_EQ(f.b.ta[FirstSelectionFrame + 4].picture, pictures::holderBase("risvidilzdshelt"));
 }
 
+// The health band reads hit points against the kind's full value: 1100 for the megatank,
+// 401 for a launcher loaded or emptied, 250 for a scout, 800 for every other kind (so a
+// player's human, placed with 100, shows nearly destroyed from the start).
+TEST(StatusBars, EachKindIsReadAgainstItsOwnFullHitPoints)
+{
+    struct Case {
+        int kind, hp;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {KindMegatank, 825, "RISVIDIL"},      {KindMegatank, 824, "risvidilshelt"}, {KindLauncher, 301, "RISVIDIL"},
+        {KindLauncherEmpty, 300, "risvidilshelt"}, {KindScout, 187, "risvidilshelt"}, {KindScout, 188, "RISVIDIL"},
+        {KindHuman, 100, "risvidilkrov"},     {KindUfo, 399, "RISvidilkras"},       {KindWorker, 600, "RISVIDIL"},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture f;
+        f.screen.status = forms::Canvas(5025, 6540, 5);
+        const int row = f.unit(true, c.kind, 20, 20);
+        f.b.UnitTable[row].HP = c.hp;
+        f.b.UnitTable[row].SelSlot = 0;
+        f.b.CurUnit = row;
+        f.rules.status_risuet();
+        EXPECT_EQ(f.b.ta[FirstSelectionFrame].picture, pictures::holderBase(c.frame)) << c.kind << " at " << c.hp;
+    }
+}
+
 }  // namespace
 }  // namespace zorgant

@@ -1,4 +1,4 @@
-// The map editor as the player sees it: the panel beside the console with its picture
+// The map editor as the player sees it: the panel beside the command column with its picture
 // buttons drawn, a tool chosen with the mouse and laid on the map view, the device list
 // window.
 #include <QPushButton>
@@ -40,13 +40,13 @@ struct EditorView : ::testing::Test {
     QPoint cell(int x, int y) const { return testing::cellOnView(s->battle, x, y); }
 };
 
-TEST_F(EditorView, ThePanelStandsBesideTheConsoleWithItsPicturesDrawn)
+TEST_F(EditorView, ThePanelStandsBesideTheCommandColumnWithItsPicturesDrawn)
 {
     QWidget* panel = widget(s->Panelred);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    const QRect console = widget(s->Pult)->geometry();
-    EXPECT_EQ(panel->geometry().right() + 1, console.left());
+    const QRect column = widget(s->Pult)->geometry();
+    EXPECT_EQ(panel->geometry().right() + 1, column.left());
     EXPECT_GE(panel->geometry().top(), 0);
     EXPECT_LE(panel->geometry().bottom(), widget(s->SOOBSHlbl)->geometry().top());
     // Every tool's picture is painted: many colours, not the black of an empty box.

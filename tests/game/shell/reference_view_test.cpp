@@ -1,6 +1,6 @@
 // The reference screens as the player sees them: F8 opens the encyclopedia over the
 // running battle with the record's GIF picture, F1 the help, whose lines fit its picture;
-// the console takes Cyrillic typing from the keyboard; Лимбус's two windows.
+// the code console takes Cyrillic typing from the keyboard; Лимбус's two windows.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,7 +208,7 @@ TEST_F(ReferenceView, AnOpenHelpReadsItsFileOnceAndPaintsOnlyWhenItsTextMoves)
     EXPECT_EQ(helpFile.read(), 1);
 }
 
-TEST_F(ReferenceView, TheConsoleTakesWhatTheKeyboardTypes)
+TEST_F(ReferenceView, TheCodeConsoleTakesWhatTheKeyboardTypes)
 {
     QWidget* window = battleWindow();
     QTest::keyClick(window, Qt::Key_F7, Qt::ShiftModifier);

@@ -1,3 +1,5 @@
+// Draws the whole picture catalogue: each holder by its drawing, each element stored as a
+// PNG under pictures/ in the game folder, the work shared by every core.
 #include <QBuffer>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 #pragma once
+// The picture half of the generator: every picture of the game's catalogue, drawn at
+// build time into the game folder.
 #include <filesystem>
 
 namespace zorgant::assetgen {
