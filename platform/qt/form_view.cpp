@@ -37,14 +37,14 @@ std::chrono::nanoseconds steadyClock() { return std::chrono::steady_clock::now()
 
 QColor qtColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
-QFont qtFont(const forms::Font& font)
+QFont qtFont(const forms::Font& font, double scale)
 {
     // "Impact" is not on Debian: its place is taken by the condensed bold DejaVu face,
     // a little smaller, since Impact is narrower than any face we have. The narrow
     // "MS Sans Serif" of the small captions is closest to condensed DejaVu too.
     const bool impact = font.family == "Impact";
     QFont f("DejaVu Sans Condensed");
-    const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0);
+    const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0) * scale;
     f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     f.setBold(font.bold || impact);
     return f;
@@ -114,9 +114,9 @@ void setColours(QWidget* w, QPalette::ColorRole back, forms::Color backColor, QP
     w->setPalette(p);
 }
 
-void setFontIfChanged(QWidget* w, const forms::Font& font)
+void setFontIfChanged(QWidget* w, const forms::Font& font, double scale)
 {
-    const QFont f = qtFont(font);
+    const QFont f = qtFont(font, scale);
     if (w->font() != f) w->setFont(f);
 }
 
@@ -135,7 +135,8 @@ protected:
         if (model_ && model_->onMouseDown) {
             auto* m = model_;
             const auto pos = e->position();
-            views_.dispatch([m, e, pos] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+            const double u = views_.unitsPerPixel();
+            views_.dispatch([m, e, pos, u] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * u, pos.y() * u); });
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -150,7 +151,8 @@ protected:
         if (model_ && model_->onMouseMove) {
             auto* m = model_;
             const auto pos = e->position();
-            views_.dispatch([m, pos] { m->onMouseMove(forms::MouseButton::Left, 0, pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+            const double u = views_.unitsPerPixel();
+            views_.dispatch([m, pos, u] { m->onMouseMove(forms::MouseButton::Left, 0, pos.x() * u, pos.y() * u); });
         }
     }
 
@@ -181,7 +183,7 @@ protected:
         p.fillRect(rect(), qtColor(model_->backColor));
         if (model_->picture != forms::NoPicture) {
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
-            QRect r = pixelRect(0, 0, s.width(), s.height());
+            QRect r = views_.pixelRect(0, 0, s.width(), s.height());
             if (model_->fitPicture && !r.isEmpty() && !rect().contains(r)) {
                 r.setSize(r.size().scaled(rect().size(), Qt::KeepAspectRatio));
                 r.moveCenter(rect().center());
@@ -192,7 +194,7 @@ protected:
             p.drawImage(0, 0, canvasImage(*c));
             const double sx = width() / (c->pixelWidth() * c->unitsPerPixel());
             const double sy = height() / (c->pixelHeight() * c->unitsPerPixel());
-            p.setFont(qtFont(model_->font));
+            p.setFont(views_.font(model_->font));
             for (const auto& line : c->printed()) {
                 p.setPen(qtColor(line.color));
                 p.drawText(QPointF(line.x * sx, line.y * sy + p.fontMetrics().ascent()), QString::fromStdString(line.text));
@@ -253,8 +255,8 @@ protected:
     // A point of the box in its own units (its scale, or screen units).
     QPointF boxUnits(QPointF pixel) const
     {
-        const double sx = model_->scaleWidth > 0 ? model_->scaleWidth / width() : UnitsPerPixel;
-        const double sy = model_->scaleHeight > 0 ? model_->scaleHeight / height() : UnitsPerPixel;
+        const double sx = model_->scaleWidth > 0 ? model_->scaleWidth / width() : views_.unitsPerPixel();
+        const double sy = model_->scaleHeight > 0 ? model_->scaleHeight / height() : views_.unitsPerPixel();
         return {pixel.x() * sx, pixel.y() * sy};
     }
 
@@ -576,13 +578,13 @@ void FormWindow::paintEvent(QPaintEvent*)
     if (form_->picture != forms::NoPicture) {
         const QSizeF s = views_.pictures().sizeUnits(form_->picture);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), views_.pictures().pixmap(form_->picture));
+        p.drawPixmap(views_.pixelRect(0, 0, s.width(), s.height()), views_.pictures().pixmap(form_->picture));
     }
     const std::vector<std::string>& lines = form_->printed();
     if (lines.empty()) return;
     // Printed lines run down from the top; once they fill the screen the oldest make
     // room, so the last line printed is always in sight.
-    p.setFont(qtFont(form_->font));
+    p.setFont(views_.font(form_->font));
     p.setPen(qtColor(form_->foreColor));
     const QFontMetrics metrics = p.fontMetrics();
     const int lineHeight = metrics.lineSpacing();
@@ -597,10 +599,10 @@ void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (!form_ || form_->border != forms::Border::Sizable) return;
-    const QRect r = pixelRect(0, 0, form_->width, form_->height);
+    const QRect r = views_.pixelRect(0, 0, form_->width, form_->height);
     if (r.size() == size()) return;
     forms::Form* f = form_;
-    const double w = pixelsToUnits(width()), h = pixelsToUnits(height());
+    const double w = width() * views_.unitsPerPixel(), h = height() * views_.unitsPerPixel();
     views_.dispatch([f, w, h] {
         f->width = w;
         f->height = h;
@@ -642,7 +644,7 @@ void FormWindow::syncWindow()
 {
     forms::Form& f = *form_;
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
-    const QRect r = pixelRect(0, 0, f.width, f.height);
+    const QRect r = views_.pixelRect(0, 0, f.width, f.height);
     if (f.fillsScreen) {
         // The screen that fills the display is as large as its model says (the display's
         // size when it loaded), from the display's top-left corner.
@@ -658,7 +660,7 @@ void FormWindow::syncWindow()
             if (f.centred) {
                 move(screen.center() - QPoint(r.width() / 2, r.height() / 2));
             } else {
-                move(pixelRect(f.left, f.top, 0, 0).topLeft());
+                move(views_.pixelRect(f.left, f.top, 0, 0).topLeft());
             }
         }
         placed_ = true;
@@ -668,7 +670,7 @@ void FormWindow::syncWindow()
         const QPixmap& pm = views_.pictures().pixmap(f.mouseIcon);
         if (!pm.isNull()) {
             const QSizeF s = views_.pictures().sizeUnits(f.mouseIcon);
-            QPixmap scaled = pm.scaled(pixelRect(0, 0, s.width(), s.height()).size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap scaled = pm.scaled(views_.pixelRect(0, 0, s.width(), s.height()).size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(devicePixelRatio());
             setCursor(QCursor(scaled, 0, 0));
         }
@@ -745,12 +747,12 @@ void FormWindow::syncControl(Binding& b)
 {
     Control& c = *b.control;
     QWidget* w = b.widget;
-    QRect r = pixelRect(c.left, c.top, c.width, c.height);
+    QRect r = views_.pixelRect(c.left, c.top, c.width, c.height);
     if (c.kind() == ControlKind::Image) {
         auto& image = static_cast<forms::Image&>(c);
         if (!image.stretch && image.picture != forms::NoPicture) {
             const QSizeF s = views_.pictures().sizeUnits(image.picture);
-            r = pixelRect(c.left, c.top, s.width(), s.height());
+            r = views_.pixelRect(c.left, c.top, s.width(), s.height());
         }
         auto* iw = static_cast<ImageWidget*>(w);
         if (iw->shown != image.picture) {
@@ -769,7 +771,7 @@ void FormWindow::syncControl(Binding& b)
             auto* l = static_cast<QLabel*>(w);
             const QString text = QString::fromStdString(m.caption);
             if (l->text() != text) l->setText(text);
-            setFontIfChanged(l, m.font);
+            setFontIfChanged(l, m.font, views_.scale());
             l->setAutoFillBackground(!m.transparent);
             setColours(l, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
             const Qt::Alignment a = Qt::AlignTop | (m.alignment == forms::Label::Align::Centre ? Qt::AlignHCenter
@@ -784,7 +786,7 @@ void FormWindow::syncControl(Binding& b)
             auto* button = static_cast<QPushButton*>(w);
             const QString text = QString::fromStdString(m.caption);
             if (button->text() != text) button->setText(text);
-            setFontIfChanged(button, m.font);
+            setFontIfChanged(button, m.font, views_.scale());
             setColours(button, QPalette::Button, m.backColor, QPalette::ButtonText, m.foreColor);
             break;
         }
@@ -794,7 +796,7 @@ void FormWindow::syncControl(Binding& b)
             const QString text = QString::fromStdString(m.caption);
             if (box->text() != text) box->setText(text);
             if (box->isChecked() != (m.value() != 0)) box->setChecked(m.value() != 0);
-            setFontIfChanged(box, m.font);
+            setFontIfChanged(box, m.font, views_.scale());
             setColours(box, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
             break;
         }
@@ -826,7 +828,7 @@ void FormWindow::syncControl(Binding& b)
                     if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
                 }
             }
-            setFontIfChanged(w, m.font);
+            setFontIfChanged(w, m.font, views_.scale());
             setColours(w, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             if (m.focusRequested && m.isShown()) {
                 m.focusRequested = false;
@@ -837,7 +839,7 @@ void FormWindow::syncControl(Binding& b)
         case ControlKind::PictureBox: {
             auto& m = static_cast<forms::PictureBox&>(c);
             w->update();  // its picture, colour or painting changed
-            setFontIfChanged(w, m.font);
+            setFontIfChanged(w, m.font, views_.scale());
             break;
         }
         case ControlKind::FileList: {
@@ -852,7 +854,7 @@ void FormWindow::syncControl(Binding& b)
                 list->addItems(names);
             }
             if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
-            setFontIfChanged(list, m.font);
+            setFontIfChanged(list, m.font, views_.scale());
             setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             break;
         }
@@ -870,7 +872,7 @@ void FormWindow::syncControl(Binding& b)
             }
             const int chosen = names.indexOf(QString::fromStdString(m.drive().string()));
             if (combo->currentIndex() != chosen) combo->setCurrentIndex(chosen);
-            setFontIfChanged(combo, m.font);
+            setFontIfChanged(combo, m.font, views_.scale());
             break;
         }
         case ControlKind::DirList: {
@@ -893,7 +895,7 @@ void FormWindow::syncControl(Binding& b)
                 for (int i = 0; i < names.size(); ++i) list->addItem(new QListWidgetItem(i < m.openEntries() ? openIcon : closedIcon, names[i]));
             }
             if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
-            setFontIfChanged(list, m.font);
+            setFontIfChanged(list, m.font, views_.scale());
             setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             break;
         }

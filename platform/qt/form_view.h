@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../forms/application.h"
+#include "../base/screen_units.h"
 #include "picture_store.h"
 
 class QTimer;
@@ -44,6 +45,10 @@ struct ScreenLoad {
     std::chrono::nanoseconds rules{0}, sync{0}, paint{0};
 };
 
+// The widget fonts of the game: the faces the screens name, mapped to faces Debian has,
+// at the size a scale of the screens gives them.
+QFont qtFont(const forms::Font& font, double scale = 1.0);
+
 class ScreenViews : public QObject {
 public:
     ScreenViews(forms::Application& app, PictureStore& pictures);
@@ -63,6 +68,15 @@ public:
     QWidget* window(const forms::Form& form) const;
     QWidget* widget(const forms::Control& control) const;
     PictureStore& pictures() { return pictures_; }
+
+    // The display pixels that one pixel of the game's screens takes: 1 on the game's own
+    // displays, more on a large one, so that the whole screen grows as one (the map's
+    // cells, the controls, their text) and stays sharp.
+    double scale() const { return scale_; }
+    void setScale(double scale) { scale_ = scale; }
+    QRect pixelRect(double left, double top, double width, double height) const { return qtview::pixelRect(left, top, width, height, scale_); }
+    double unitsPerPixel() const { return UnitsPerPixel / scale_; }
+    QFont font(const forms::Font& f) const { return qtFont(f, scale_); }
 
     // Timers and frames go by this clock (steadyClock unless a test sets its own).
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -96,10 +110,9 @@ private:
     std::chrono::nanoseconds framePeriod_;
     std::chrono::nanoseconds lastFrame_;
     ScreenLoad load_;
+    double scale_ = 1;
 };
 
-// The widget fonts of the game: the faces the screens name, mapped to faces Debian has.
-QFont qtFont(const forms::Font& font);
 QColor qtColor(forms::Color color);
 // The game's key code of a key event (the letters by their Latin key whatever the
 // layout), and its shift state (1 Shift, 2 Ctrl, 4 Alt).
