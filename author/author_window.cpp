@@ -57,7 +57,7 @@ AuthorWindow::AuthorWindow(const std::filesystem::path& gameFolder, QWidget* par
     name->setFont(big);
 
     auto* made = new QLabel("Игру сделала команда «Зоргант»: программа, карты, тексты, рисунки, звуки и музыка.\n"
-                            "Все рисунки и звуки нарисованы и синтезированы генератором самой игры.",
+                            "Все рисунки нарисованы, а все звуки синтезированы генератором самой игры.",
                             this);
     made->setAlignment(Qt::AlignCenter);
     made->setWordWrap(true);

@@ -4,6 +4,7 @@
 
 #include "../game/frontend/encyclopedia_record.h"
 #include "../platform/base/screen_units.h"
+#include "../platform/base/text_file.h"
 #include "limbus.h"
 
 namespace zorgant::limbus {
@@ -104,8 +105,8 @@ void Form1::File1_Click()
     Label6.caption.clear();
 }
 
-// A record loads whole or not at all: a missing or short file, or a picture that will
-// not load, leaves the window as it was.
+// A missing or short file leaves the window as it was. A record whose picture does not
+// load still gives its texts, so that it can be mended and saved again.
 void Form1::Command4_Click()
 {
     const std::string file = recordFile();
@@ -116,28 +117,31 @@ void Form1::Command4_Click()
         report("Не удаётся загрузить запись «" + file + "»: нет файла или в нём меньше трёх строк.", true);
         return;
     }
-    forms::PictureId picture = forms::NoPicture;
-    if (!record.picture.empty()) {
-        picture = pictureOf(app(), record.picture);
-        if (picture == forms::NoPicture) {
-            report("Не удаётся загрузить рисунок «" + record.picture + "» записи «" + file + "».", true);
-            return;
-        }
-    }
+    const forms::PictureId picture = record.picture.empty() ? forms::NoPicture : pictureOf(app(), record.picture);
     PictureName = record.picture;
     Text1.setText(record.description);
     Text2.setText(record.name);
     Picture1.picture = picture;
+    if (!record.picture.empty() && picture == forms::NoPicture) {
+        report("Запись «" + file + "» загружена без рисунка: не удаётся загрузить рисунок «" + record.picture + "».", true);
+        return;
+    }
     report("Запись «" + file + "» загружена.", false);
 }
 
 // The description is stored on one line, its line breaks made blanks, so the name stays
-// the third line; the box then shows what was stored.
+// the third line; the box then shows what was stored. A character the code page has no
+// place for would be stored as "?": such a record is not saved at all.
 void Form1::Command3_Click()
 {
     const std::string file = recordFile();
+    const EncRecord record{PictureName, Text1.text(), Text2.text()};
+    if (!fitsCp1251(record.picture) || !fitsCp1251(record.description) || !fitsCp1251(record.name)) {
+        report("Запись «" + file + "» не сохранена: в ней есть знаки, которых нет в кодировке записей.", true);
+        return;
+    }
     try {
-        writeEncRecord(file, {PictureName, Text1.text(), Text2.text()});
+        writeEncRecord(file, record);
     } catch (const std::exception&) {
         report("Не удаётся сохранить запись «" + file + "».", true);
         return;

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "../platform/qt/form_view.h"
+#include "../platform/qt/termination.h"
 #include "limbus.h"
 #include "password_change.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication::setStyle("Fusion");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    qtview::quitOnTermination(application);
 
     limbus::Limbus program;
     program.terminate = [] { QCoreApplication::quit(); };

@@ -1,5 +1,7 @@
 #include "password_change.h"
 
+#include <csignal>
+#include <iterator>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -14,27 +16,47 @@ namespace zorgant::limbus {
 
 namespace {
 
+// The terminal's own settings while typing is hidden, for a signal that ends the program
+// in the middle of the question: the terminal must not stay silent after it.
+termios shownTerminal{};
+
+extern "C" void showTypingAndEnd(int signal)
+{
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &shownTerminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // Keeps the terminal from showing what is typed while it lives.
 class HiddenTyping {
 public:
     HiddenTyping()
     {
-        if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved_) == 0) {
-            termios quiet = saved_;
-            quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-            hidden_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
-        }
+        if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &shownTerminal) != 0) return;
+        struct sigaction action {};
+        action.sa_handler = showTypingAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(EndingSignals); ++i) ::sigaction(EndingSignals[i], &action, &previous_[i]);
+        termios quiet = shownTerminal;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        hidden_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        handled_ = true;
     }
     ~HiddenTyping()
     {
-        if (hidden_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+        if (hidden_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &shownTerminal);
+        if (!handled_) return;
+        for (std::size_t i = 0; i < std::size(EndingSignals); ++i) ::sigaction(EndingSignals[i], &previous_[i], nullptr);
     }
     HiddenTyping(const HiddenTyping&) = delete;
     HiddenTyping& operator=(const HiddenTyping&) = delete;
 
 private:
-    termios saved_{};
+    struct sigaction previous_[std::size(EndingSignals)] {};
     bool hidden_ = false;
+    bool handled_ = false;
 };
 
 bool ask(std::istream& in, std::ostream& out, const char* prompt, std::string& answer)
@@ -52,11 +74,10 @@ bool ask(std::istream& in, std::ostream& out, const char* prompt, std::string& a
 int changePassword(std::istream& in, std::ostream& out, int rounds)
 {
     std::string present, fresh, again;
-    if (passwordSet()) {
-        if (!ask(in, out, "Нынешний пароль: ", present) || !passwordMatches(present)) {
-            out << "Пароль неверен. Пароль не изменён.\n";
-            return 1;
-        }
+    // With none set the present password is the default one, asked for all the same.
+    if (!ask(in, out, "Нынешний пароль: ", present) || !passwordMatches(present)) {
+        out << "Пароль неверен. Пароль не изменён.\n";
+        return 1;
     }
     if (!ask(in, out, "Новый пароль: ", fresh) || !ask(in, out, "Новый пароль ещё раз: ", again)) {
         out << "Пароль не изменён.\n";

@@ -1,6 +1,7 @@
 #pragma once
-// Changing Лимбус's password from a terminal: the present password (when one is set),
-// then the new one twice. Typing is not shown when the input is a terminal.
+// Changing Лимбус's password from a terminal: the present password (the default one
+// while none is set), then the new one twice. Typing is not shown when the input is a
+// terminal, and a signal that ends the program meanwhile leaves the terminal showing it.
 #include <iosfwd>
 
 #include "password.h"

@@ -17,15 +17,6 @@ constexpr double ColumnMargin = 100;  // screen units between the column and the
 
 }  // namespace
 
-Installer::Installer()
-    : freeSpace([](const std::filesystem::path& place) {
-          std::error_code ec;
-          const std::filesystem::space_info space = std::filesystem::space(place, ec);
-          return ec ? std::uintmax_t{0} : space.available;
-      })
-{
-}
-
 Form1::Form1(forms::Application& app) : forms::Form(app, "Form1")
 {
     caption = "Установка программы \"ЗОРГАНТ\"";
@@ -101,11 +92,14 @@ void Form1::proverka()
 
 void Form1::install_Click()
 {
-    // 1. A copy that could not be made in full is refused before a file is written.
-    if (copyFolder(installer().source, gameFolder(), installer().freeSpace) != CopyRefusal::None) {
+    // 1. The copy is made whole beside the game folder first; a copy that cannot be made
+    // leaves the game folder as it was.
+    const std::filesystem::path game = gameFolder();
+    if (stageCopy(installer().source, game, installer().roomAt, installer().fileCopied) != CopyRefusal::None) {
         proverka();
         return;
     }
+    making_ = stagingFolder(game);
     try {
         // 2
         print(" Копирование файлов завершено.");
@@ -113,15 +107,21 @@ void Form1::install_Click()
     } catch (const std::exception&) {
         proverka();
     }
-    // 3..6
+    // 3..6, in the new folder before it takes the game folder's place
     delfile();
     deldata();
     delkonec();
     delname();
+    if (!replaceWithStaged(game)) {
+        std::error_code ec;
+        std::filesystem::remove_all(making_, ec);
+        proverka();
+        return;
+    }
     try {
         // 7
         print(" Установка игры завершена.");
-        print(" Игра установлена по адресу: " + gameFolder().string());
+        print(" Игра установлена по адресу: " + game.string());
     } catch (const std::exception&) {
         proverka();
     }
@@ -130,7 +130,7 @@ void Form1::install_Click()
 void Form1::removeStateFile(const char* name, const char* progress)
 {
     std::error_code ec;
-    const std::filesystem::path file = gameFolder() / name;
+    const std::filesystem::path file = making_ / name;
     if (!std::filesystem::exists(file, ec)) return;
     if (!std::filesystem::remove(file, ec)) return;
     print(progress);

@@ -8,6 +8,7 @@
 
 #include "../platform/forms/application.h"
 #include "../platform/forms/form.h"
+#include "folder_copy.h"
 
 namespace zorgant::install {
 
@@ -17,9 +18,10 @@ public:
     // The folder the installer copies: its current directory when it started.
     std::filesystem::path source = std::filesystem::current_path();
     std::function<void()> beep = [] {};
-    // Bytes free for new files at a place (the file system's own figure).
-    std::function<std::uintmax_t(const std::filesystem::path&)> freeSpace;
-    Installer();
+    // Room for new files at a place (the file system's own figures).
+    RoomAt roomAt = roomOnDisk;
+    // Called after each file the copy writes.
+    FileCopied fileCopied;
 };
 
 inline const std::filesystem::path GameFolderName = "Зоргант";
@@ -54,9 +56,12 @@ protected:
 
 private:
     Installer& installer() const;
-    // Removes one state file from the game folder and prints its progress line; a file
-    // that is not there ends the step without a word.
+    // Removes one state file from the new game folder and prints its progress line; a
+    // file that is not there ends the step without a word.
     void removeStateFile(const char* name, const char* progress);
+
+    // The new game folder while it is being made, before it takes the game folder's place.
+    std::filesystem::path making_;
 };
 
 }  // namespace zorgant::install

@@ -4,6 +4,7 @@
 
 #include "../platform/base/launcher.h"
 #include "../platform/qt/form_view.h"
+#include "../platform/qt/termination.h"
 #include "installer.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     QApplication::setStyle("Fusion");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // A logout or a kill ends the installer between two events: a copy under way is
+    // finished or has not begun.
+    zorgant::qtview::quitOnTermination(application);
 
     zorgant::install::Installer installer;
     installer.beep = [] { QApplication::beep(); };

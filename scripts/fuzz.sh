@@ -20,11 +20,13 @@ bash tests/fuzz/seeds.sh "$name" build/Зоргант build/zorgant-sim build/to
 dict=()
 [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
 # A battlefield is a map or saved game with its full mined amounts, a mission a little
-# less or more; the other readers read small records and texts.
+# less or more, a replay such an image in base64 and its lines; the other readers read
+# small records and texts.
 case "$name" in
   battlefield) max_len=160000 ;;
   mission_a) max_len=110000 ;;
   mission_b) max_len=140000 ;;
+  replay) max_len=220000 ;;
   *) max_len=8192 ;;
 esac
 # Runs in the fuzz build's folder: with -jobs=N libFuzzer leaves each job's log there

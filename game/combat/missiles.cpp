@@ -78,11 +78,16 @@ void Rules::destroyBuilding(int row)
     BuildingRow& building = b.BuildingTable[row];
     for (int dx = 0; dx <= 2; ++dx) {
         for (int dy = 0; dy <= 1; ++dy) {
-            b.TerrainGrid(building.X + dx, building.Y + dy) = TerrainScorchedFirst + roundToInt(random.next() * 4);
-            b.BlockGrid(building.X + dx, building.Y + dy) = 0;
-            b.SolidGrid(building.X + dx, building.Y + dy) = 0;
+            const int x = building.X + dx, y = building.Y + dy;
+            if (!Grid<Byte>::inside(x, y)) continue;
+            b.TerrainGrid(x, y) = TerrainScorchedFirst + roundToInt(random.next() * 4);
+            b.BlockGrid(x, y) = 0;
+            b.SolidGrid(x, y) = 0;
         }
     }
+    // A machine factory at work keeps its exit closed for the machine inside; fallen, it
+    // no longer lets that machine out, and the exit must not stay an invisible wall.
+    if (building.Kind == BuildingMachineFactory && building.WorkTimer > 2) b.setCellClosed(building.X + 1, building.Y - 1, false);
     if (building.SelSlot >= 0) {
         screen.statusPanel().clear(forms::colors::Black);
         screen.setSelectionRow(building.SelSlot, " ", " ");

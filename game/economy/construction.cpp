@@ -34,7 +34,9 @@ int Rules::raiseBuilding(int kind, int x, int y)
     if (b.EditorMode == 0) building.BuildTimer = 1000;
     building.SelSlot = -1;
     building.Side = SidePlayer;
-    b.revealFootprint(x, y);
+    // Closed at once, so that no second building is raised on the same site before the
+    // cycle's stamping.
+    b.stampFootprint(building);
     return row;
 }
 
@@ -49,7 +51,6 @@ void Rules::constructionSite()
     if (raiseBuilding(b.PlaceCode - 250, x, y) < 0) return;
     b.PlaceCode = 0;
     screen.message("Строительство начато.");
-    // 5: the tick's next stamping closes the footprint.
 }
 
 void Rules::constructionStep()
@@ -59,7 +60,7 @@ void Rules::constructionStep()
     if (building.BuildTimer > 0) building.BuildTimer -= 1;
     // 2: a finished solar battery keeps the cell in front of its left column an energy
     // deposit that never runs out.
-    if (building.BuildTimer == 0 && building.Kind == BuildingSolarBattery && building.HP > 0) {
+    if (building.BuildTimer == 0 && building.Kind == BuildingSolarBattery && building.HP > 0 && Grid<Byte>::inside(building.X, building.Y - 1)) {
         b.TerrainGrid(building.X, building.Y - 1) = TerrainEnergy;
         b.MinedGrid(building.X, building.Y - 1) = 0;
     }

@@ -20,16 +20,16 @@ std::string description(int kind)
 {
     static const char* const texts[4] = {
         "Строительный Центр.\nВозводит здания не дальше 10 клеток от себя и хранит ресурсы, которые ему привозят "
-        "Рабочие машины.",
-        "Завод Машин.\nСобирает боевые и Рабочие машины; готовая машина выезжает из ворот в передней стене.",
+        "рабочие машины.",
+        "Завод Машин.\nСобирает боевые и рабочие машины; готовая машина выезжает из ворот в передней стене.",
         "Завод Вооружения.\nИзготавливает оружие и ремонтные ящики; готовый предмет кладёт на площадку перед правым "
         "крылом.",
-        "СБ — солнечная батарея.\nДержит перед собой неиссякаемый источник энергии: Рабочие машины берут там энергию "
+        "СБ — солнечная батарея.\nДержит перед собой неиссякаемый источник энергии: рабочие машины берут там энергию "
         "без конца.",
     };
     const Price price = buildingPrice(kind);
     return std::string(texts[kind - 1]) + "\n\nЦена: алюминий " + std::to_string(price.Aluminium) + ", энергия " +
-           std::to_string(price.Energy) + ", вещество Х11 " + std::to_string(price.X11) + ".";
+           std::to_string(price.Energy) + ", Вещество Х11 " + std::to_string(price.X11) + ".";
 }
 
 }  // namespace
@@ -100,6 +100,8 @@ void ConstructionPanel::Buildbutton_Click()
         f_.Timer1.enabled = true;
         buildzd.visible = false;
         f_.SOOBSHlbl.caption = "Укажите место строительства>";
+    } else {
+        f_.feedback.orderRefused(centre, price);
     }
     b.BuildFromX = centre.X;
     b.BuildFromY = centre.Y;

@@ -33,10 +33,13 @@ bool canPay(const BuildingRow& payer, const Price& price);
 // Takes the price from the paying building's stocks.
 void pay(BuildingRow& payer, const Price& price);
 
-// The stock of a resource by its code (19 aluminium, 20 Х11, 21 energy).
+// Whether a code names a resource (19 aluminium, 20 Х11, 21 energy).
+constexpr bool isResource(int code) { return code >= ResourceAluminium && code <= ResourceEnergy; }
+// The stock of a resource by its code.
 Int16& stockOf(BuildingRow& building, int resource);
 // A load delivered into a stock: a stock above 21999 is filled up to 32000, whatever the
-// load (what is left over is lost); a smaller one gets the load added.
+// load (what is left over is lost); a smaller one gets the load added. A load of no
+// resource has no stock that matches and goes nowhere.
 void deliver(BuildingRow& home, int resource, int load);
 
 }  // namespace zorgant

@@ -37,7 +37,7 @@ bool areaOpen(const Battle& b, int x, int y)
 {
     for (int cx = x; cx <= x + 2; ++cx) {
         for (int cy = y; cy <= y + 2; ++cy) {
-            if (b.BlockGrid(cx, cy) != 0) return false;
+            if (!b.cellOpen(cx, cy)) return false;
         }
     }
     return true;
@@ -71,11 +71,10 @@ bool Rules::newEnemyBuilding(int kind, int x, int y)
     if (row < 0 || b.BuildingTable[row].HP != 0) return false;
     // 2
     pay(b.BuildingTable[b.CurUnit], buildingPrice(kind));
-    // 3: finished 1000 ticks later; the tick's stamping closes its footprint.
+    // 3: finished 1000 ticks later. Its footprint is closed at once: left to the cycle's
+    // stamping, the same open site would take a second building the next tick.
+    b.startBuilding(row, kind, x, y);
     BuildingRow& building = b.BuildingTable[row];
-    building.X = x;
-    building.Y = y;
-    building.Kind = kind;
     building.HP = BuildingStartHP;
     building.SelSlot = -1;
     building.Number = 0;
@@ -83,8 +82,8 @@ bool Rules::newEnemyBuilding(int kind, int x, int y)
     building.Energy = 0;
     building.X11 = 0;
     building.Side = SideEnemy;
-    building.WorkTimer = 0;
     building.BuildTimer = 1000;
+    b.stampFootprint(building);
     return true;
 }
 
@@ -117,7 +116,7 @@ void Rules::viborzd()
     if (home < 0) return;
     // 2: the building of the side that holds least of what the worker carries.
     const int resource = u.CargoKind;
-    if (resource >= ResourceAluminium && resource <= ResourceEnergy) {
+    if (isResource(resource)) {
         for (int r = 1; r <= 100; ++r) {
             BuildingRow& k = b.BuildingTable[r];
             if (k.Side == side && k.Kind != BuildingSolarBattery && k.HP > 0 && stockOf(k, resource) < stockOf(b.BuildingTable[home], resource)) {
@@ -127,7 +126,7 @@ void Rules::viborzd()
     }
     // 3
     const BuildingRow& chosen = b.BuildingTable[home];
-    if (!chosen.standing() || b.BlockGrid(chosen.X, chosen.Y - 1) != 0) return;
+    if (!chosen.standing() || !b.cellOpen(chosen.X, chosen.Y - 1)) return;
     u.DestX = chosen.X * CellSize;
     u.DestY = (chosen.Y - 1) * CellSize;
     u.HomeBuilding = home;

@@ -120,7 +120,7 @@ void MachinePanel::open()
         for (int r = 0; r < 3; ++r) colourByStock(f_, cenaunit[3 * button.kind + r], r, price[r], stock[r]);
     }
     f_.SOOBSHlbl.caption = "- - - -";
-    vozmexit.caption = b.BlockGrid(factory.X + 1, factory.Y - 1) != 0 ? "Место перед выходом из здания занято. Постройка невозможна."
+    vozmexit.caption = !b.cellOpen(factory.X + 1, factory.Y - 1) ? "Место перед выходом из здания занято. Постройка невозможна."
                                                                        : "Выберите объект>";
     f_.SOOBSHlbl.caption = vozmexit.caption;
 }
@@ -130,7 +130,10 @@ void MachinePanel::order(int kind)
     Battle& b = f_.battle;
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     // 1: the panel stays open.
-    if (!canPay(factory, unitPrice(b, kind)) || b.BlockGrid(factory.X + 1, factory.Y - 1) != 0) return;
+    if (!canPay(factory, unitPrice(b, kind)) || !b.cellOpen(factory.X + 1, factory.Y - 1)) {
+        f_.feedback.orderRefused(factory, unitPrice(b, kind));
+        return;
+    }
     // 2: without a free row nothing is built and nothing is paid.
     Build.visible = false;
     const int row = b.freeUnitRow(true);

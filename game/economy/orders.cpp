@@ -25,12 +25,9 @@ void Form3::Command3_Click()
     b.CurUnit = row;
     // 4
     if (building.Kind == BuildingWeaponsFactory && building.WorkTimer <= 0 && building.Product < 1) {
-        const int item = b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1);
-        const int charge = b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1);
-        if (item != 0 && charge != 0) {
-            SOOBSHlbl.caption = "Место выпуска оружия занято. Постройка невозможна. Освободите место выпуска.";
-        }
-        if (item == 0 && charge == 0) weapons.open();
+        const int x = building.X + 2, y = building.Y - 1;
+        if (b.itemCellHolds(x, y)) SOOBSHlbl.caption = "Место выпуска оружия занято. Постройка невозможна. Освободите место выпуска.";
+        if (b.itemCellEmpty(x, y)) weapons.open();
     }
     // 5
     if (building.Kind == BuildingConstructionCentre && building.WorkTimer <= 0) construction.open();

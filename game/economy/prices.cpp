@@ -94,6 +94,7 @@ Int16& stockOf(BuildingRow& building, int resource)
 
 void deliver(BuildingRow& home, int resource, int load)
 {
+    if (!isResource(resource)) return;
     Int16& stock = stockOf(home, resource);
     if (stock > 21999) {
         stock = StockLimit;

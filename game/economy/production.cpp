@@ -40,6 +40,13 @@ void Rules::assembleMachine(int row, int kind)
     gear.WeaponCharge = m.weaponCharge;
     gear.WeaponKind = m.weaponKind;
     u.HP = m.hp;
+    // A machine leaves its factory empty, with no home and no deposit of its own,
+    // whatever the row's last machine carried.
+    u.Cargo = 0;
+    u.CargoKind = 0;
+    u.HomeBuilding = -1;
+    u.GatherX = 0;
+    u.GatherY = 0;
     u.X = (factory.X + 1) * CellSize;
     u.Y = factory.Y * CellSize;
     u.Kind = kind;
@@ -53,7 +60,7 @@ void Rules::startAssembly(int kind)
     BuildingRow& factory = b.BuildingTable[b.CurUnit];
     factory.WorkTimer = MachineWork;
     // The exit stays closed until the machine leaves.
-    b.BlockGrid(factory.X + 1, factory.Y - 1) = 1;
+    b.setCellClosed(factory.X + 1, factory.Y - 1, true);
     pay(factory, unitPrice(b, kind));
 }
 
@@ -71,19 +78,18 @@ void Rules::productionStep()
     if (building.WorkTimer > 0) building.WorkTimer -= 2;
     // 4
     if (building.Kind == BuildingMachineFactory && building.HP > 0 && building.WorkTimer == 2) {
-        b.BlockGrid(building.X + 1, building.Y - 1) = 0;
+        b.setCellClosed(building.X + 1, building.Y - 1, false);
         vivid_unita_iz_zd();
     }
     // 5: an item waits while another lies on the output cell (and is lost when the
-    // countdown runs past it).
+    // countdown runs past it). An output cell off the map takes nothing.
     if (building.Kind == BuildingWeaponsFactory && building.HP > 0 && building.WorkTimer == 2 && building.Product > 0) {
-        Byte& item = b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1);
-        Byte& charge = b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1);
-        if (item != 0 && charge != 0) {
+        const int x = building.X + 2, y = building.Y - 1;
+        if (b.itemCellHolds(x, y)) {
             building.WorkTimer += 1;
-        } else if (item == 0 && charge == 0) {
-            item = building.Product;
-            charge = b.WeaponTable[building.Product].NewCharge;
+        } else if (b.itemCellEmpty(x, y)) {
+            b.GroundItemGrid[ItemCode](x, y) = building.Product;
+            b.GroundItemGrid[ItemCharge](x, y) = b.WeaponTable[building.Product].NewCharge;
             building.Product = 0;
         }
     }
@@ -92,11 +98,10 @@ void Rules::productionStep()
 void Rules::enemyProduction()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
-    // An idle weapons factory orders a "ПР-1" once a cycle. It looks at far less stock
-    // than the item costs, so it may run its stocks below zero.
-    if (building.Kind == BuildingWeaponsFactory && building.WorkTimer == 0 && building.Energy >= 43 && building.Aluminium >= 97 &&
-        building.X11 >= 234 && b.CycleTick == 36 && b.GroundItemGrid[ItemCode](building.X + 2, building.Y - 1) == 0 &&
-        b.GroundItemGrid[ItemCharge](building.X + 2, building.Y - 1) == 0) {
+    // An idle weapons factory orders a "ПР-1" once a cycle, when it can pay for it: a
+    // test of less than the price would run its stocks below zero.
+    if (building.Kind == BuildingWeaponsFactory && building.WorkTimer == 0 && canPay(building, itemPrice(WeaponPR1)) && b.CycleTick == 36 &&
+        b.itemCellEmpty(building.X + 2, building.Y - 1)) {
         pay(building, itemPrice(WeaponPR1));
         orderItem(WeaponPR1);
     }
@@ -116,7 +121,7 @@ void Rules::struitun()
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     Int16& turn = b.EnemyProdTurn;
     const auto order = [&](int kind) {
-        if (b.BlockGrid(factory.X + 1, factory.Y - 1) != 0 || !canPay(factory, unitPrice(b, kind))) return;
+        if (!b.cellOpen(factory.X + 1, factory.Y - 1) || !canPay(factory, unitPrice(b, kind))) return;
         const int row = b.freeUnitRow(false);
         if (row < 0) return;
         assembleMachine(row, kind);

@@ -68,7 +68,10 @@ void WeaponsPanel::Bor_Click(int index)
                           priceFromCaption(Restr[3 * index + 2].caption)};
         // 2: the panel stays open.
         BuildingRow& factory = b.BuildingTable[b.CurUnit];
-        if (!canPay(factory, price)) return;
+        if (!canPay(factory, price)) {
+            f_.feedback.orderRefused(factory, price);
+            return;
+        }
         // 3
         pay(factory, price);
         closeOrderPanel(f_, BUILDOR);

@@ -19,7 +19,7 @@ EncRecord parseEncRecord(std::string_view bytes)
 
 EncRecord readEncRecord(const std::filesystem::path& file)
 {
-    const std::vector<std::uint8_t> bytes = readWholeFile(file);
+    const std::vector<std::uint8_t> bytes = readWholeFile(file, LargestRecord);
     return parseEncRecord(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

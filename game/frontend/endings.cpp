@@ -4,6 +4,7 @@
 #include "../games/form3.h"
 #include "../render/picture_catalogue.h"
 #include "end_record.h"
+#include "form1.h"
 #include "form6.h"
 #include "form8.h"
 #include "form9.h"
@@ -34,6 +35,23 @@ ClosingScreen::ClosingScreen(forms::Application& app, std::string name, double w
     mouseIcon = pictures::holderBase("cursor");
     keyPreview = true;
     onKeyPress = [this](char32_t key) { Form_KeyPress(key); };
+
+    SpaceHint.move(0, this->height - pixelsToUnits(40), this->width, pixelsToUnits(26));
+    SpaceHint.caption = "Пробел — дальше";
+    SpaceHint.foreColor = forms::colors::White;
+    SpaceHint.backColor = forms::colors::Black;
+    SpaceHint.font = {"MS Sans Serif", 12, true};
+    SpaceHint.alignment = forms::Label::Align::Centre;
+    SpaceHint.visible = false;
+}
+
+void ClosingScreen::showWayOn() { SpaceHint.visible = program().closingWay.spaceHint; }
+
+void ClosingScreen::backToMenu()
+{
+    if (Form3* battle = program().loadedScreen<Form3>()) battle->unload();
+    program().screen<Form1>().show();
+    unload();
 }
 
 Program& ClosingScreen::program() const { return static_cast<Program&>(app()); }

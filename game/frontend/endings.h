@@ -27,6 +27,8 @@ class ClosingScreen : public forms::Form {
 public:
     std::unique_ptr<SoundPlayer> MediaPlayer1;
     virtual void Form_KeyPress(char32_t key) = 0;
+    // "Пробел — дальше" at the foot of the screen, above the rules only.
+    forms::Label SpaceHint{*this, "SpaceHint"};
 
 protected:
     ClosingScreen(forms::Application& app, std::string name, double widthPixels, double heightPixels, forms::Border border);
@@ -36,13 +38,22 @@ protected:
     // off. A missing end record is created and means sound on at full volume. Raises
     // GameError.
     void startMusic(const char* file);
-    // Shows the next screen of the chain and unloads this one.
+    // Shows the next screen of the chain and unloads this one; an ending that goes back
+    // to the main menu goes there instead, and the battle screen behind it goes.
     template <typename Next>
     void leadOn()
     {
+        if (program().closingWay.backToMenu) {
+            backToMenu();
+            return;
+        }
         program().screen<Next>().show();
         unload();
     }
+    void backToMenu();
+    // Shows or hides the space bar's hint as the way out of the battle asks; every
+    // screen's load calls it.
+    void showWayOn();
     // The music goes with the screen.
     void Form_Unload() override { MediaPlayer1.reset(); }
 };

@@ -81,6 +81,8 @@ void Form1::layOut()
     backColor = forms::colors::Black;
     mouseIcon = pictures::holderBase("cursor");
 
+    Background.move(0, 0, px(800), px(600));
+    Background.picture = pictures::holderBase("menufon");
     Image1.move(px(297), px(56), px(200), px(150));
     Image1.picture = pictures::holderBase("title");
 
@@ -117,6 +119,9 @@ void Form1::layOut()
     panelButton(Command10[2], Picture1, 310, 113, 58, 19, "Трудно");
     panelLabel(Label1, Picture1, 8, 137, 200, 17, "Скорость");
     panelBar(Hspeed, Picture1, 137, -5000, -1, 10, 100);
+    panelLabel(speedReadout, Picture1, 118, 137, 90, 17, "");
+    speedReadout.alignment = forms::Label::Align::Right;
+    speedReadout.visible = false;
     panelLabel(Label7, Picture1, 8, 158, 200, 17, "Громкость музыки");
     panelBar(gromkostmusic, Picture1, 158, -3000, 0, 50, 300);
     panelLabel(Label8, Picture1, 8, 179, 200, 17, "Громкость звуков");
@@ -222,7 +227,7 @@ void Form1::Command5_Click()
     if (Faction == 0 || Faction == 1) Label2.caption = FactionNames[Faction];
     Label1.caption = "Скорость игры: ";
     Text1.setText(PlayerName);
-    Hspeed.setValue(-TickInterval);
+    speed.show(TickInterval, ClassicControls == 0);
     Label4.caption = SoundOff == 0 ? "Звуковое сопровождение: вкл." : "Звуковое сопровождение: выкл.";
     gromkostmusic.setValue(MusicVolume);
     gromkostzvukov.setValue(EffectsVolume);
@@ -257,13 +262,20 @@ void Form1::Command10_Click(int index)
     DIFF.caption = DifficultyTexts[index];
 }
 
-void Form1::Hspeed_Change() { TickInterval = static_cast<std::int16_t>(-Hspeed.value()); }
+void Form1::Hspeed_Change()
+{
+    if (const std::optional<int> interval = speed.moved(ClassicControls == 0)) TickInterval = static_cast<std::int16_t>(*interval);
+}
 void Form1::gromkostmusic_Change() { MusicVolume = static_cast<std::int16_t>(gromkostmusic.value()); }
 void Form1::gromkostzvukov_Change() { EffectsVolume = static_cast<std::int16_t>(gromkostzvukov.value()); }
 void Form1::Kofpogl_Change() { SoundAbsorption = static_cast<std::uint8_t>(Kofpogl.value()); }
 void Form1::Check1_Click() { CentredWindows = static_cast<std::uint8_t>(Check1.value()); }
 void Form1::UFOfl_Click() { UfosEnabled = static_cast<std::uint8_t>(UFOfl.value()); }
-void Form1::Klassika_Click() { ClassicControls = static_cast<std::uint8_t>(Klassika.value()); }
+void Form1::Klassika_Click()
+{
+    ClassicControls = static_cast<std::uint8_t>(Klassika.value());
+    speed.show(TickInterval, ClassicControls == 0);
+}
 
 void Form1::Command6_Click() { program().screen<TESTmusic>().show(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../../platform/forms/form.h"
+#include "../shell/speed_steps.h"
 #include "launch_record.h"
 
 namespace zorgant {
@@ -14,7 +15,8 @@ class Form1 : public forms::Form {
 public:
     Form1(forms::Application& app);
 
-    // Title picture and the six menu buttons.
+    // The picture behind the menu, the title picture and the six menu buttons.
+    forms::Image Background{*this, "Background"};
     forms::Image Image1{*this, "Image1"};
     forms::CommandButton Command1{*this, "Command1"};
     forms::CommandButton Onegame{*this, "Onegame"};
@@ -45,6 +47,10 @@ public:
     forms::CheckBox UFOfl{*this, "UFOfl"};
     // "Классическое управление": the game exactly as its rules give it, no conveniences.
     forms::CheckBox Klassika{*this, "Klassika"};
+    // The speed's readout beside "Скорость игры: ", and the bar with it (named steps
+    // unless "Классическое управление" is ticked).
+    forms::Label speedReadout{*this, "speedReadout"};
+    SpeedBar speed{Hspeed, speedReadout};
     forms::CommandButton Command6{*this, "Command6"};
     forms::CommandButton Command8{*this, "Command8"};
 

@@ -54,6 +54,7 @@ Form6::Form6(forms::Application& app) : ClosingScreen(app, "Form6", 800, 600, fo
 
 void Form6::Form_Load()
 {
+    showWayOn();
     program().globals.CurrentScreen = ScreenForm6;
     FlightScale = 1;
     FlightTick = 200;

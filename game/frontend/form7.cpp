@@ -10,6 +10,9 @@ namespace {
 
 constexpr double px(double pixels) { return pixels * UnitsPerPixel; }
 
+// The green of the sights' rings on the end picture, so that the last word belongs to it.
+constexpr forms::Color SightsGreen{96, 214, 140};
+
 const char* const ClosingText =
     "Спасибо, что так долго играли в эту игру.  Все события в игре могут оказаться реальными и произойти в "
     "действительности. А может, они уже произошли. Но также возможно, что битва машин на какой-нибудь из планет "
@@ -32,7 +35,7 @@ Form7::Form7(forms::Application& app) : ClosingScreen(app, "Form7", 798, 598, fo
 
     Label1.move(0, px(214), px(798), px(170));
     Label1.caption = "КОНЕЦ";
-    Label1.foreColor = forms::colors::Green;
+    Label1.foreColor = SightsGreen;
     Label1.transparent = true;
     Label1.font = {"MS Sans Serif", 96, false};
     Label1.alignment = forms::Label::Align::Centre;
@@ -42,6 +45,7 @@ Form7::Form7(forms::Application& app) : ClosingScreen(app, "Form7", 798, 598, fo
 
 void Form7::Form_Load()
 {
+    showWayOn();
     Label1.visible = false;
     program().globals.CurrentScreen = ScreenForm7;
     try {

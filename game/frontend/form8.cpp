@@ -37,6 +37,7 @@ Form8::Form8(forms::Application& app) : ClosingScreen(app, "Form8", 798, 598, fo
 
 void Form8::Form_Load()
 {
+    showWayOn();
     const char* reading = "file.bin";
     try {
         const LaunchRecord launch = readLaunchRecord();

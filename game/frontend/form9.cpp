@@ -28,6 +28,7 @@ Form9::Form9(forms::Application& app) : ClosingScreen(app, "Form9", 798, 598, fo
 
 void Form9::Form_Load()
 {
+    showWayOn();
     try {
         startMusic(DefeatMusic);
     } catch (const GameError&) {

@@ -45,16 +45,28 @@ Help::Help(forms::Application& app) : forms::Form(app, "help")
     Ok.onClick = [this] { Ok_Click(); };
 }
 
+void Help::readHelp()
+{
+    try {
+        lines_ = readTextLines(HelpFileName, LargestText);
+    } catch (const std::exception&) {
+        lines_ = {"Ошибка чтения файла помощи."};
+    }
+    printedTop_.reset();
+}
+
 void Help::help_txt()
 {
     forms::Canvas& c = *Helppic.canvas;
     c.homeY = -ScaleTop;
     c.clear(Helppic.backColor);
-    try {
-        for (const std::string& line : readTextLines(HelpFileName)) c.print(line, Helppic.foreColor);
-    } catch (const std::exception&) {
-        c.print("Ошибка чтения файла помощи.", Helppic.foreColor);
-    }
+    for (const std::string& line : lines_) c.print(line, Helppic.foreColor);
+    printedTop_ = ScaleTop;
+}
+
+void Help::Helppic_Paint()
+{
+    if (printedTop_ != ScaleTop) help_txt();
 }
 
 // There is no limit either way: above the first line there is blank space.

@@ -23,6 +23,8 @@ enum LaunchField : std::size_t {
     AtUfosEnabled = 17,
     AtClassicControls = 18,
 };
+// The record ends with its last field.
+constexpr std::size_t LaunchRecordSize = AtUfosEnabled;
 
 template <typename T>
 T clampTo(T value, int low, int high)
@@ -35,7 +37,7 @@ T clampTo(T value, int low, int high)
 LaunchRecord readLaunchRecord(const std::filesystem::path& file)
 {
     createFileIfMissing(file);
-    const BinaryRecord image = BinaryRecord::open(file);
+    const BinaryRecord image = BinaryRecord::open(file, LargestRecord);
     LaunchRecord r;
     r.Mode = image.byteAt(AtMode);
     r.TickInterval = image.int16At(AtTickInterval);
@@ -52,7 +54,10 @@ LaunchRecord readLaunchRecord(const std::filesystem::path& file)
 
 void writeLaunchRecord(const LaunchRecord& r, const std::filesystem::path& file)
 {
-    BinaryRecord image = BinaryRecord::open(file);
+    BinaryRecord image = BinaryRecord::open(file, LargestRecord);
+    // The record's own bytes and nothing past them: byte 18 only while classic controls
+    // are on (a record without it reads as off).
+    image.truncate(r.ClassicControls != 0 ? AtClassicControls : LaunchRecordSize);
     image.putByte(AtMode, r.Mode);
     image.putInt16(AtTickInterval, r.TickInterval);
     image.putInt16(AtFaction, r.Faction);
@@ -62,7 +67,7 @@ void writeLaunchRecord(const LaunchRecord& r, const std::filesystem::path& file)
     image.putByte(AtSoundAbsorption, r.SoundAbsorption);
     image.putByte(AtCentredWindows, r.CentredWindows);
     image.putByte(AtUfosEnabled, r.UfosEnabled);
-    if (r.ClassicControls != 0 || image.size() >= AtClassicControls) image.putByte(AtClassicControls, r.ClassicControls);
+    if (r.ClassicControls != 0) image.putByte(AtClassicControls, r.ClassicControls);
     image.save();
 }
 
@@ -98,7 +103,7 @@ std::string readPlayerName(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
-    const std::vector<std::string> lines = readTextLines(file);
+    const std::vector<std::string> lines = readTextLines(file, LargestRecord);
     return lines.empty() ? std::string{} : firstInputItem(lines.front());
 }
 

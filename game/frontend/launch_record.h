@@ -19,7 +19,7 @@ struct LaunchRecord {
     std::uint8_t UfosEnabled = 0;
     // 1: the player's conveniences above the rules (the assistant of orders, alerts, the
     // screen's hints) are off and the battle is exactly the game's own. Byte 18, past the
-    // record's historical 17 bytes; a record that never had it switched on stays 17 bytes.
+    // record's historical 17 bytes, written only while it is on (a 17-byte record reads as off).
     std::uint8_t ClassicControls = 0;
     friend bool operator==(const LaunchRecord&, const LaunchRecord&) = default;
 };
@@ -34,7 +34,7 @@ inline const std::filesystem::path PlayerNameFile = "name.txt";
 // (a folder of that name, no permission).
 LaunchRecord readLaunchRecord(const std::filesystem::path& file = LaunchRecordFile);
 // Writes every field at its position; the gaps (bytes 2, 14, 16) keep what they held.
-// Byte 18 is written only when the setting is on or the file already holds it.
+// Byte 18 is there only while classic controls are on.
 void writeLaunchRecord(const LaunchRecord& record, const std::filesystem::path& file = LaunchRecordFile);
 
 // Every value brought into its setting's range (a damaged or foreign file may hold

@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files the game, the map editor or the encyclopedia editor write or replace: the
-// player's own copy of each.
+// Files the game, the map editor or the encyclopedia editor write or replace (the
+// settings file holds Лимбус's password): the player's own copy of each.
 constexpr std::array PlayersKinds{std::string_view(".map"), std::string_view(".sav"), std::string_view(".bin"),
-                                  std::string_view(".txt"), std::string_view(".enc")};
+                                  std::string_view(".txt"), std::string_view(".enc"), std::string_view(".ini")};
 
 bool isPlayers(const fs::path& file)
 {
@@ -34,14 +34,15 @@ void fail(const std::string& what, const fs::path& path, const std::error_code& 
 }
 
 // A link in the player's folder that points into the game folder at a file that is no
-// longer there (the game was updated) goes.
+// longer there (the game was updated) goes; so does one to a file the player writes (an
+// earlier version linked the settings file), which is then copied in as the others.
 void dropDeadLink(const fs::path& entry, const fs::path& gameFolder)
 {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(entry, ec))) return;
     const fs::path target = fs::read_symlink(entry, ec);
     if (ec || target.parent_path() != gameFolder) return;
-    if (!fs::exists(target, ec)) fs::remove(entry, ec);
+    if (!fs::exists(target, ec) || (isPlayers(target) && fs::is_regular_file(target, ec))) fs::remove(entry, ec);
 }
 
 }  // namespace

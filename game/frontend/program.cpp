@@ -14,6 +14,7 @@ void Program::showDialog(std::uint8_t kind, const std::string& message)
 {
     globals.DialogCode = kind;
     globals.DialogMessage = message;
+    if (dialogShown) dialogShown(message);
     screen<Dialog>().show();
 }
 

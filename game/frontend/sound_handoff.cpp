@@ -7,6 +7,7 @@ namespace zorgant {
 namespace {
 
 enum Position : std::size_t { AtSoundOff = 1, AtEffectsVolume = 3 };
+constexpr std::size_t HandoffSize = AtEffectsVolume + 1;
 
 }  // namespace
 
@@ -15,12 +16,13 @@ SoundHandoff soundHandoffOf(const BinaryRecord& image) { return {image.int16At(A
 SoundHandoff readSoundHandoff(const std::filesystem::path& file)
 {
     createFileIfMissing(file);
-    return soundHandoffOf(BinaryRecord::open(file));
+    return soundHandoffOf(BinaryRecord::open(file, LargestRecord));
 }
 
 void writeSoundHandoff(const SoundHandoff& handoff, const std::filesystem::path& file)
 {
-    BinaryRecord image = BinaryRecord::open(file);
+    BinaryRecord image = BinaryRecord::open(file, LargestRecord);
+    image.truncate(HandoffSize);
     image.putInt16(AtSoundOff, handoff.SoundOff);
     image.putInt16(AtEffectsVolume, handoff.EffectsVolume);
     image.save();

@@ -126,8 +126,8 @@ void checkBuilding(const BuildingRow& building, int row)
     // The six cells of the footprint are drawn and stamped on the map.
     if (building.X < 0 || building.X > LastCell - 2 || building.Y < 0 || building.Y > LastCell - 1) refuse(which + "outside the map");
     if (!building.standing()) return;
-    // A solar battery keeps its deposit in the cell in front of it.
-    if (building.Kind == BuildingSolarBattery && building.Y < 1) refuse(which + "no cell in front");
+    // A factory or a solar battery works through the cell in front of it.
+    if (!buildingFitsMap(building.Kind, building.X, building.Y)) refuse(which + "no cell in front");
     // A selected player building puts its frame and bars in its selection slot.
     if (building.Side == SidePlayer && (building.SelSlot < -1 || building.SelSlot > 8)) refuse(which + "selection slot");
     if (building.Kind == BuildingWeaponsFactory && (building.Product < 0 || building.Product > LastItemCode)) refuse(which + "product");
@@ -140,6 +140,7 @@ void loadBattlefield(Battle& b, RecordReader image, BattlefieldVariant variant, 
     Battle loaded = b;
     readBattlefield(loaded, image, variant, kindRule);
     checkBattlefield(loaded, variant);
+    loaded.UnitPicture.fill(forms::NoPicture);  // the pictures were the machines of the battle before
     b = std::move(loaded);
 }
 
@@ -180,7 +181,7 @@ void checkBattlefield(const Battle& b, BattlefieldVariant variant)
     for (int r = 0; r < BuildingRows; ++r) {
         if (b.BuildingTable[r].Kind > 0) checkBuilding(b.BuildingTable[r], r);
     }
-    if (b.CycleTick > LastCycleTick) refuse("CycleTick " + std::to_string(b.CycleTick));
+    if (b.CycleTick < 0 || b.CycleTick > LastCycleTick) refuse("CycleTick " + std::to_string(b.CycleTick));
     if (variant == BattlefieldVariant::SavedGame && b.TickCount > LastTickCount) refuse("TickCount " + std::to_string(b.TickCount));
     for (const double view : {double(b.ViewX), double(b.ViewY)}) {
         if (!(view >= ViewReachLow && view <= ViewReachHigh)) refuse("the view off the map");

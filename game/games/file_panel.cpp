@@ -1,5 +1,7 @@
 // The file panel of the battle screen: saving, loading and deleting saved games and
 // maps, and the list of saved games' names "SVNAME.txt".
+#include <algorithm>
+
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/game_error.h"
 #include "../../platform/base/text_file.h"
@@ -20,11 +22,19 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A control character (a pasted line break above all) would break the lines of the list
+// of saved games that holds the name.
+bool holdsControlCharacter(const std::string& name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 // A name typed into the panel names a file of the game folder and nothing else.
 std::filesystem::path fileInGameFolder(const std::string& name)
 {
     const std::filesystem::path p(name);
-    if (name.empty() || p.has_parent_path() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    if (name.empty() || p.has_parent_path() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        holdsControlCharacter(name)) {
         throw GameError("not a file of the game folder: " + name);
     }
     return p;
@@ -135,7 +145,7 @@ void Form3::Command8_Click()
 
 void Form3::Command9_Click()
 {
-    if (Timer1.enabled) openFilePanel("*.sav", false, true, false, false, false);
+    if (Timer1.enabled || feedback.loadsOverEndPanel()) openFilePanel("*.sav", false, true, false, false, false);
 }
 
 void Form3::Command10_Click()
@@ -145,7 +155,11 @@ void Form3::Command10_Click()
 
 void Form3::Saveorload_Click() { openFilePanel("*.map", true, true, true, true, true); }
 
-void Form3::File1_Click() { filenam.setText(File1.fileName()); }
+void Form3::File1_Click()
+{
+    filenam.setText(File1.fileName());
+    if (File1.pattern() == "*.map") preview.show(File1.fileName(), Sandl);
+}
 
 void Form3::Command14_Click()
 {
@@ -156,7 +170,8 @@ void Form3::Command14_Click()
         return;
     }
     Sandl.visible = false;
-    Timer1.enabled = true;
+    // Over an ended battle the battle stays stopped.
+    Timer1.enabled = !Picture5.visible;
     vkl();
 }
 
@@ -186,6 +201,7 @@ void Form3::Save_Click()
         vkl();
     } catch (const GameError&) {
         beep();
+        program().showDialog(DialogError, "Не удаётся сохранить файл \"" + filenam.text() + "\".");
     }
 }
 
@@ -227,10 +243,13 @@ void Form3::Load_Click()
             if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
             const BattlefieldVariant variant = File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map;
             loadBattlefield(b, image, variant, rule);
+            assistant.forget();
             if (File1.pattern() == "*.sav") load_name();
             setFilePattern("*.map");
             Sandl.visible = false;
             choosingFirstMap = false;
+            fileLoads += 1;
+            feedback.afterLoad(savedGame);
         }
         b.FogGrid.fill(FogHidden);
         rules.sdvig();

@@ -13,6 +13,9 @@
 #include "../economy/machine_panel.h"
 #include "../economy/weapons_panel.h"
 #include "editor_panel.h"
+#include "../shell/assistant.h"
+#include "../shell/feedback.h"
+#include "map_preview.h"
 
 namespace zorgant {
 
@@ -94,6 +97,7 @@ public:
     forms::PictureBox Podtdelpic{*this, "Podtdelpic"};
     forms::Label Label10{*this, "Label10"};
     forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};
+    MapPreview preview{*this};
 
     // The end-of-battle panel.
     forms::PictureBox Picture5{*this, "Picture5"};
@@ -145,6 +149,10 @@ public:
     MachinePanel machines{*this};
     WeaponsPanel weapons{*this};
 
+    // What the screen tells the player above the game's own screens (off under
+    // "Классическое управление").
+    Feedback feedback{*this};
+
     // Sound players.
     std::unique_ptr<SoundPlayer> MediaPlayer1, unitvid, soundzd, complete, failed, MediaPlayer8, kod;
     std::array<std::unique_ptr<SoundPlayer>, 16> strelba, vzrivaetca;
@@ -162,6 +170,8 @@ public:
     void ta_MouseDown(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_MouseUp(int index, forms::MouseButton button, int shift, double x, double y);
     void ta_DragDrop(int index);
+    // A double click on the map view (the assistant's: machines of one kind in view).
+    void ta_DblClick(int index);
     void KARTA_MouseDown(forms::MouseButton button, int shift, double x, double y);
     void nameuv_MouseDown(int index, forms::MouseButton button);
     void nameuv_MouseMove(int index);
@@ -212,6 +222,13 @@ public:
     void nazvanie();
     void nadpiszdanii();
     void clearSelectionPanel();
+    // The right-button release on the cell whose corner is (cx, cy), world units: the
+    // orders it gives to the selected machines.
+    void rightClickOn(double cx, double cy);
+    // A selection as a drop makes it: the panel emptied and nothing selected, then one
+    // unit after the other into the next slot.
+    void beginSelection();
+    void selectUnit(int row);
     void otkl();
     void vkl() override;
     void encshow();
@@ -232,7 +249,7 @@ public:
     void haltSound(Player which, int index = 0) override;
     void setSoundVolume(Player which, int index, int volume) override;
     SoundPlayer& player(Player which, int index = 0);
-    forms::Canvas& minimap() override { return *KARTA.canvas; }
+    forms::Canvas& minimap() override { return feedback.minimapForRules(); }
     forms::Canvas& statusPanel() override { return *Status.canvas; }
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
     bool filePanelShown() const override { return Sandl.visible; }
@@ -257,6 +274,10 @@ public:
     // rules work (the assistant of orders, alerts, hints). From the launch record; the
     // in-game settings change it for this battle.
     bool ClassicControls = false;
+    // The player's assistant of orders, at work while ClassicControls is false.
+    Assistant assistant{*this};
+    // Battlefields the file panel has loaded so far: a recording of the battle ends at a load.
+    int fileLoads = 0;
     // The file panel is the opening map picker of a single game: no map is loaded yet.
     bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map

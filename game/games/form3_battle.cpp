@@ -7,7 +7,12 @@
 
 namespace zorgant {
 
-void Form3::Timer1_Timer() { rules.Timer1_Timer(); }
+void Form3::Timer1_Timer()
+{
+    rules.Timer1_Timer();
+    if (!ClassicControls) assistant.afterTick();
+    feedback.afterTick();
+}
 
 void Form3::sleept_Change() { timelbl.caption = std::to_string(sleept.value()); }
 
@@ -18,14 +23,15 @@ void Form3::sleepcmd_Click(int index)
         forms::Canvas& strip = *statust.canvas;
         const int step = roundToInt(statust.width / n);
         battle.DrawEnabled = 0;
-        for (int i = 1; i <= n; ++i) {
+        // A battle decided while it waits stays decided: no tick runs after its end.
+        for (int i = 1; i <= n && !Picture5.visible; ++i) {
             rules.Timer1_Timer();
             strip.fillBox(0, 0, double(i) * step, statust.height, forms::colors::Green);
         }
     }
     sleep.visible = false;
     vkl();
-    Timer1.enabled = true;
+    Timer1.enabled = !Picture5.visible;
     battle.DrawEnabled = 1;
 }
 

@@ -28,6 +28,7 @@ void carryOver(const Battle& previous, Battle& next)
 void Form3::Form_Load()
 {
     Battle& b = battle;
+    assistant.forget();
     if (program().previousBattle) carryOver(*program().previousBattle, b);
     width = app().screenWidth;
     height = app().screenHeight;
@@ -68,7 +69,8 @@ void Form3::Form_Load()
     Sandl.visible = false;
     // 7: the menu has just written the record and applied its defaults; values a damaged
     // file could still hold are brought into the settings' ranges.
-    const LaunchRecord launch = withinRanges(readLaunchRecord());
+    const auto& handed = program().handedLaunch;
+    const LaunchRecord launch = withinRanges(handed ? handed->record : readLaunchRecord());
     const std::uint8_t mode = launch.Mode;
     b.TickInterval = launch.TickInterval;
     b.Faction = launch.Faction;
@@ -95,9 +97,13 @@ void Form3::Form_Load()
     Check1.setValue(b.CentredWindows);
     Klassika.setValue(ClassicControls ? 1 : 0);
     // 10
-    b.PlayerName = readPlayerName();
-    std::error_code ec;
-    std::filesystem::remove(PlayerNameFile, ec);
+    if (handed) {
+        b.PlayerName = handed->playerName;
+    } else {
+        b.PlayerName = readPlayerName();
+        std::error_code ec;
+        std::filesystem::remove(PlayerNameFile, ec);
+    }
     // 11
     if (mode == ModeEditor) {
         Panelred.visible = true;

@@ -30,12 +30,12 @@ constexpr int MissionCount = CampaignMissions;
 
 // What the message line tells the player when a mission is loaded: where it goes.
 constexpr const char* Briefings[MissionCount] = {
-    "Миссия 1. Пробуждение. Найдите свои машины и выведите ЗОТ-а к посадочной площадке на востоке.",
-    "Миссия 2. Каньоны. Пройдите каньоны и стену противника к южному краю земли.",
-    "Миссия 3. Рудники. Стройте, добывайте, вооружайтесь. Выход — ущелье у западного края на юге.",
-    "Миссия 4. Крепость. Путь на юг — туннель под южной стеной крепости, за внутренней башней.",
+    "Миссия 1. Пробуждение. Найдите свои машины и выведите ЗОТа к посадочной площадке на востоке.",
+    "Миссия 2. Каньоны. Пройдите каньоны и стену противника к южному краю карты.",
+    "Миссия 3. Рудники. Стройте, добывайте, вооружайтесь. Выход — ущелье на юге западного края карты.",
+    "Миссия 4. Крепость. Путь на юг один — туннель под южной стеной крепости, из двора её цитадели.",
     "Миссия 5. Перевал. Прорвитесь через перевал и ворота гавани к причалу на востоке.",
-    "Миссия 6. Логово. Уничтожьте ЗОТ-а противника в сердце его цитадели.",
+    "Миссия 6. Логово. Уничтожьте ЗОТа противника в сердце его цитадели.",
 };
 constexpr int LastMission = 5;  // "Miss6.mis", format B, won by the end-of-battle test
 constexpr int RevivedHP = 800;
@@ -54,6 +54,7 @@ bool bonusMission(int difficulty, int mission)
 void takeMission(Battle& battle, Battle& mission)
 {
     checkBattlefield(mission, BattlefieldVariant::Map);
+    mission.UnitPicture.fill(forms::NoPicture);  // the machines stand anew, some of another kind
     battle = std::move(mission);
 }
 
@@ -93,8 +94,16 @@ bool Rules::standsOnMap(const UnitRow& u)
 
 void Rules::l0proiden()
 {
+    // A mission that cannot be loaded leaves the campaign at the one being played, and
+    // says so: raising the number for good would skip the mission that failed.
+    const int played = b.Mission;
     b.Mission += 1;
-    nextlevel();
+    try {
+        nextlevel();
+    } catch (const GameError&) {
+        b.Mission = static_cast<Byte>(played);
+        screen.reportError("Не удаётся загрузить файл \"" + missionFile(played + 1) + "\".");
+    }
 }
 
 void Rules::nextlevel()
@@ -114,6 +123,10 @@ void Rules::loadMissionA(RecordReader image)
     // 2: the mission is read into a copy of the battle and replaces it only when it can
     // run; a damaged one would stop every following tick in the same place for good.
     Battle mission = b;
+    // The file gives the buildings and the deposits but not their countdowns, products or
+    // mined amounts: the mission's own start whole, not the last map's.
+    for (BuildingRow& building : mission.BuildingTable) building.WorkTimer = building.Product = building.BuildTimer = 0;
+    mission.MinedGrid.fill(0);
     readMissionA(mission, image, [this, &mission](int row, int) { drawBuildingKind(mission.BuildingTable[row]); });
     takeMission(b, mission);
     // 3
@@ -135,9 +148,9 @@ void Rules::loadMissionA(RecordReader image)
             if (r > LastPlayerRow && (kind == KindBlackDeath || kind == KindScout)) kind = KindTank;
         }
     }
-    // 7
-    if (bonusMission(screen.difficulty(), b.Mission)) reviveFirstFreeRow();
+    // 7: the leader first, so that the extra machine is a machine beside him, not him.
     reviveLeader();
+    if (bonusMission(screen.difficulty(), b.Mission)) reviveFirstFreeRow();
     // 8
     random.seedFromClock();
     sdvig();

@@ -20,7 +20,7 @@ struct GoalCells {
     int left, top, right, bottom;
 };
 std::optional<GoalCells> goalCells(int mission);
-// What the message line says when Mission 0..5 is loaded: where the player goes.
+// What the message line says when Mission 0..5 is loaded: its name and where it goes.
 const char* missionBriefing(int mission);
 
 }  // namespace zorgant

@@ -26,11 +26,12 @@ PressedCell pressedCell(const Battle& b)
             Battle::cellOf(py)};
 }
 
-// Whether a building with its top-left on (x, y) would stand on the map and on nothing
-// else: no standing building's footprint and no living machine, also one between cells.
-bool footprintFree(const Battle& b, int x, int y)
+// Whether a building of a kind with its top-left on (x, y) could work there and would
+// stand on nothing else: no standing building's footprint and no living machine, also
+// one between cells.
+bool footprintFree(const Battle& b, int kind, int x, int y)
 {
-    if (!onMap(x, y) || !onMap(x + 2, y + 1)) return false;
+    if (!buildingFitsMap(kind, x, y)) return false;
     const auto inside = [x, y](long long cx, long long cy) { return cx >= x && cx <= x + 2 && cy >= y && cy <= y + 1; };
     for (int r = 1; r < BuildingRows; ++r) {
         const BuildingRow& other = b.BuildingTable[r];
@@ -73,8 +74,9 @@ void Rules::editorBuilding(forms::MouseButton button, int pickedDevice, int x, i
 {
     random.seedFromClock();
     if (b.PlaceCode == PlaceDevice) b.PlaceCode = PlaceDevice + pickedDevice;
-    // Nothing is built over another building or a machine, nor past the map's edge.
-    if (!footprintFree(b, x, y)) return;
+    // Nothing is built over another building or a machine, nor where it could never
+    // work: past the map's edge, or with its front row off the map.
+    if (!footprintFree(b, b.PlaceCode - 29, x, y)) return;
     const int row = b.freeBuildingRow();
     if (row < 0) return;
     int side = b.BuildingTable[row].Side;  // the middle button keeps the row's side

@@ -2,6 +2,9 @@
 // keyboard, and the code console, which collects typed characters and grants a bonus for
 // each of four phrases. Both react only while the screen's key preview is on, that is
 // while no panel has switched the commands off.
+#include <iostream>
+
+#include "../../platform/base/game_error.h"
 #include "../../platform/base/settings.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/help.h"
@@ -16,6 +19,7 @@ namespace {
 // Key codes of the physical keys (letters by their Latin key, whatever the layout).
 enum KeyCode {
     KeyEscape = 27,
+    KeySpace = 32,
     KeyLeft = 37,
     KeyUp = 38,
     KeyRight = 39,
@@ -46,6 +50,8 @@ struct HotKey {
 };
 
 bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == 0; }
+// Over an ended battle the end panel's own "Выход" is the way out: no key waits or leaves.
+bool battleGoesOn(const Form3& f) { return !f.Picture5.visible; }
 bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
 bool always(const Form3&) { return true; }
 bool usable(const forms::Control& c) { return c.isShown() && c.enabled; }
@@ -82,15 +88,14 @@ const HotKey HotKeys[] = {
     {'A', Modifiers::Any, consoleOff, [](Form3& f) { f.VLEVO_Click(); }},
     {'S', Modifiers::Any, consoleOff, [](Form3& f) { f.Vniz_Click(); }},
     {'D', Modifiers::Any, consoleOff, [](Form3& f) { f.VPRAVO_Click(); }},
-    {'T', Modifiers::Any, consoleOff, wait},
+    {'T', Modifiers::Any, [](const Form3& f) { return consoleOff(f) && battleGoesOn(f); }, wait},
     {'B', Modifiers::Any, briefingToTell, tellBriefing},
     {'F', Modifiers::ShiftAlone, timerRuns, startAuthor},
     {KeyLeft, Modifiers::Any, always, [](Form3& f) { f.VLEVO_Click(); }},
     {KeyRight, Modifiers::Any, always, [](Form3& f) { f.VPRAVO_Click(); }},
     {KeyUp, Modifiers::Any, always, [](Form3& f) { f.VVERH_Click(); }},
     {KeyDown, Modifiers::Any, always, [](Form3& f) { f.Vniz_Click(); }},
-    // Over an ended battle the end panel's own "Выход" is the way out.
-    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && !f.Picture5.visible; }, [](Form3& f) { f.Command1_Click(); }},
+    {KeyEscape, Modifiers::Any, [](const Form3& f) { return f.Command1.enabled && battleGoesOn(f); }, [](Form3& f) { f.Command1_Click(); }},
     {KeyF1, Modifiers::Any, always, [](Form3& f) { f.program().screen<Help>().show(); }},
     {KeyF8, Modifiers::Any, timerRuns, [](Form3& f) { f.enccb_Click(); }},
     {KeyF2, Modifiers::Any, [](const Form3& f) { return usable(f.Command8); }, [](Form3& f) { f.Command8_Click(); }},
@@ -99,6 +104,8 @@ const HotKey HotKeys[] = {
     {KeyF5, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, [](Form3& f) { f.Command11_Click(); }},
     {KeyF6, Modifiers::Any, [](const Form3& f) { return usable(f.Command11); }, toggleSound},
     {KeyF7, Modifiers::ShiftAlone, always, [](Form3& f) { f.switchConsole(); }},
+    // Above the rules: the view to the place of the last loss or hit.
+    {KeySpace, Modifiers::Any, [](const Form3& f) { return !f.ClassicControls && consoleOff(f); }, [](Form3& f) { f.feedback.goToLastAlert(); }},
 };
 
 // The four phrases of the console and what each does when it is typed in full.
@@ -110,15 +117,16 @@ enum class Step { Sound, Clear, Message, Effect };
 
 struct PhraseRule {
     const char* setting;
+    const char* phrase;  // when the settings file does not name one
     const char* soundFile;
     std::array<Step, 4> order;
 };
 
 const PhraseRule PhraseRules[PhraseCount] = {
-    {"console/armour", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
-    {"console/ammunition", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
-    {"console/map", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
-    {"console/resources", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+    {"console/armour", "зелёная каша на ужин", "kbt.ktr", {Step::Clear, Step::Sound, Step::Message, Step::Effect}},
+    {"console/ammunition", "тихий листопад", "MPs.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
+    {"console/map", "он ест суп", "ISA.ktr", {Step::Effect, Step::Clear, Step::Message, Step::Sound}},
+    {"console/resources", "колбаса", "RRR.ktr", {Step::Sound, Step::Clear, Step::Message, Step::Effect}},
 };
 
 // A phrase as a message: its first letter a capital, as the code page has it.
@@ -199,9 +207,16 @@ constexpr std::size_t ConsoleLimit = 20;
 
 }  // namespace
 
+// A phrase missing from the settings is the game's own; a settings file that cannot be read
+// leaves every phrase empty, so that the console grants nothing.
 void Form3::readConsolePhrases()
 {
-    for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting);
+    for (std::string& phrase : ConsolePhrases) phrase.clear();
+    try {
+        for (int p = 0; p < PhraseCount; ++p) ConsolePhrases[static_cast<std::size_t>(p)] = readSetting(PhraseRules[p].setting, PhraseRules[p].phrase);
+    } catch (const GameError& e) {
+        std::cerr << "Зоргант: " << e.what() << "\n";
+    }
 }
 
 void Form3::Form_KeyDown(int key, int shift)
@@ -215,6 +230,8 @@ void Form3::Form_KeyDown(int key, int shift)
 
 void Form3::hotKey(int key, int shift)
 {
+    // The digits are the assistant's: the game itself gives them no meaning.
+    if (!ClassicControls && assistant.key(key, shift)) return;
     for (const HotKey& hot : HotKeys) {
         if (hot.key != key || !hot.action) continue;
         if (hot.modifiers == Modifiers::ShiftAlone && shift != ShiftOnly) continue;

@@ -76,6 +76,16 @@ void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double
     if (!Timer1.enabled || button != forms::MouseButton::Right) return;
     setReleaseFrom(index);
     const double cx = b.ViewX + b.ReleaseX - CellSize, cy = b.ViewY + b.ReleaseY - CellSize;
+    if (ClassicControls) {
+        rightClickOn(cx, cy);
+    } else {
+        assistant.rightClick(cx, cy);
+    }
+}
+
+void Form3::rightClickOn(double cx, double cy)
+{
+    Battle& b = battle;
     b.ClickFlag = 0;
     for (int r = 0; r <= LastPlayerRow; ++r) {
         UnitRow& u = b.UnitTable[r];
@@ -106,8 +116,8 @@ void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double
                 u.Stance = b.AttackMode == -1 ? StanceAttack : StanceMove;
                 SOOBSHlbl.caption = "Команда принята.";
             }
-            b.kur.x = b.ReleaseX - CellSize;
-            b.kur.y = b.ReleaseY - CellSize;
+            b.kur.x = cx - b.ViewX;
+            b.kur.y = cy - b.ViewY;
             b.kur.picture = pictures::holderBase("kur");
             b.kur.visible = true;
         }
@@ -122,6 +132,36 @@ void Form3::ta_MouseUp(int index, forms::MouseButton button, int, double, double
         }
     }
     b.OrderOrdinal = 0;
+}
+
+void Form3::selectUnit(int row)
+{
+    Battle& b = battle;
+    b.UnitTable[row].SelSlot = b.SelCount;
+    if (b.SoundOff == 0) startSound(Player::UnitChosen);
+    b.CurUnit = row;
+    nazvanie();
+    b.SelCount += 1;
+}
+
+void Form3::beginSelection()
+{
+    Battle& b = battle;
+    for (int slot = 0; slot < 9; ++slot) b.ta[FirstSelectionFrame + slot].visible = false;
+    prokrst.setValue(0);
+    prokrst_Change();
+    clearSelectionPanel();
+    b.SelCount = 0;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        if (b.UnitTable[r].SelSlot >= 0) b.UnitTable[r].SelSlot = -1;
+    }
+    for (int r = 0; r <= 100; ++r) b.BuildingTable[r].SelSlot = -1;
+}
+
+void Form3::ta_DblClick(int)
+{
+    if (!Timer1.enabled || ClassicControls) return;
+    assistant.selectKindInView();
 }
 
 void Form3::ta_DragDrop(int index)
@@ -143,13 +183,7 @@ void Form3::ta_DragDrop(int index)
         for (int r = 0; r <= LastPlayerRow; ++r) {
             UnitRow& u = b.UnitTable[r];
             if (u.SelSlot >= 0) u.SelSlot = -1;
-            if (u.HP > 0 && b.SelCount <= 8 && inside(u.X + 500.0 - b.ViewX, u.Y + 500.0 - b.ViewY)) {
-                u.SelSlot = b.SelCount;
-                if (b.SoundOff == 0) startSound(Player::UnitChosen);
-                b.CurUnit = r;
-                nazvanie();
-                b.SelCount += 1;
-            }
+            if (u.HP > 0 && b.SelCount <= 8 && inside(u.X + 500.0 - b.ViewX, u.Y + 500.0 - b.ViewY)) selectUnit(r);
         }
         for (int r = 0; r <= 100; ++r) {
             BuildingRow& building = b.BuildingTable[r];

@@ -27,6 +27,7 @@ void Form3::clearSelectionPanel()
 
 void Form3::KARTA_MouseDown(forms::MouseButton, int, double x, double y)
 {
+    if (feedback.minimapPressed(x, y)) return;
     Battle& b = battle;
     b.ViewX = double(CellSize) * (roundHalfEven(x / 25) - 6);
     b.ViewY = double(CellSize) * (roundHalfEven(y / 25) - 5);
@@ -151,6 +152,8 @@ void Form3::Konfig_Click()
             b.KonfSlots = {gear.WeaponCharge, gear.StoreCharge, b.GroundItemGrid[ItemCharge](cx, cy),
                            gear.WeaponKind,   gear.StoreKind,   b.GroundItemGrid[ItemCode](cx, cy)};
             Konf.visible = true;
+            // The panel is the answer: the message of an empty selection goes.
+            SOOBSHlbl.caption.clear();
             for (int s = 0; s < 3; ++s) showSlot(s);
             b.CurUnit = unit;
             return;
@@ -288,7 +291,13 @@ void Form3::Command4_Click()
     }
 }
 
-void Form3::Klassika_Click() { ClassicControls = Klassika.value() == 1; }
+void Form3::Klassika_Click()
+{
+    ClassicControls = Klassika.value() == 1;
+    assistant.forget();
+    feedback.speed.show(Timer1.interval, feedback.on());
+    if (Picture5.visible) feedback.endPanelShown();
+}
 
 void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 
@@ -304,14 +313,16 @@ void Form3::Command11_Click()
     if (!Timer1.enabled) return;
     Timer1.enabled = false;
     Picture6.visible = true;
-    Hspeed.setValue(-Timer1.interval);
+    feedback.speed.show(Timer1.interval, feedback.on());
     Label6.caption = battle.SoundOff == 0 ? "Звуковое сопровождение: включено" : "Звуковое сопровождение: выключено";
     otkl();
 }
 
 void Form3::Hspeed_Change()
 {
-    battle.TickInterval = -Hspeed.value();
+    const std::optional<int> interval = feedback.speed.moved(feedback.on());
+    if (!interval) return;
+    battle.TickInterval = *interval;
     Timer1.interval = battle.TickInterval;
 }
 

@@ -113,6 +113,9 @@ void Rules::drawUnit()
     if (element == 0) return;
     Sprite& sprite = b.ta[element];
     sprite.visible = true;
+    // Where no rule below sets a picture the machine keeps its own last one.
+    forms::PictureId& kept = b.UnitPicture[b.CurUnit];
+    sprite.picture = kept;
     // Intact machines carry their side's mark; wrecks and their fire do not.
     sprite.mark = u.HP > 2000 ? Sprite::Mark::None : b.CurUnit <= LastPlayerRow ? Sprite::Mark::Player : Sprite::Mark::Opponent;
     if (u.Kind != KindUfo) {
@@ -134,7 +137,7 @@ void Rules::drawUnit()
                                                   holder("Image2"), holder("Image8"), holder("Image3"), holder("Image5")};
         static constexpr PictureHolder shooting[8] = {holder("up1"),   holder("rtup1"), holder("rt1"), holder("rtdn1"),
                                                       holder("dn1"),   holder("ltdn1"), holder("lt1"), holder("ltup1")};
-        if (intact && u.Reload != 1) show(rest[facing(dir)]);
+        if (kept == forms::NoPicture || (intact && u.Reload != 1)) show(rest[facing(dir)]);
         if (firing) show(shooting[facing(dir)]);
         if (w >= 10000 && w <= 110000) {
             show(holder("tankvz1"));
@@ -160,6 +163,7 @@ void Rules::drawUnit()
         }
         break;
     case KindBlackDeath:
+        if (kept == forms::NoPicture) show(holder("Pauk"), dir);  // first seen: standing
         if (intact) {
             if (b.CycleTick % 3 == 0) show(holder("Pauk"), dir);
             if (!Battle::onCell(u.X, u.Y) && u.Reload != 1) {
@@ -182,7 +186,10 @@ void Rules::drawUnit()
         show(holder("Transp"), facing(dir) % 4);
         lateBands();
         break;
-    case KindMegatank: megatankobr(); break;
+    case KindMegatank:
+        if (kept == forms::NoPicture) show(holder("MEGATANK"), dir);  // first seen turning with its gun loaded
+        megatankobr();
+        break;
     case KindUfo: ufo(); break;
     case KindHuman: chelovek(); break;
     case KindLauncherEmpty:
@@ -194,6 +201,7 @@ void Rules::drawUnit()
         break;
     default: break;
     }
+    kept = sprite.picture;
 }
 
 void Rules::drawBuilding()

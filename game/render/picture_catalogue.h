@@ -92,6 +92,10 @@ inline constexpr std::array Holders{
     Holder{"konec", 1, false, 6000, 6000},
     // The icon of the game and its companion programs.
     Holder{"icon", 1, false, 1920, 1920},
+    // The picture behind the main menu.
+    Holder{"menufon", 1, false, 12000, 9000},
+    // The picture of the story panel at the campaign's start.
+    Holder{"istoria", 1, false, 9000, 6000},
 };
 
 inline constexpr int holderIndex(std::string_view name)

@@ -17,6 +17,7 @@ MapView::MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent)
     : QWidget(parent), screen_(screen), battle_(screen.battle), views_(views), painter_(views.pictures())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    recording_.emplace(screen);
 }
 
 int MapView::elementUnder(QPointF pixel) const
@@ -35,7 +36,10 @@ void MapView::mousePressEvent(QMouseEvent* e)
                                     : e->button() == Qt::MiddleButton ? forms::MouseButton::Middle
                                                                       : forms::MouseButton::Left;
     const int shift = qtview::gameShiftState(e->modifiers());
-    views_.dispatch([this, index, button, shift] { screen_.ta_MouseDown(index, button, shift, 0, 0); });
+    views_.dispatch([this, index, button, shift] {
+        if (recording_) recording_->mapPress(index, button);
+        screen_.ta_MouseDown(index, button, shift, 0, 0);
+    });
     if (screen_.dragElement != 0) {
         dragging_ = true;
         dragFrom_ = dragTo_ = e->position().toPoint();
@@ -58,8 +62,12 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
         const QPoint inWindow = mapTo(window(), e->position().toPoint());
         const int index = window()->childAt(inWindow) == this ? elementUnder(e->position()) : 0;
         if (index != 0) {
-            views_.dispatch([this, index] { screen_.ta_DragDrop(index); });
+            views_.dispatch([this, index] {
+                if (recording_) recording_->mapRelease(index);
+                screen_.ta_DragDrop(index);
+            });
         } else {
+            if (recording_) recording_->mapRelease(0);
             screen_.dragElement = 0;
         }
         return;
@@ -67,8 +75,19 @@ void MapView::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::RightButton && pressed_ != 0) {
         const int index = pressed_;
         const int shift = qtview::gameShiftState(e->modifiers());
-        views_.dispatch([this, index, shift] { screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0); });
+        views_.dispatch([this, index, shift] {
+            if (recording_) recording_->mapRelease(index);
+            screen_.ta_MouseUp(index, forms::MouseButton::Right, shift, 0, 0);
+        });
     }
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first click of the pair has selected what stands on the cell.
+    if (e->button() != Qt::LeftButton) return;
+    const int index = elementUnder(e->position());
+    if (index != 0) views_.dispatch([this, index] { screen_.ta_DblClick(index); });
 }
 
 namespace {

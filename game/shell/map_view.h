@@ -5,18 +5,22 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "../../platform/qt/form_view.h"
 #include "../state/battle.h"
 #include "battle_painter.h"
+#include "game_recording.h"
 
 namespace zorgant {
 
 class Form3;
 
-class MapView : public QWidget {
+class MapView : public QWidget, public qtview::ScreenBoundWidget {
 public:
     MapView(Form3& screen, qtview::ScreenViews& views, QWidget* parent);
+    // The battle screen is unloaded: its recording ends while the screen is still there.
+    void detach() override { recording_.reset(); }
 
     // Asks for the repainting of what changed in the pool since the last call: the
     // places a changed sprite left and the places it took, or the whole view when much
@@ -28,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     int elementUnder(QPointF pixel) const;
@@ -39,6 +44,7 @@ private:
     const Battle& battle_;
     qtview::ScreenViews& views_;
     BattlePainter painter_;
+    std::optional<GameRecording> recording_;
     std::array<Sprite, PoolSize> shown_{};  // the pool as last asked to be painted
     Sprite shownMarker_;
     int pressed_ = 0;                 // the element the last press landed on

@@ -58,6 +58,15 @@ struct SparkRow {
     Byte Frame, Kind;      // SparkState
 };
 
+// Whether a building of a kind with its top-left on (x, y) can ever work there: its six
+// cells lie on the map, and so does the row in front of a machine factory, a weapons
+// factory or a solar battery, which puts out its machines, items or energy there.
+constexpr bool buildingFitsMap(int kind, int x, int y)
+{
+    const bool usesFront = kind == BuildingMachineFactory || kind == BuildingWeaponsFactory || kind == BuildingSolarBattery;
+    return x >= 0 && x + 2 <= LastCell && y >= (usesFront ? 1 : 0) && y + 1 <= LastCell;
+}
+
 struct Battle : MapLayers {
     // Tables.
     Table<UnitRow, UnitRows> UnitTable;
@@ -100,6 +109,14 @@ struct Battle : MapLayers {
 
     // Drawing.
     Table<Sprite, PoolSize> ta;
+    // The picture each machine showed when it was last drawn. The pool is handed out anew
+    // every tick, so a tick in which no rule sets a machine's picture shows this one, not
+    // whatever its element showed before (NoPicture: not drawn since its row was empty).
+    std::array<forms::PictureId, UnitRows> UnitPicture = [] {
+        std::array<forms::PictureId, UnitRows> none;
+        none.fill(forms::NoPicture);
+        return none;
+    }();
     Sprite kur;  // the marker of the last order point
     Byte ViewCols, ViewRows;
     Int16 MapViewLeft, MapViewRight, MapViewTop, MapViewBottom;
@@ -152,11 +169,58 @@ struct Battle : MapLayers {
     {
         const int row = freeBuildingRow();
         if (row < 0) return -1;
+        startBuilding(row, kind, x, y);
+        return row;
+    }
+    // A building row taken by a new building: it starts idle and finished, whatever the
+    // row's last building was doing when it fell.
+    void startBuilding(int row, int kind, int x, int y)
+    {
         BuildingRow& building = BuildingTable[row];
         building.X = x;
         building.Y = y;
         building.Kind = kind;
-        return row;
+        building.WorkTimer = 0;
+        building.Product = 0;
+        building.BuildTimer = 0;
+    }
+    // Closes a standing building's six cells to machines and sight, and shows the
+    // player's own; the cells of a footprint off the map are never written.
+    void stampFootprint(const BuildingRow& building)
+    {
+        for (int dx = 0; dx <= 2; ++dx) {
+            for (int dy = 0; dy <= 1; ++dy) {
+                const int x = building.X + dx, y = building.Y + dy;
+                if (!Grid<Byte>::inside(x, y)) continue;
+                BlockGrid(x, y) = 1;
+                SolidGrid(x, y) = 1;
+                if (building.Side == SidePlayer) FogGrid(x, y) = 0;
+            }
+        }
+    }
+    // A cell off the map counts as closed: nothing goes there and nothing is laid there.
+    bool cellOpen(long long x, long long y) const { return Grid<Byte>::inside(x, y) && BlockGrid(x, y) == 0; }
+    // Closes or opens a cell of the map; past the edge nothing is written.
+    void setCellClosed(long long x, long long y, bool closed)
+    {
+        if (Grid<Byte>::inside(x, y)) BlockGrid(x, y) = closed ? 1 : 0;
+    }
+    // An item cell on the map with nothing on it, and one on the map holding an item.
+    bool itemCellEmpty(long long x, long long y) const
+    {
+        return Grid<Byte>::inside(x, y) && GroundItemGrid[ItemCode](x, y) == 0 && GroundItemGrid[ItemCharge](x, y) == 0;
+    }
+    bool itemCellHolds(long long x, long long y) const
+    {
+        return Grid<Byte>::inside(x, y) && GroundItemGrid[ItemCode](x, y) != 0 && GroundItemGrid[ItemCharge](x, y) != 0;
+    }
+    // The building row a worker delivers to, while it is a standing building; a fallen
+    // home, or a row that is none, is no home.
+    const BuildingRow* homeOf(const UnitRow& worker) const
+    {
+        if (worker.HomeBuilding < 1 || worker.HomeBuilding >= BuildingRows) return nullptr;
+        const BuildingRow& home = BuildingTable[worker.HomeBuilding];
+        return home.standing() ? &home : nullptr;
     }
     // The six cells of a building's footprint with its top-left on (x, y), seen.
     void revealFootprint(int x, int y)

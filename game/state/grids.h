@@ -58,6 +58,11 @@ enum Terrain : int {
     TerrainCorpse = 26,
 };
 
+// A cell that no unit may enter now: the one cell test of the machines' steps, their
+// detour and the routes the player's assistant searches, so it stays a single inlined
+// lookup.
+inline bool isClosed(const Grid<Byte>& blockGrid, long long x, long long y) { return blockGrid(x, y) == 1; }
+
 inline constexpr int FogHidden = 5;
 inline constexpr int DepositExhausted = 29999;  // a mined amount above this is used up
 

@@ -13,8 +13,6 @@ int sign(long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 }  // namespace
 
-bool Rules::closed(long long x, long long y) const { return b.BlockGrid(x, y) == 1; }
-
 // M1
 void Rules::holdCellAtRest()
 {

@@ -62,7 +62,7 @@ public:
     static int facing(long long dir);  // a facing 0..7, or the game's run-time error
     static int stepX(int dir);
     static int stepY(int dir);
-    bool closed(long long x, long long y) const;
+    bool closed(long long x, long long y) const { return isClosed(b.BlockGrid, x, y); }
     struct Follower {
         int x, y, hx, hy;
     };

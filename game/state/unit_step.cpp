@@ -51,7 +51,10 @@ void Rules::unitStep()
     b.DirDX = knownFacing ? stepX(u.Dir) : 0;
     b.DirDY = knownFacing ? stepY(u.Dir) : 0;
     if (Battle::onCell(u.X, u.Y)) b.AtCellCentre = -1;
-    if (u.HP < 1) return;                                  // U8
+    if (u.HP < 1) {                                        // U8
+        b.UnitPicture[row] = forms::NoPicture;             // the next machine of the row starts afresh
+        return;
+    }
     if (u.Kind == KindLeader) {                            // U9
         if (row <= LastPlayerRow) {
             b.PlayerZOAlive = 1;

@@ -18,8 +18,6 @@ bool isEnemyRow(int row) { return row > LastPlayerRow; }
 
 bool armed(const GearRow& gear) { return gear.WeaponCharge != 0 && gear.WeaponKind != 0; }
 
-bool itemOn(const Battle& b, int x, int y) { return b.GroundItemGrid[ItemCode](x, y) != 0 && b.GroundItemGrid[ItemCharge](x, y) != 0; }
-
 // The guard posts around the opponent's construction centre, by ordinal 1..16.
 constexpr int GuardPosts[16][2] = {
     {-10, -10}, {10, -10}, {10, 10}, {-10, 10}, {0, -10}, {0, 10}, {10, 0}, {-10, 0},
@@ -61,8 +59,8 @@ void Rules::kvadrat()
 }
 
 // The first building of the worker's side that may be a home, then any that holds
-// strictly less of the carried resource; the worker heads for its delivery cell when
-// that is free.
+// strictly less of the carried resource (a load of no resource keeps the first); the
+// worker heads for its delivery cell when that is free.
 void Rules::findHomeBuilding(HomeKinds kinds)
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
@@ -76,12 +74,12 @@ void Rules::findHomeBuilding(HomeKinds kinds)
         if (k.Side == side && k.HP > 0 && k.Kind < BuildingSolarBattery) home = r;
     }
     if (home < 0) return;
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= 100 && isResource(u.CargoKind); ++r) {
         BuildingRow& k = b.BuildingTable[r];
         if (mayBeHome(k) && stockOf(k, u.CargoKind) < stockOf(b.BuildingTable[home], u.CargoKind)) home = r;
     }
     const BuildingRow& chosen = b.BuildingTable[home];
-    if (b.BlockGrid(chosen.X, chosen.Y - 1) != 0) return;
+    if (!b.cellOpen(chosen.X, chosen.Y - 1)) return;
     u.DestX = chosen.X * CellSize;
     u.DestY = (chosen.Y - 1) * CellSize;
     u.HomeBuilding = home;
@@ -147,13 +145,12 @@ void Rules::workerRules()
             u.Cargo = 0;
         }
     }
-    // R5: delivery on the home building's delivery cell.
-    if (u.Cargo > 0 && onCell && u.HomeBuilding >= 0) {
-        BuildingRow& home = b.BuildingTable[u.HomeBuilding];
-        if (u.X / CellSize == home.X && u.Y / CellSize == home.Y - 1) {
-            deliver(home, u.CargoKind, u.Cargo);
-            u.Cargo = 0;
-        }
+    // R5: delivery on the home building's delivery cell, into the stock that matches the
+    // load; the worker is emptied either way.
+    const BuildingRow* home = u.Cargo > 0 && onCell ? b.homeOf(u) : nullptr;
+    if (home && u.X / CellSize == home->X && u.Y / CellSize == home->Y - 1) {
+        deliver(b.BuildingTable[u.HomeBuilding], u.CargoKind, u.Cargo);
+        u.Cargo = 0;
     }
     // R6: unloaded. The player's worker goes back to its deposit; the opponent's chooses
     // anew (R9g).
@@ -190,7 +187,7 @@ void Rules::opponentRules()
         for (int r = 1; r <= 100; ++r) {
             const BuildingRow& k = b.BuildingTable[r];
             if (k.Side != SideEnemy || k.Kind != BuildingWeaponsFactory || k.HP <= 0 || k.X <= 0 || k.Y <= 0) continue;
-            if (!itemOn(b, k.X + 2, k.Y - 1)) continue;
+            if (!b.itemCellHolds(k.X + 2, k.Y - 1)) continue;
             u.DestX = (k.X + 2) * CellSize;
             u.DestY = (k.Y - 1) * CellSize;
             u.Stance = StanceAttack;
@@ -213,10 +210,12 @@ void Rules::opponentRules()
     if ((u.Kind == KindScout && gear.WeaponCharge == 0) || u.Kind == KindLauncher || u.Kind == KindLauncherEmpty || u.Kind == KindUfo) Ufoataka();
     // b
     if (worker && onCell && u.Cargo > 0 && u.CargoKind > 0 && b.TerrainGrid(b.CurCellX, b.CurCellY) < TerrainAluminium) viborzd();
-    // c, d: on the way home, or anywhere while the delivery cell is closed.
+    // c, d: on the way home, or anywhere while the delivery cell is closed. A home that
+    // has fallen is none: the worker chooses again, as one without a home does (b).
+    if (worker && u.HomeBuilding >= 0 && !b.homeOf(u)) u.HomeBuilding = -1;
     if (worker && u.HomeBuilding >= 0) {
-        const BuildingRow& home = b.BuildingTable[u.HomeBuilding];
-        if (b.BlockGrid(home.X, home.Y - 1) == 0) {
+        const BuildingRow& home = *b.homeOf(u);
+        if (b.cellOpen(home.X, home.Y - 1)) {
             u.DestX = home.X * CellSize;
             u.DestY = (home.Y - 1) * CellSize;
         } else {
@@ -232,7 +231,7 @@ void Rules::opponentRules()
     // f: a weapon lying on its cell.
     const int kind = u.Kind;
     const bool picksUp = kind != KindScout && kind != KindLeader && kind != KindLauncher && kind != KindWorker && kind != KindLauncherEmpty;
-    if (onCell && picksUp && gear.WeaponCharge == 0 && itemOn(b, b.CurCellX, b.CurCellY)) {
+    if (onCell && picksUp && gear.WeaponCharge == 0 && b.itemCellHolds(b.CurCellX, b.CurCellY)) {
         gear.WeaponKind = b.GroundItemGrid[ItemCode](b.CurCellX, b.CurCellY);
         gear.WeaponCharge = b.GroundItemGrid[ItemCharge](b.CurCellX, b.CurCellY);
         b.GroundItemGrid[ItemCode](b.CurCellX, b.CurCellY) = 0;

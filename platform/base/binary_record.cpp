@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -122,6 +124,21 @@ int openScratch(const std::filesystem::path& scratch)
     }
 }
 
+// "<name>.new" beside the target, or, for a name so long that the four letters would take
+// it past the folder's limit, a short name made from it: a name that can be stored can
+// also be replaced. Either ends in ".new", so a copy left behind is cleared as any other.
+std::filesystem::path scratchFor(const std::filesystem::path& path)
+{
+    std::filesystem::path scratch = path;
+    scratch += ".new";
+    const long longest = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
+    const std::size_t limit = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+    if (scratch.filename().native().size() <= limit) return scratch;
+    char shortName[32];
+    std::snprintf(shortName, sizeof shortName, "~%016zx.new", std::hash<std::string>{}(path.filename().native()));
+    return folderOf(path) / shortName;
+}
+
 // The rename itself is kept by the disk only when the folder is flushed too.
 void flushFolder(const std::filesystem::path& folder)
 {
@@ -133,17 +150,24 @@ void flushFolder(const std::filesystem::path& folder)
 
 void setWriteStepHook(WriteStepHook hook) { writeStepHook = hook; }
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t mostBytes)
 {
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: opening a named pipe would otherwise wait until something writes into it.
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) throw GameError(systemError("cannot open", path));
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) throw GameError(systemError("cannot read", path));
     if (!S_ISREG(info.st_mode)) throw GameError("not a file: " + path.string());
+    const auto tooLarge = [&] { return GameError("too large (more than " + std::to_string(mostBytes) + " bytes): " + path.string()); };
+    if (static_cast<std::uintmax_t>(info.st_size) > mostBytes) throw tooLarge();
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file may have grown
+        if (got == bytes.size()) {
+            // The file may have grown since it was measured; never past the bound.
+            if (got > mostBytes) throw tooLarge();
+            bytes.resize(bytes.size() + 4096);
+        }
         const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -152,6 +176,7 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path)
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
+    if (got > mostBytes) throw tooLarge();
     bytes.resize(got);
     return bytes;
 }
@@ -161,8 +186,7 @@ void replaceFileAtomically(const std::filesystem::path& path, std::span<const st
     const std::filesystem::path folder = folderOf(path);
     removeLeftovers(folder);
     stepDone(WriteStep::LeftoversRemoved);
-    std::filesystem::path scratch = path;
-    scratch += ".new";
+    const std::filesystem::path scratch = scratchFor(path);
     FileHandle file(openScratch(scratch));
     if (file.get() < 0) throw GameError(systemError("cannot write", scratch));
     // The lock goes with the last descriptor of the copy: it is held until after the rename.
@@ -197,20 +221,20 @@ void deleteFile(const std::filesystem::path& path)
     if (::unlink(path.c_str()) != 0) throw GameError(systemError("cannot delete", path));
 }
 
-BinaryRecord BinaryRecord::open(const std::filesystem::path& path)
+BinaryRecord BinaryRecord::open(const std::filesystem::path& path, std::size_t mostBytes)
 {
     BinaryRecord record;
     record.path_ = path;
     std::error_code ec;
-    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) record.bytes_ = readWholeFile(path);
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) record.bytes_ = readWholeFile(path, mostBytes);
     return record;
 }
 
-BinaryRecord BinaryRecord::openExisting(const std::filesystem::path& path)
+BinaryRecord BinaryRecord::openExisting(const std::filesystem::path& path, std::size_t mostBytes)
 {
     BinaryRecord record;
     record.path_ = path;
-    record.bytes_ = readWholeFile(path);
+    record.bytes_ = readWholeFile(path, mostBytes);
     return record;
 }
 

@@ -59,15 +59,29 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
+// The most bytes a reader takes from a file of the game folder. Each kind of file has
+// its own bound, far above what the game writes there and far below what would hold a
+// screen up: a file past it is damaged (or not the game's) and refused whole.
+inline constexpr std::size_t LargestFile = std::size_t{16} << 20;   // battlefields: maps, saved games, missions
+inline constexpr std::size_t LargestText = std::size_t{1} << 20;    // the help text, the list of saved games
+inline constexpr std::size_t LargestRecord = std::size_t{64} << 10;  // launch, end and sound records, the name, N.enc
+
 class BinaryRecord {
 public:
     // Reads the file for binary access. A missing file is an empty image; nothing is
     // created until the image is saved. Raises GameError when the file cannot be read
-    // (a folder of that name, no permission).
-    static BinaryRecord open(const std::filesystem::path& path);
+    // (a folder or a pipe of that name, no permission, more than mostBytes bytes).
+    static BinaryRecord open(const std::filesystem::path& path, std::size_t mostBytes = LargestFile);
     // Opens a file that must exist (loading what the player picked): a missing file is
     // an error here.
-    static BinaryRecord openExisting(const std::filesystem::path& path);
+    static BinaryRecord openExisting(const std::filesystem::path& path, std::size_t mostBytes = LargestFile);
+    // The image that the next save writes in place of the file, cut to the record's own
+    // length: a writer of a record of known length writes only its bytes, whatever a
+    // longer file held after them.
+    void truncate(std::size_t length)
+    {
+        if (bytes_.size() > length) bytes_.resize(length);
+    }
     // An image that is not backed by a file yet (for tests and tools).
     static BinaryRecord inMemory(std::vector<std::uint8_t> bytes = {});
 
@@ -116,8 +130,9 @@ private:
 };
 
 // Reads a whole file. Raises GameError when it is missing or cannot be read (a folder
-// of that name, no permission).
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path);
+// of that name, no permission), when it is not a regular file (a named pipe would wait
+// for a writer for ever) or when it holds more than mostBytes bytes.
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t mostBytes = LargestFile);
 
 // Replaces the file by the bytes: they are written into "<name>.new" beside the target,
 // flushed to the disk and renamed onto it. Until the rename the target is neither

@@ -22,6 +22,20 @@ public:
     void fixSeed(std::uint64_t seed);
     bool isFixed() const { return fixed_; }
 
+    // The whole state of a fixed sequence, so that a recorded battle can go on drawing
+    // exactly the numbers it drew.
+    struct State {
+        std::uint64_t bits = 0, clock = 0;
+    };
+    State state() const { return {state_, fixedClock_}; }
+    // Fixes the sequence at a state that state() gave.
+    void restore(State s)
+    {
+        fixed_ = true;
+        state_ = s.bits;
+        fixedClock_ = s.clock;
+    }
+
 private:
     std::uint64_t nextBits();
 

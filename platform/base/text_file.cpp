@@ -112,9 +112,9 @@ std::vector<std::string> decodeTextLines(std::string_view bytes)
     return lines;
 }
 
-std::vector<std::string> readTextLines(const std::filesystem::path& path)
+std::vector<std::string> readTextLines(const std::filesystem::path& path, std::size_t mostBytes)
 {
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    const std::vector<std::uint8_t> bytes = readWholeFile(path, mostBytes);
     return decodeTextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Text files as the game keeps them: the Cyrillic 8-bit code page (windows-1251) and
 // lines ended by carriage return and line feed. Inside the program text is UTF-8.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "binary_record.h"
 
 namespace zorgant {
 
@@ -22,8 +25,9 @@ std::size_t characterCount(std::string_view utf8);
 // too); a last line without its end still counts.
 std::vector<std::string> decodeTextLines(std::string_view bytes);
 // Lines of a text file, decoded; a line end is CR LF (a bare LF is accepted too).
-// Raises GameError when the file cannot be read.
-std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// Raises GameError when the file cannot be read, is not a regular file or holds more
+// than mostBytes bytes.
+std::vector<std::string> readTextLines(const std::filesystem::path& path, std::size_t mostBytes = LargestText);
 // Writes the lines, each followed by CR LF, into a copy beside the file and renames it
 // into place. Raises GameError.
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);

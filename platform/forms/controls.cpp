@@ -106,7 +106,15 @@ void FileListBox::refresh()
         if (matchesPattern(name, pattern_)) files_.push_back(name);
     }
     std::sort(files_.begin(), files_.end());
+    notes_.clear();
+    for (const std::string& f : files_) notes_.push_back(noteOf ? noteOf(f) : std::string());
     listIndex = -1;
+}
+
+std::string FileListBox::entry(std::size_t i) const
+{
+    const std::string& note = notes_.at(i);
+    return note.empty() ? files_.at(i) : files_.at(i) + "   " + note;
 }
 
 std::string FileListBox::fileName() const
@@ -126,6 +134,12 @@ void DriveListBox::refresh() { drives = mountedFileSystems(); }
 void DriveListBox::setDrive(const std::filesystem::path& d)
 {
     if (d == drive_) return;
+    drive_ = d;
+    if (onChange) onChange();
+}
+
+void DriveListBox::pick(const std::filesystem::path& d)
+{
     drive_ = d;
     if (onChange) onChange();
 }

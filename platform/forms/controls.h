@@ -189,6 +189,11 @@ public:
     void setPattern(const std::string& p);
     void refresh();
     const std::vector<std::string>& files() const { return files_; }
+    // What the list shows of entry i: the file's name, and its note beside it if it has one.
+    std::string entry(std::size_t i) const;
+    // A note for a file (empty: none), asked when the list is read afresh; what is picked
+    // is still the bare name.
+    std::function<std::string(const std::string&)> noteOf;
     int listIndex = -1;
     std::string fileName() const;
     Color foreColor = colors::Black;
@@ -201,6 +206,7 @@ public:
 private:
     std::string pattern_ = "*.*";
     std::vector<std::string> files_;
+    std::vector<std::string> notes_;
 };
 
 // The drive list: on Linux the mounted file systems, by their mount points.
@@ -214,6 +220,9 @@ public:
     const std::filesystem::path& drive() const { return drive_; }
     // Choosing another drive raises the change event.
     void setDrive(const std::filesystem::path& d);
+    // The player picks a drive in the list: the change event comes also when it is the
+    // drive already chosen (picking it again is how a refused place is left).
+    void pick(const std::filesystem::path& d);
     Color foreColor = colors::Black;
     Color backColor = colors::White;
     Font font;

@@ -61,6 +61,22 @@ public:
     Color foreColor = colors::Black;
     Font font;
 
+    // What the player did to the screen, told just before its handler runs (a recording
+    // of the battle listens): a click on a button, label or check box, a press on a
+    // picture box, a drop of one picture box on another, a key and a typed character.
+    struct Input {
+        enum class Kind { Click, MouseDown, DragDrop, KeyDown, KeyPress } kind;
+        const Control* control = nullptr;  // the clicked or pressed control, the dragged one
+        const Control* target = nullptr;   // where a drag was dropped
+        int code = 0;                      // a key's code, a typed character
+        int shift = 0;
+    };
+    std::function<void(const Input&)> onInput;
+    void tellInput(const Input& input) const
+    {
+        if (onInput) onInput(input);
+    }
+
     // Keys: key code and shift state (1 Shift, 2 Ctrl, 4 Alt), and typed characters.
     std::function<void(int, int)> onKeyDown;
     std::function<void(char32_t)> onKeyPress;

@@ -83,7 +83,7 @@ void lookOfKind(const forms::Control& c, ControlLook& look)
     }
     case ControlKind::FileList: {
         const auto& m = static_cast<const forms::FileListBox&>(c);
-        look.items = m.files();
+        for (std::size_t i = 0; i < m.files().size(); ++i) look.items.push_back(m.entry(i));
         look.value = m.listIndex;
         colours(m, look);
         break;

@@ -70,6 +70,10 @@ int gameKeyCode(const QKeyEvent& event)
         const int len = static_cast<int>(std::strlen(rows[r]));
         if (scan >= rowStart[r] && scan < rowStart[r] + len) return rows[r][scan - rowStart[r]];
     }
+    // The digits of the top row by their place too, so that Shift and the layout leave
+    // them digits.
+    constexpr int DigitOne = 10;
+    if (scan >= DigitOne && scan < DigitOne + 9) return '1' + (scan - DigitOne);
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // same codes as the game's
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
@@ -143,7 +147,10 @@ protected:
     {
         if (model_ && model_->onClick && rect().contains(e->position().toPoint())) {
             auto* m = model_;
-            views_.dispatch([m] { m->onClick(); });
+            views_.dispatch([m] {
+                m->form().tellInput({forms::Form::Input::Kind::Click, m});
+                m->onClick();
+            });
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -234,7 +241,10 @@ protected:
         if (!model_ || !model_->onMouseDown) return;
         auto* m = model_;
         const QPointF at = boxUnits(e->position());
-        views_.dispatch([m, e, at] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), at.x(), at.y()); });
+        views_.dispatch([m, e, at] {
+            if (e->button() == Qt::LeftButton) m->form().tellInput({forms::Form::Input::Kind::MouseDown, m});
+            m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), at.x(), at.y());
+        });
         if (model_ && model_->dragging) setCursor(Qt::ClosedHandCursor);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -249,7 +259,10 @@ protected:
         forms::PictureBox* drop = target->model_;
         // The drop tells where on the target it landed, in the target's own units.
         const QPointF at = target->boxUnits(target->mapFromGlobal(e->globalPosition()));
-        views_.dispatch([source, drop, at] { drop->onDragDrop(*source, at.x(), at.y()); });
+        views_.dispatch([source, drop, at] {
+            drop->form().tellInput({forms::Form::Input::Kind::DragDrop, source, drop});
+            drop->onDragDrop(*source, at.x(), at.y());
+        });
     }
 
     // A point of the box in its own units (its scale, or screen units).
@@ -406,7 +419,10 @@ QWidget* FormWindow::create(Control& c)
             auto* button = new QPushButton(parent);
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this, model] {
-                if (form_) views_.dispatch([model] { model->click(); });
+                if (form_) views_.dispatch([model] {
+                    model->form().tellInput({forms::Form::Input::Kind::Click, model});
+                    model->click();
+                });
             });
             w = button;
             break;
@@ -421,7 +437,10 @@ QWidget* FormWindow::create(Control& c)
             box->setAutoFillBackground(true);
             connect(box, &QCheckBox::clicked, this, [this, model](bool checked) {
                 forget(*model);
-                if (form_) views_.dispatch([model, checked] { model->setValue(checked ? 1 : 0); });
+                if (form_) views_.dispatch([model, checked] {
+                    if (model->value() != (checked ? 1 : 0)) model->form().tellInput({forms::Form::Input::Kind::Click, model});
+                    model->setValue(checked ? 1 : 0);
+                });
             });
             w = box;
             break;
@@ -482,7 +501,7 @@ QWidget* FormWindow::create(Control& c)
             connect(combo, &QComboBox::activated, this, [this, model](int row) {
                 if (!form_ || row < 0 || row >= static_cast<int>(model->drives.size())) return;
                 const std::filesystem::path chosen = model->drives[static_cast<std::size_t>(row)];
-                views_.dispatch([model, chosen] { model->setDrive(chosen); });
+                views_.dispatch([model, chosen] { model->pick(chosen); });
             });
             w = combo;
             break;
@@ -545,6 +564,7 @@ void FormWindow::detach()
         if (auto* l = dynamic_cast<LabelWidget*>(b.widget)) l->detach();
         if (auto* p = dynamic_cast<PictureBoxWidget*>(b.widget)) p->detach();
         if (auto* i = dynamic_cast<ImageWidget*>(b.widget)) i->detach();
+        if (auto* s = dynamic_cast<ScreenBoundWidget*>(b.widget)) s->detach();
     }
     bindings_.clear();
     byControl_.clear();
@@ -633,8 +653,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         const int code = gameKeyCode(*key), shift = gameShiftState(key->modifiers());
         const QString text = key->text();
         views_.dispatch([f, code, shift, text] {
-            if (f->onKeyDown && code) f->onKeyDown(code, shift);
-            if (f->onKeyPress && f->keyPreview && !text.isEmpty()) f->onKeyPress(text.toUcs4().value(0));
+            if (f->onKeyDown && code) {
+                f->tellInput({forms::Form::Input::Kind::KeyDown, nullptr, nullptr, code, shift});
+                f->onKeyDown(code, shift);
+            }
+            if (f->onKeyPress && f->keyPreview && !text.isEmpty()) {
+                f->tellInput({forms::Form::Input::Kind::KeyPress, nullptr, nullptr, static_cast<int>(text.toUcs4().value(0))});
+                f->onKeyPress(text.toUcs4().value(0));
+            }
         });
     }
     return QWidget::eventFilter(watched, event);
@@ -846,7 +872,7 @@ void FormWindow::syncControl(Binding& b)
             auto& m = static_cast<forms::FileListBox&>(c);
             auto* list = static_cast<QListWidget*>(w);
             QStringList names;
-            for (const std::string& f : m.files()) names << QString::fromStdString(f);
+            for (std::size_t i = 0; i < m.files().size(); ++i) names << QString::fromStdString(m.entry(i));
             QStringList current;
             for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
             if (current != names) {

@@ -25,6 +25,14 @@ namespace zorgant::qtview {
 
 class FormWindow;
 
+// A widget of a factory that holds on to its screen: told when the screen is unloaded,
+// before the screen object goes (the widget itself goes later, with its window).
+class ScreenBoundWidget {
+public:
+    virtual ~ScreenBoundWidget() = default;
+    virtual void detach() = 0;
+};
+
 // Builds the widget of a control that the generic binding does not know how to show
 // (the battle's map view, for example). Returns null to decline.
 using WidgetFactory = std::function<QWidget*(forms::Control&, QWidget* parent, PictureStore&)>;

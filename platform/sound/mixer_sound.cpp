@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "../base/binary_record.h"
 #include "../base/game_error.h"
 #include "sound_player.h"
 
@@ -67,6 +69,12 @@ public:
     {
         auto it = chunks_.find(file.string());
         if (it != chunks_.end()) return it->second;
+        // Only a regular file of a sound's size: the loader would wait on a named pipe
+        // for ever and decode a huge file whole.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > LargestFile || ec) {
+            throw GameError("cannot play " + file.string() + ": not a sound file of the game");
+        }
         Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
         if (!loaded) throw GameError("cannot play " + file.string() + ": " + Mix_GetError());
         chunks_.emplace(file.string(), loaded);

@@ -38,17 +38,6 @@ play_to_the_end() {
   click_at "$battle" 676 590
 }
 
-# Photographs the screen until the check passes (about ten seconds at most: a loaded
-# machine paints late); the last photograph stays.
-shoot_until() {
-  local name=$1
-  shift
-  for _ in $(seq 25); do
-    shoot "$name"
-    "$@" && return 0
-  done
-  return 1
-}
 more_colours() { [ "$(colours_in "$1" "$2")" -gt "$3" ]; }
 few_colours() { [ "$(colours_in "$1" "$2")" -le "$3" ]; }
 
@@ -107,8 +96,8 @@ end_screen defeat
 start_with_map final.map
 menu=$(wait_window 800x600)
 click_at "$menu" 399 396   # "Настройки"
-click_at "$menu" 344 199   # "Пауки"
-click_at "$menu" 492 458   # "ОК"
+click_at "$menu" 344 189   # "Пауки"
+click_at "$menu" 492 468   # "ОК"
 play_to_the_end "$menu" final-battle
 cutscene=$(wait_window 800x600)
 read -r cx cy < <(window_origin "$cutscene")

@@ -7,14 +7,13 @@
 
 start_game --map Полигон.map --perf
 battle=$(wait_window 1280x1024)
-sleep 3.5
-shoot quick-start
-[ "$(colours_in quick-start 400x400+400+300)" -gt 200 ] || fail "the battlefield is not drawn"
+perf_lines() { [ "$(grep -c '^perf ' "$play_dir/stderr.log" || true)" -ge 2 ]; }
+wait_until "fewer than two --perf lines" perf_lines
+battlefield_drawn() { shoot quick-start && [ "$(colours_in quick-start 400x400+400+300)" -gt 200 ]; }
+wait_until "the battlefield is not drawn" battlefield_drawn
 [ "$(pixel quick-start 508 300)" != "44,48,52" ] || fail "the file panel is open"
 [ ! -e "$play_dir/name.txt" ] || fail "name.txt was not taken"
 [ "$(od -An -tu1 -N1 "$play_dir/file.bin" | tr -d ' ')" = 3 ] || fail "the launch record's mode is not 3"
-lines=$(grep -c '^perf ' "$play_dir/stderr.log" || true)
-[ "$lines" -ge 2 ] || fail "fewer than two --perf lines in three seconds: $(cat "$play_dir/stderr.log")"
 bad=$(grep '^perf ' "$play_dir/stderr.log" |
   grep -Evc '^perf ticks=[0-9]+ frames=[0-9]+ rules_ms=[0-9]+\.[0-9] sync_ms=[0-9]+\.[0-9] paint_ms=[0-9]+\.[0-9]$' || true)
 [ "$bad" = 0 ] || fail "--perf lines that do not parse: $(cat "$play_dir/stderr.log")"

@@ -13,7 +13,9 @@ cp -r "$ZORGANT_GAME_DIR/pictures" "$dir/"
 cd "$dir"
 touch SVNAME.txt
 "$ZORGANT_MAPC" "$here/skirmish.map.txt" skirmish.map
-"$ZORGANT_SIM" --load skirmish.map --script "$here/skirmish.script" --dump --screenshot "$shots/skirmish.png" > dump.json 2>/dev/null
+"$ZORGANT_SIM" --load skirmish.map --script "$here/skirmish.script" --dump --screenshot "$shots/skirmish.png" > dump.json 2> err.txt
+rc=$?
+[ $rc -eq 0 ] || { echo "FAILED: the scripted run ended with exit code $rc"; cat err.txt; exit 1; }
 [ "$(identify -format '%wx%h' "$shots/skirmish.png")" = 1280x1024 ] || { echo "FAILED: not a 1280x1024 picture"; exit 1; }
 [ "$(convert "$shots/skirmish.png" -format %k info:)" -gt 2000 ] || { echo "FAILED: the picture looks empty"; exit 1; }
 # The fight is on: somebody of each side is hurt or burning.

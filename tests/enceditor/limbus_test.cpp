@@ -2,6 +2,8 @@
 // and saving of records, the picture list, and the failures it reports in its window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +87,36 @@ TEST(Password, ADamagedSettingOpensNothing)
     }
 }
 
+// A stored number of rounds that would hold "ОК" up for seconds is a damaged setting,
+// refused before any round is run; twice the program's own number is still taken.
+TEST(Password, RoundsBeyondAQuickCheckAreADamagedSetting)
+{
+    TempFolder folder;
+    const std::pair<int, bool> cases[] = {{2 * DefaultRounds, true}, {2 * DefaultRounds + 1, false}};
+    for (const auto& [rounds, opens] : cases) {
+        setPassword("секрет", rounds);
+        EXPECT_EQ(passwordMatches("секрет"), opens) << rounds;
+    }
+}
+
+TEST(Password, WithNoneStoredTheDefaultPasswordOpens)
+{
+    TempFolder folder;
+    const std::pair<const char*, bool> attempts[] = {{"Кабачок", true}, {"кабачок", false}, {"Кабачок ", false}, {"", false}};
+    for (const char* settings : {"", "; only a comment\n[console]\nmap=\"он ест суп\"\n"}) {
+        if (*settings) writeFile(SettingsFileName, settings);
+        EXPECT_FALSE(passwordSet()) << settings;
+        for (const auto& [typed, opens] : attempts) EXPECT_EQ(passwordMatches(typed), opens) << typed << " with «" << settings << "»";
+    }
+}
+
+TEST(Password, ASettingsFileThatCannotBeReadOpensNothing)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(SettingsFileName, 0644), 0);
+    EXPECT_FALSE(passwordMatches("Кабачок"));
+}
+
 TEST(Password, TheShippedSettingsOpenWithTheDefaultPassword)
 {
     TempFolder folder;
@@ -108,9 +140,10 @@ TEST(Password, TheOwnerChangesItFromTheTerminal)
     };
     const Step steps[] = {
         {"", 1, "Пароль не изменён."},                           // nothing typed
-        {"новый\nдругой\n", 1, "Пароли не совпадают."},
-        {"\n\n", 1, "Пароль не может быть пустым."},
-        {"новый\nновый\n", 0, "Пароль изменён."},                // none was set: no question
+        {"Кабачок\nновый\nдругой\n", 1, "Пароли не совпадают."},
+        {"Кабачок\n\n\n", 1, "Пароль не может быть пустым."},
+        {"новый\nновый\n", 1, "Пароль неверен."},                // none set: the default is asked for
+        {"Кабачок\nновый\nновый\n", 0, "Пароль изменён."},
         {"старый\nx\nx\n", 1, "Пароль неверен."},
         {"новый\nещё новее\nещё новее\n", 0, "Пароль изменён."},
     };
@@ -122,6 +155,74 @@ TEST(Password, TheOwnerChangesItFromTheTerminal)
     }
     EXPECT_TRUE(passwordMatches("ещё новее"));
     EXPECT_FALSE(passwordMatches("новый"));
+}
+
+// The owner's settings file keeps its comments, its quotes and its order: a new password
+// changes the lines of the hash and nothing else, and never writes through a link (the
+// player's folder of an installed game once linked the installed, shared file).
+TEST(Password, ANewPasswordChangesOnlyItsOwnLinesAndNeverWritesThroughALink)
+{
+    TempFolder folder;
+    const std::filesystem::path shipped = std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / SettingsFileName;
+    std::filesystem::create_directory("installed");
+    std::filesystem::copy_file(shipped, "installed/settings.ini");
+    const std::string before = bytesOf("installed/settings.ini");
+    for (const bool linked : {false, true}) {
+        std::filesystem::remove(SettingsFileName);
+        if (linked) std::filesystem::create_symlink("installed/settings.ini", SettingsFileName);
+        else std::filesystem::copy_file("installed/settings.ini", SettingsFileName);
+        std::istringstream in("Кабачок\nТыква\nТыква\n");
+        std::ostringstream out;
+        ASSERT_EQ(changePassword(in, out, TestRounds), 0) << out.str();
+        EXPECT_TRUE(passwordMatches("Тыква"));
+        EXPECT_FALSE(std::filesystem::is_symlink(SettingsFileName));
+        EXPECT_EQ(bytesOf("installed/settings.ini"), before);
+        std::istringstream was(before), now(bytesOf(SettingsFileName));
+        std::string a, b;
+        int changed = 0;
+        while (std::getline(was, a) && std::getline(now, b)) {
+            if (a == b) continue;
+            ++changed;
+            EXPECT_TRUE(a.rfind("hash=", 0) == 0 || a.rfind("salt=", 0) == 0 || a.rfind("rounds=", 0) == 0) << a << " became " << b;
+            EXPECT_EQ(a.substr(0, a.find('=')), b.substr(0, b.find('=')));
+        }
+        EXPECT_FALSE(std::getline(was, a) || std::getline(now, b)) << "as many lines as before";
+        EXPECT_EQ(changed, 3);  // hash, salt and rounds (the tests' own number)
+        EXPECT_EQ(readSetting("console/armour"), "зелёная каша на ужин");
+    }
+}
+
+TEST(Settings, KeysAreReadAndSetWhereTheyStand)
+{
+    TempFolder folder;
+    writeFile(SettingsFileName, "; comment\n[console]\narmour = \"a, b; c\"  ; why\nmap=plain ; note\n\n[Other]\nx=1\n");
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case read[] = {{"console/armour", "a, b; c"}, {"console/map", "plain"}, {"Other/x", "1"}, {"Other/armour", ""},
+                         {"console/x", ""}, {"Missing/x", ""}};
+    for (const Case& c : read) EXPECT_EQ(readSetting(c.key), c.value) << c.key;
+    writeSettings({{"console/map", "он \"ест\" суп\\"}, {"console/new", "n"}, {"Fresh/k", "v"}});
+    EXPECT_EQ(bytesOf(SettingsFileName), "; comment\n[console]\narmour = \"a, b; c\"  ; why\nmap=\"он \\\"ест\\\" суп\\\\\"\nnew=\"n\"\n\n"
+                                         "[Other]\nx=1\n\n[Fresh]\nk=\"v\"\n");
+    EXPECT_EQ(readSetting("console/map"), "он \"ест\" суп\\");
+    EXPECT_EQ(readSetting("Fresh/k"), "v");
+}
+
+TEST(Password, IsDerivedAsPbkdf2WithHmacSha256)
+{
+    struct Case {
+        const char* password;
+        const char* salt;
+        int rounds;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
+        {"Password", "NaCl", 80000, "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(derivePbkdf2Sha256(c.password, c.salt, c.rounds).toHex().toStdString(), c.key) << c.password;
 }
 
 struct Editor : ::testing::Test {
@@ -250,16 +351,12 @@ TEST_F(Editor, SavingWithoutAPictureWritesAnEmptyFirstLine)
 TEST_F(Editor, AFailedLoadIsReportedAndChangesNothing)
 {
     writeFile("1.enc", toCp1251("tank.gif\r\nТолько описание\r\n"));
-    writeEncRecord("2.enc", {"broken.gif", "Описание", "Имя"});
-    writeEncRecord("3.enc", {"gone.gif", "Описание", "Имя"});
     struct Case {
         int record;
         const char* says;
     };
     const Case cases[] = {
         {1, "Не удаётся загрузить запись «1.enc»: нет файла или в нём меньше трёх строк."},
-        {2, "Не удаётся загрузить рисунок «broken.gif» записи «2.enc»."},
-        {3, "Не удаётся загрузить рисунок «gone.gif» записи «3.enc»."},
         {4, "Не удаётся загрузить запись «4.enc»: нет файла или в нём меньше трёх строк."},
     };
     Form1& e = editor();
@@ -276,6 +373,73 @@ TEST_F(Editor, AFailedLoadIsReportedAndChangesNothing)
         EXPECT_EQ(e.Text1.text(), "было");
         EXPECT_EQ(e.Text2.text(), "было");
     }
+}
+
+// The texts of a record whose picture is gone can still be loaded, mended and saved.
+TEST_F(Editor, ARecordWhosePictureDoesNotLoadGivesItsTextsAndSaysSo)
+{
+    writeEncRecord("2.enc", {"broken.gif", "Описание два", "Имя два"});
+    writeEncRecord("3.enc", {"gone.gif", "Описание три", "Имя три"});
+    struct Case {
+        int record;
+        const char* picture;
+        const char* description;
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {2, "broken.gif", "Описание два", "Имя два", "Запись «2.enc» загружена без рисунка: не удаётся загрузить рисунок «broken.gif»."},
+        {3, "gone.gif", "Описание три", "Имя три", "Запись «3.enc» загружена без рисунка: не удаётся загрузить рисунок «gone.gif»."},
+    };
+    Form1& e = editor();
+    for (const Case& c : cases) {
+        pick(e, "scout.gif");
+        e.Label1.caption = std::to_string(c.record);
+        e.Command4_Click();
+        EXPECT_EQ(e.Label6.caption, c.says);
+        EXPECT_EQ(e.Label6.foreColor, (forms::Color{176, 0, 0}));
+        EXPECT_EQ(e.PictureName, c.picture);
+        EXPECT_EQ(e.Picture1.picture, forms::NoPicture);
+        EXPECT_EQ(e.Text1.text(), c.description);
+        EXPECT_EQ(e.Text2.text(), c.name);
+    }
+    pick(e, "tank.gif");
+    e.Command3_Click();
+    EXPECT_EQ(readEncRecord("3.enc"), (EncRecord{"tank.gif", "Описание три", "Имя три"}));
+}
+
+// A character the records' code page cannot hold would be stored as "?", and the game
+// would then show (or refuse) something else than what was typed.
+TEST_F(Editor, ARecordWithCharactersOutsideTheCodePageIsNotSaved)
+{
+    writeFile("\u65e5.gif", "GIF89a sun");
+    writeEncRecord("0.enc", {"tank.gif", "Было", "Было"});
+    const std::string before = bytesOf("0.enc");
+    struct Case {
+        const char* picture;
+        const char* description;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"tank.gif", "Лазер \u2192 цель", "Танк"},
+        {"tank.gif", "Описание", "Танк \U0001F600"},
+        {"\u65e5.gif", "Описание", "Танк"},
+    };
+    Form1& e = editor();
+    for (const Case& c : cases) {
+        pick(e, c.picture);
+        e.Text1.setText(c.description);
+        e.Text2.setText(c.name);
+        e.Command3_Click();
+        EXPECT_EQ(e.Label6.caption, "Запись «0.enc» не сохранена: в ней есть знаки, которых нет в кодировке записей.") << c.name;
+        EXPECT_EQ(bytesOf("0.enc"), before) << c.name;
+        EXPECT_EQ(e.Text1.text(), c.description);  // the typed text stays, to be mended
+    }
+    pick(e, "tank.gif");
+    e.Text1.setText("Лазер - цель «№1»");
+    e.Command3_Click();
+    EXPECT_EQ(e.Label6.caption, "Запись «0.enc» сохранена.");
+    EXPECT_EQ(readEncRecord("0.enc").description, "Лазер - цель «№1»");
 }
 
 TEST_F(Editor, APictureThatDoesNotLoadIsReportedAndNotTaken)

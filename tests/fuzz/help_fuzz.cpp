@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static zorgant::Help& help = app.screen<zorgant::Help>();
     std::ofstream(zorgant::HelpFileName, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     help.ScaleTop = 0;
+    help.readHelp();
     help.help_txt();
     const std::size_t lines = zorgant::decodeTextLines(std::string_view(reinterpret_cast<const char*>(data), size)).size();
     if (help.Helppic.canvas->printed().size() != lines) std::abort();

@@ -4,7 +4,7 @@
 # battlefield: the shipped maps, the skirmish of the end-to-end tests, and saved games
 # of both in the middle of a fight (units moving, selected, burning; a missile on its way).
 # mission_a, mission_b: the shipped missions of each format; enc_record, help: the
-# shipped records and help text; sound_handoff: a hand-off record.
+# shipped records and help text; sound_handoff: a hand-off record; replay: the golden runs.
 set -euo pipefail
 target=$1
 game=$(realpath "$2") sim=$(realpath "$3") mapc=$(realpath "$4") out=$(realpath -m "$5")
@@ -16,6 +16,7 @@ case "$target" in
   mission_b) cp "$game"/Miss6.mis "$out"/; exit 0 ;;
   enc_record) cp "$game"/*.enc "$out"/; exit 0 ;;
   help) cp "$game"/HELP.txt "$out"/; exit 0 ;;
+  replay) cp "$here"/../tools/sim/golden/*.replay "$out"/; exit 0 ;;
   sound_handoff) printf '\001\000\250\375' > "$out/data.bin"; exit 0 ;;
   *) echo "seeds.sh: no seeds for $target" >&2; exit 1 ;;
 esac

@@ -111,13 +111,15 @@ std::function<void(Battle&)> building(int x, int y, int kind = BuildingConstruct
 }
 
 // Missions that could never run (every tick would fail in the same place, for good) are
-// refused as a mission that cannot be read is: the first at the campaign's start and
-// the next ones in the tick that reaches a goal with the run-time error, the sixth with
-// its load error and the battle stopped; what the game and the editor write at the edges
+// refused as a mission that cannot be read is: the first at the campaign's start with the
+// run-time error, the next ones in the tick that reaches a goal with their load error and
+// the campaign left at the mission played, the sixth with its load error and the battle
+// stopped; what the game and the editor write at the edges
 // of the same limits loads.
 TEST(CampaignMissions, AMissionThatCouldNeverRunIsRefusedAsOneThatCannotBeRead)
 {
-    const std::string refusedSixth = "Не удаётся загрузить файл \"Miss6.mis\".";
+    const auto refusedFile = [](int mission) { return "Не удаётся загрузить файл \"" + missionFile(mission) + "\"."; };
+    const std::string refusedSixth = refusedFile(SixthMission);
     const std::string loads;
     struct Case {
         const char* what;
@@ -128,20 +130,21 @@ TEST(CampaignMissions, AMissionThatCouldNeverRunIsRefusedAsOneThatCannotBeRead)
     const Case cases[] = {
         {"terrain code the game cannot draw", 0, [](Battle& m) { m.TerrainGrid(50, 50) = 27; }, UnexpectedErrorText},
         {"the last terrain code", 0, [](Battle& m) { m.TerrainGrid(50, 50) = TerrainCorpse; }, loads},
-        {"item code the game cannot draw", 1, [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = WeaponBuiltIn + 1; }, UnexpectedErrorText},
+        {"item code the game cannot draw", 1, [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = WeaponBuiltIn + 1; }, refusedFile(1)},
         {"the last item code", 1, [](Battle& m) { m.GroundItemGrid[ItemCode](3, 4) = WeaponBuiltIn; }, loads},
-        {"building over the right edge", 2, building(99, 50), UnexpectedErrorText},
-        {"building left of the map", 2, building(-1, 50), UnexpectedErrorText},
-        {"building far off the map", 3, building(50, -30000), UnexpectedErrorText},
+        {"building over the right edge", 2, building(99, 50), refusedFile(2)},
+        {"building left of the map", 2, building(-1, 50), refusedFile(2)},
+        {"building far off the map", 3, building(50, -30000), refusedFile(3)},
         {"building in the bottom right corner", 3, building(98, 99), loads},
-        {"building kind the game cannot draw", 4, building(50, 50, 23), UnexpectedErrorText},
-        {"view far off the map", 4, [](Battle& m) { m.ViewX = 1e9; }, UnexpectedErrorText},
+        {"building kind the game cannot draw", 4, building(50, 50, 23), refusedFile(4)},
+        {"view far off the map", 4, [](Battle& m) { m.ViewX = 1e9; }, refusedFile(4)},
         {"terrain code the game cannot draw", SixthMission, [](Battle& m) { m.TerrainGrid(0, 100) = 200; }, refusedSixth},
         {"item code the game cannot draw", SixthMission, [](Battle& m) { m.GroundItemGrid[ItemCode](100, 0) = 255; }, refusedSixth},
         {"building over the bottom edge", SixthMission, building(50, 100), refusedSixth},
         {"building in the top left corner", SixthMission, building(0, 0), loads},
         {"CycleTick past its cycle", SixthMission, [](Battle& m) { m.CycleTick = 42; }, refusedSixth},
         {"CycleTick at its limit", SixthMission, [](Battle& m) { m.CycleTick = 32767; }, refusedSixth},
+        {"CycleTick below its cycle", SixthMission, [](Battle& m) { m.CycleTick = -1; }, refusedSixth},
         {"CycleTick at the end of its cycle", SixthMission, [](Battle& m) { m.CycleTick = 41; }, loads},
     };
     for (const Case& c : cases) {
@@ -159,6 +162,9 @@ TEST(CampaignMissions, AMissionThatCouldNeverRunIsRefusedAsOneThatCannotBeRead)
         const bool refused = !c.message.empty();
         EXPECT_EQ(sameTerrain(s.battle, damaged), !refused) << what;
         EXPECT_EQ(s.Timer1.enabled, !refused || c.mission != SixthMission) << what;
+        // A later mission refused leaves the campaign at the mission played, not past it.
+        if (refused && c.mission > 0 && c.mission != SixthMission) EXPECT_EQ(s.battle.Mission, c.mission - 1) << what;
+        if (!refused && c.mission > 0) EXPECT_EQ(s.battle.Mission, c.mission) << what;
     }
 }
 

@@ -4,6 +4,7 @@
 // keeps a mission from being lost before it starts.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <tuple>
 
@@ -230,10 +231,11 @@ TEST_F(Campaign, ALoadedMissionHidesTheMapOpensTheCellsOfTheDeadAndHidesTheFileP
     EXPECT_EQ(b.CurrentFile, "Miss1.mis");
 }
 
-TEST_F(Campaign, OnHardTheFirstMissionsLeaderStillGetsItsHitPoints)
+TEST_F(Campaign, TheFirstMissionsLeaderGetsItsHitPointsBeforeTheDifficultysExtraMachine)
 {
     // On "трудно" no machine is given, so the leader's row would start without hit
-    // points and the battle would be lost at its first tick.
+    // points and the battle would be lost at its first tick; on the others the extra
+    // machine would go to the leader's own row, so every difficulty started alike.
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
         testing::RulesFixture fresh;
         standardMission(0);
@@ -241,10 +243,41 @@ TEST_F(Campaign, OnHardTheFirstMissionsLeaderStillGetsItsHitPoints)
         fresh.b.Mission = 0;
         fresh.rules.nextlevel();
         EXPECT_EQ(fresh.b.UnitTable[0].HP, 800) << difficulty;
-        EXPECT_EQ(fresh.b.UnitTable[1].HP, 0) << difficulty;
+        // The leader first: the difficulty's extra machine is then one beside him.
+        EXPECT_EQ(fresh.b.UnitTable[1].HP, difficulty < 2 ? 800 : 0) << difficulty;
+        EXPECT_LE(fresh.b.UnitTable[2].HP, 0) << difficulty;
         fresh.ticks(3);
         EXPECT_EQ(fresh.screen.endPanel, "") << difficulty;
     }
+}
+
+TEST_F(Campaign, AMissionStartsWithItsOwnBuildingsAndDepositsWhole)
+{
+    // The map before left countdowns, a product and mined deposits in rows and cells that
+    // the next mission gives to buildings and deposits of its own.
+    MissionSource source = standardMission(1);
+    source.building(3, BuildingMachineFactory, SideEnemy, 40, 40).building(4, BuildingWeaponsFactory, SidePlayer, 20, 40);
+    source.b.TerrainGrid(30, 30) = TerrainAluminium;
+    source.writeA(missionFile(1));
+    for (const int r : {3, 4, 5}) {
+        BuildingRow& before = b.BuildingTable[r];
+        before.WorkTimer = 480;
+        before.Product = WeaponSRP;
+        before.BuildTimer = 900;
+    }
+    b.MinedGrid(30, 30) = 700;
+    b.MinedGrid(0, 0) = 3;
+    onlyTheLeaderLives();
+    load(1);
+    for (const int r : {3, 4, 5}) {
+        const BuildingRow& k = b.BuildingTable[r];
+        EXPECT_EQ(k.WorkTimer, 0) << r;
+        EXPECT_EQ(k.Product, 0) << r;
+        EXPECT_EQ(k.BuildTimer, 0) << r;
+    }
+    EXPECT_EQ(b.BuildingTable[3].Kind, BuildingMachineFactory);
+    EXPECT_EQ(b.MinedGrid(30, 30), 0);
+    EXPECT_EQ(b.MinedGrid(0, 0), 0);
 }
 
 TEST_F(Campaign, ASpiderPlayersMissionTurnsTheMainMachinesAround)
@@ -296,13 +329,24 @@ TEST_F(Campaign, AGoalReachedInATickLoadsTheNextMissionAtTheEndOfThatTick)
     EXPECT_EQ(screen.messages.back().rfind("Миссия 2. ", 0), 0u) << screen.messages.back();
 }
 
-TEST_F(Campaign, AMissingMissionFileIsTheTicksRunTimeError)
+TEST_F(Campaign, ANextMissionThatCannotBeLoadedLeavesTheCampaignWhereItWasAndSaysSo)
 {
+    // Missing, and then damaged (a short file): the goal is reached again and again, and
+    // the campaign stays at the mission played instead of skipping the one that failed.
     reachTheFirstGoal();
-    EXPECT_EQ(screen.errors, 1);
-    EXPECT_EQ(b.Mission, 1);
+    const std::vector<std::string> refused{"Не удаётся загрузить файл \"Miss2.mis\"."};
+    EXPECT_EQ(screen.errorMessages, refused);
+    EXPECT_EQ(screen.errors, 0);
+    EXPECT_EQ(b.Mission, 0);
+    EXPECT_EQ(b.LevelPassed, 0);
     EXPECT_EQ(b.UnitTable[0].HP, 800);
-    EXPECT_THROW(load(3), GameError);
+    EXPECT_TRUE(screen.timer);
+    std::ofstream("Miss2.mis", std::ios::binary) << "short";
+    ticks(42);
+    EXPECT_EQ(b.Mission, 0);
+    ASSERT_EQ(screen.errorMessages.size(), 2u);
+    EXPECT_EQ(screen.errorMessages.back(), refused[0]);
+    EXPECT_THROW(load(3), GameError);  // the start of a campaign reports it its own way
 }
 
 TEST_F(Campaign, TheSixthMissionTurnsTheMainMachinesAroundAndArmsThePlayer)

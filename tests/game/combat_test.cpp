@@ -461,7 +461,8 @@ TEST_F(Combat, TheMegatankFiringWhileTurningKeepsItsPictureAndTheHumanWalks)
     m.WantDir = 3;
     m.Reload = 1;
     b.SpriteCount = 0;
-    b.ta[1].picture = holder("kur")[0];
+    b.ta[1].picture = holder("Trava")[0];
+    b.UnitPicture[mega] = holder("kur")[0];  // what it showed when it was last drawn
     b.CurUnit = mega;
     rules.drawUnit();
     EXPECT_EQ(b.ta[1].picture, holder("kur")[0]);

@@ -108,7 +108,7 @@ TEST_F(Drawing, WreckBandsByKind)
 {
     struct Case {
         int kind, hp, reload;
-        const char* holder;  // nullptr: the picture stays as it was
+        const char* holder;  // nullptr: the machine's own last picture stays
     };
     const Case cases[] = {
         {KindTank, 800, 0, "Image4"},        {KindTank, 100000, 0, "tankvz1"},   {KindTank, 110000, 0, "tankvz1"},
@@ -136,7 +136,8 @@ TEST_F(Drawing, WreckBandsByKind)
         u.Dir = 2;
         u.WantDir = 2;
         f.b.SpriteCount = 0;
-        f.b.ta[1].picture = marker;
+        f.b.ta[1].picture = holder("Trava")[0];  // what the element showed before: never kept
+        f.b.UnitPicture[row] = marker;            // what the machine showed before
         f.b.CurUnit = row;
         f.rules.drawUnit();
         const forms::PictureId shown = f.b.ta[1].picture;
@@ -176,7 +177,8 @@ TEST_F(Drawing, ATankThatFiredWhileTurningKeepsItsPicture)
     u.Reload = 1;
     u.Dir = 2;
     u.WantDir = 3;
-    b.ta[1].picture = holder("kur")[0];
+    b.ta[1].picture = holder("Trava")[0];
+    b.UnitPicture[row] = holder("kur")[0];
     b.CurUnit = row;
     rules.drawUnit();
     EXPECT_EQ(b.ta[1].picture, holder("kur")[0]);
@@ -184,6 +186,55 @@ TEST_F(Drawing, ATankThatFiredWhileTurningKeepsItsPicture)
     b.SpriteCount = 0;
     rules.drawUnit();
     EXPECT_EQ(b.ta[1].picture, holder("rt1")[0]);
+}
+
+// The pool is handed out anew every tick: when a machine drawn before another leaves the
+// view, the other takes its element. A machine for which no rule sets a picture in that
+// tick keeps its own, not the picture its new element showed for the one before.
+TEST_F(Drawing, AMachineKeepsItsOwnPictureWhicheverElementItIsHanded)
+{
+    struct Case {
+        const char* what;
+        int kind, cycleTick, reload, wantDir;  // the first tick: it gets its picture
+        int hp, nextCycleTick, nextWantDir;    // the next: no rule gives it one
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a black death standing still", KindBlackDeath, 0, 0, 2, 800, 1, 2, "Pauk"},
+        {"a black death's wreck", KindBlackDeath, 0, 0, 2, 60000, 2, 2, "Pauk"},
+        {"a tank turning with its gun loaded", KindTank, 0, 1, 2, 800, 1, 3, "rt1"},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture f;
+        f.b.FogGrid.fill(0);
+        f.b.Mission = 255;
+        const int leader = f.unit(true, KindLeader, 14, 14);  // drawn first: a lower row
+        const int row = f.unit(false, c.kind, 12, 12);
+        UnitRow& u = f.b.UnitTable[row];
+        u.Dir = 2;
+        u.Reload = c.reload;
+        u.WantDir = c.wantDir;
+        f.b.CycleTick = c.cycleTick;
+        f.b.SpriteCount = 0;
+        for (const int r : {leader, row}) {
+            f.b.CurUnit = r;
+            f.rules.drawUnit();
+        }
+        ASSERT_EQ(pictures::describe(f.b.ta[2].picture).holder->name, std::string(c.kept)) << c.what;
+        ASSERT_EQ(pictures::describe(f.b.ta[1].picture).holder->name, std::string("herot")) << c.what;
+        // The leader is out of the view: the machine is handed the leader's element.
+        u.HP = c.hp;
+        u.WantDir = c.nextWantDir;
+        f.b.CycleTick = c.nextCycleTick;
+        f.b.SpriteCount = 0;
+        f.b.CurUnit = row;
+        f.rules.drawUnit();
+        EXPECT_EQ(pictures::describe(f.b.ta[1].picture).holder->name, std::string(c.kept)) << c.what;
+        // Once the row is empty, its next machine starts from a picture of its own.
+        u.HP = 0;
+        f.rules.unitStep();
+        EXPECT_EQ(f.b.UnitPicture[row], forms::NoPicture) << c.what;
+    }
 }
 
 TEST_F(Drawing, TheMinimapPaintsOneColumnInTenWithItsColours)

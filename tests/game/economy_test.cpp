@@ -1,9 +1,14 @@
 // The economy's rules without a screen: prices and paying, deliveries into a stock, the
 // construction site and the countdown, production timing, and the opponent's machine
 // factories taking turns.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/economy/economy.h"
+#include "tests/support/price_list.h"
 #include "tests/support/rules_fixture.h"
 
 namespace zorgant {
@@ -88,7 +93,9 @@ TEST_F(Economy, ADeliveryFillsAStockAbove21999UpToTheLimit)
     deliver(home, ResourceX11, 300);
     deliver(home, ResourceAluminium, 200);
     EXPECT_EQ(stocks(home), (Price{200, 0, 300}));
-    EXPECT_THROW(deliver(home, 7, 1), GameError);
+    // A load of no resource has no stock that matches: nothing is delivered.
+    for (const int code : {0, 7, 18, 22}) deliver(home, code, 1000);
+    EXPECT_EQ(stocks(home), (Price{200, 0, 300}));
 }
 
 TEST_F(Economy, PriceCaptionsReadAsRoundedNumbers)
@@ -171,14 +178,15 @@ TEST_F(Economy, AnAcceptedSiteRaisesTheBuildingOnceAndARefusedOneChangesNothing)
     EXPECT_EQ(battery.Side, SidePlayer);
     EXPECT_EQ(battery.SelSlot, -1);
     for (int dx = 0; dx <= 2; ++dx) EXPECT_EQ(b.FogGrid(33 + dx, 35), 0);
-    EXPECT_EQ(b.BlockGrid(33, 34), 0);  // the tick's next stamping closes the footprint
-    pressOn(36, 30);                    // a second press places nothing more
+    for (int dx = 0; dx <= 2; ++dx) EXPECT_EQ(b.BlockGrid(33 + dx, 35), 1);  // closed at once
+    pressOn(36, 30);  // a second press places nothing more
     EXPECT_EQ(b.BuildingTable[3].HP, 0);
 
-    // The same press in the editor leaves the countdown as the row had it.
+    // The same press in the editor raises a finished building, whatever countdown the
+    // row's last building left.
     b.EditorMode = -1;
     b.PlaceCode = 251;
-    b.BuildingTable[3].BuildTimer = 0;
+    b.BuildingTable[3].BuildTimer = 700;
     pressOn(25, 25);
     EXPECT_EQ(b.BuildingTable[3].Kind, BuildingConstructionCentre);
     EXPECT_EQ(b.BuildingTable[3].BuildTimer, 0);
@@ -261,6 +269,183 @@ TEST_F(Economy, AnItemLiesOnTheOutputCellInThe249thTickAfterItsOrder)
     EXPECT_EQ(b.GroundItemGrid[ItemCode](32, 29), WeaponDeath);
     EXPECT_EQ(b.GroundItemGrid[ItemCharge](32, 29), 125);
     EXPECT_EQ(factory.Product, 0);
+}
+
+TEST_F(Economy, EveryPriceIsThatOfThePriceList)
+{
+    for (const testing::ListedPrice& p : testing::UnitPriceList) EXPECT_EQ(unitPrice(b, p.code), p.price) << p.name;
+    for (const testing::ListedPrice& p : testing::BuildingPriceList) EXPECT_EQ(buildingPrice(p.code), p.price) << p.name;
+    for (const testing::ListedPrice& p : testing::ItemPriceList) EXPECT_EQ(itemPrice(p.code), p.price) << p.name;
+    // The kinds past the list are not for sale.
+    for (int kind = KindMegatank; kind < UnitKinds; ++kind) EXPECT_EQ(unitPrice(b, kind), (Price{0, 0, 0})) << kind;
+}
+
+// The opponent's weapons factory orders its "ПР-1" only when it can pay for it.
+TEST_F(Economy, TheOpponentsWeaponsFactoryOrdersOnlyWhatItCanPay)
+{
+    const Price pr1{997, 1053, 3912};
+    struct Case {
+        const char* what;
+        Price stock;
+        bool orders;
+    };
+    const Case cases[] = {
+        {"exactly the price", pr1, true},
+        {"plenty", {32000, 32000, 32000}, true},
+        {"one aluminium short", {996, 1053, 3912}, false},
+        {"one energy short", {997, 1052, 3912}, false},
+        {"one Х11 short", {997, 1053, 3911}, false},
+        {"a tenth of the price", {97, 43, 234}, false},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture t;
+        t.rules.ozenkaunitov();
+        BuildingRow& factory = t.b.BuildingTable[t.stockedBuilding(BuildingWeaponsFactory, SideEnemy, 30, 30, c.stock.Aluminium, c.stock.Energy, c.stock.X11)];
+        t.b.CurUnit = static_cast<Int16>(&factory - &t.b.BuildingTable[0]);
+        t.b.CycleTick = 36;
+        t.rules.enemyProduction();
+        EXPECT_EQ(factory.WorkTimer, c.orders ? 500 : 0) << c.what;
+        EXPECT_EQ(factory.Product, c.orders ? WeaponPR1 : 0) << c.what;
+        const Price want = c.orders ? Price{c.stock.Aluminium - pr1.Aluminium, c.stock.Energy - pr1.Energy, c.stock.X11 - pr1.X11} : c.stock;
+        EXPECT_EQ(stocks(factory), want) << c.what;
+        EXPECT_GE(factory.Aluminium, 0) << c.what;
+    }
+}
+
+// A building closes its site when it is raised: neither the opponent nor the player can
+// raise a second one on it before the cycle's stamping.
+TEST_F(Economy, NoSecondBuildingIsRaisedOnASiteBeforeTheStamping)
+{
+    // The opponent at stage 4, with stock for one battery at each call.
+    {
+        testing::RulesFixture t;
+        const int centre = t.stockedBuilding(BuildingConstructionCentre, SideEnemy, 40, 40, 0, 0, 0);
+        t.b.EnemyBuildStage = 4;
+        const Price battery = buildingPrice(BuildingSolarBattery);
+        for (int call = 0; call < 3; ++call) {
+            BuildingRow& c = t.b.BuildingTable[centre];
+            c.Aluminium = battery.Aluminium;
+            c.Energy = battery.Energy;
+            c.X11 = battery.X11;
+            t.b.CurUnit = centre;
+            t.rules.enemyProduction();
+        }
+        std::vector<std::pair<int, int>> sites;
+        for (int r = 1; r <= 100; ++r) {
+            if (r != centre && t.b.BuildingTable[r].standing()) sites.emplace_back(t.b.BuildingTable[r].X, t.b.BuildingTable[r].Y);
+        }
+        EXPECT_EQ(sites, (std::vector<std::pair<int, int>>{{40, 36}, {40, 44}})) << "above, then below, then no site left";
+    }
+    // The player pays twice and presses the same site twice.
+    b.BuildFromX = 30;
+    b.BuildFromY = 30;
+    for (int press = 0; press < 2; ++press) {
+        b.PlaceCode = 250 + BuildingWeaponsFactory;
+        pressOn(33, 33);
+    }
+    EXPECT_EQ(b.PlaceCode, 250 + BuildingWeaponsFactory) << "the second site was refused";
+    EXPECT_TRUE(b.BuildingTable[1].standing());
+    EXPECT_FALSE(b.BuildingTable[2].standing());
+}
+
+// A building raised in the row of one that fell starts idle, with no product and its
+// own countdown, whoever raises it.
+TEST_F(Economy, ANewBuildingTakesNothingOfTheRowsLastBuilding)
+{
+    struct Case {
+        const char* what;
+        std::function<void(testing::RulesFixture&)> raise;
+        int buildTimer;
+    };
+    const Case cases[] = {
+        {"the player's site in a game",
+         [](testing::RulesFixture& t) {
+             t.b.BuildFromX = 30;
+             t.b.BuildFromY = 30;
+             t.b.PlaceCode = 250 + BuildingMachineFactory;
+             t.b.ViewX = 27.0 * CellSize;
+             t.b.ViewY = 27.0 * CellSize;
+             t.b.PressX = 3 * CellSize;
+             t.b.PressY = 3 * CellSize;
+             t.rules.constructionSite();
+         },
+         1000},
+        {"the opponent's centre",
+         [](testing::RulesFixture& t) {
+             const int centre = t.stockedBuilding(BuildingConstructionCentre, SideEnemy, 60, 60, 32000, 32000, 32000);
+             t.b.EnemyBuildStage = 2;
+             t.b.CurUnit = centre;
+             t.rules.enemyProduction();
+         },
+         1000},
+        {"the editor", [](testing::RulesFixture& t) { placeBuilding(t.rules, BuildingWeaponsFactory, SideEnemy, 30, 30); }, 0},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture t;
+        t.rules.ozenkaunitov();
+        // Row 1 is the weapons factory that fell with an item in hand and work to do.
+        BuildingRow& fallen = t.b.BuildingTable[1];
+        fallen.HP = 0;
+        fallen.WorkTimer = 300;
+        fallen.Product = WeaponDeath;
+        fallen.BuildTimer = 600;
+        const bool centreInRowOne = std::string(c.what) == "the opponent's centre";
+        c.raise(t);
+        const BuildingRow& raised = t.b.BuildingTable[centreInRowOne ? 2 : 1];
+        ASSERT_TRUE(raised.standing()) << c.what;
+        EXPECT_EQ(raised.WorkTimer, 0) << c.what;
+        EXPECT_EQ(raised.Product, 0) << c.what;
+        EXPECT_EQ(raised.BuildTimer, c.buildTimer) << c.what;
+    }
+}
+
+// Production cut short by the fall of its factory: the machine inside is let out, the
+// exit is no wall, and no item is laid.
+TEST_F(Economy, AFactoryThatFallsAtWorkLeavesNoWallAndPutsNothingOut)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        bool byMissile;
+    };
+    const Case cases[] = {
+        {"machine factory brought down", BuildingMachineFactory, false},
+        {"machine factory hit by a missile", BuildingMachineFactory, true},
+        {"weapons factory brought down", BuildingWeaponsFactory, false},
+    };
+    for (const Case& c : cases) {
+        testing::RulesFixture t;
+        t.rules.ozenkaunitov();
+        const int row = t.stockedBuilding(c.kind, SidePlayer, 30, 30, 32000, 32000, 32000);
+        t.b.CurUnit = row;
+        int machine = -1;
+        if (c.kind == BuildingMachineFactory) {
+            machine = t.b.freeUnitRow(true);
+            t.rules.assembleMachine(machine, KindWorker);
+            t.rules.startAssembly(KindWorker);
+        } else {
+            t.rules.orderItem(WeaponDeath);
+        }
+        t.ticks(100);
+        if (c.byMissile) {
+            const int launcher = t.unit(true, KindLauncher, 40, 40);
+            t.b.BuildingTable[row].HP = 400;
+            t.rules.startMissile(launcher, 40 * CellSize, 40 * CellSize, 31.0 * CellSize, 30.0 * CellSize);
+            for (int i = 0; i < 400 && t.b.BuildingTable[row].standing(); ++i) t.ticks(1);
+        } else {
+            t.rules.destroyBuilding(row);
+        }
+        ASSERT_FALSE(t.b.BuildingTable[row].standing()) << c.what;
+        t.ticks(600);
+        const bool machineInside = machine >= 0 && t.b.UnitTable[machine].HP > 0 && t.b.UnitTable[machine].HP < WreckHP;
+        EXPECT_EQ(t.screen.errors, 0) << c.what;
+        EXPECT_EQ(t.b.GroundItemGrid[ItemCode](32, 29), 0) << c.what;
+        if (machineInside) {
+            EXPECT_EQ(t.cell(machine), std::make_pair(31, 29)) << c.what << ": the machine drove out";
+        } else {
+            EXPECT_EQ(t.b.BlockGrid(31, 29), 0) << c.what << ": the exit is open";
+        }
+    }
 }
 
 struct Rotation : Economy {

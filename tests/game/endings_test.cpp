@@ -76,7 +76,8 @@ TEST_F(Endings, LeavingAFinishedBattleWritesTheEndRecordAndShowsTheNextScreen)
     const Case cases[] = {
         {1, 255, 1, 0, {1, 0, 0, 0}, "Form8"},
         {0, 255, 0, 2, {0, 0, 0xA8, 0xFD}, "Form9"},  // sound on: the music's volume, -600
-        {1, 3, 0, 2, {1, 0, 0, 0}, "Form6"},
+        {1, 3, 0, 2, {1, 0, 0, 0}, "Form9"},  // a lost campaign battle: the defeat screens
+        {1, 5, 1, 0, {1, 0, 0, 0}, "Form6"},  // the campaign won
     };
     for (const Case& c : cases) {
         TestProgram run;

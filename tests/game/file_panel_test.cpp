@@ -253,6 +253,41 @@ TEST_F(FilePanel, ANameTheCodePageCannotHoldIsRefusedWithABeep)
     EXPECT_EQ(readTextLines("SVNAME.txt").front(), "Ёжик №1.sav");
 }
 
+TEST_F(FilePanel, ANameWithAControlCharacterIsRefusedAndTheListStaysWhole)
+{
+    // A pasted name with line breaks would add false records to the list of names.
+    const char* const names[] = {"p1\r\nEVIL\r\n1", "две\nстроки", "tab\there", "звонок\a", "del\x7f"};
+    for (const char* name : names) {
+        saveGame(name);
+        EXPECT_TRUE(s->Sandl.visible) << name;
+        EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся сохранить файл \"" + std::string(name) + "\".");
+    }
+    EXPECT_EQ(beeps, static_cast<int>(std::size(names)));
+    EXPECT_TRUE(readTextLines("SVNAME.txt").empty());
+    for (const auto& entry : std::filesystem::directory_iterator(".")) EXPECT_NE(entry.path().extension(), ".sav") << entry.path();
+    saveGame("p1");
+    EXPECT_EQ(readTextLines("SVNAME.txt").size(), 3u);
+}
+
+TEST_F(FilePanel, ANameIsStoredWheneverTheFolderCanHoldItAndRefusedAloudWhenNot)
+{
+    // The longest name a folder holds is 255 bytes: its scratch copy's name would be longer.
+    const std::string longest(255 - 4, 'a'), tooLong(256 - 4, 'b');
+    saveGame(longest);
+    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_TRUE(std::filesystem::is_regular_file(longest + ".sav"));
+    EXPECT_EQ(readTextLines("SVNAME.txt").front(), longest + ".sav");
+    saveGame(longest);  // and once more over the first copy
+    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_EQ(beeps, 0);
+    saveGame(tooLong);
+    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся сохранить файл \"" + tooLong + "\".");
+    EXPECT_EQ(readTextLines("SVNAME.txt").size(), 3u);
+    for (const auto& entry : std::filesystem::directory_iterator(".")) EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
 TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
 {
     Battle map;
@@ -325,6 +360,8 @@ TEST(DamagedBattlefield, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
         {"weapons factory making what is no item", saved, [](Battle& m) { m.BuildingTable[2].Product = 9; }},
         {"CycleTick at its limit", map, [](Battle& m) { m.CycleTick = 32767; }},
         {"CycleTick past its cycle", saved, [](Battle& m) { m.CycleTick = 42; }},
+        {"CycleTick below its cycle", map, [](Battle& m) { m.CycleTick = -1; }},
+        {"CycleTick at its lowest", saved, [](Battle& m) { m.CycleTick = -32768; }},
         {"TickCount at its limit", saved, [](Battle& m) { m.TickCount = 32000; }},
         {"view far off the map", map, [](Battle& m) { m.ViewX = 1e9; }},
     };

@@ -186,11 +186,12 @@ TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScree
         AfterBattle next;
     };
     const Case cases[] = {
-        {2, 0, 2, AfterBattle::FinalCutscene},  // a lost third mission
+        {2, 0, 2, AfterBattle::Defeat},  // a lost campaign battle: the defeat screens
+        {5, 0, 2, AfterBattle::Defeat},         {1, 0, 0, AfterBattle::Defeat},
         {5, 1, 0, AfterBattle::FinalCutscene},  {1, 1, 0, AfterBattle::FinalCutscene},
         {0, 0, 2, AfterBattle::Defeat},         {255, 0, 0, AfterBattle::Defeat},
         {255, 1, 0, AfterBattle::Victory},      {0, 1, 0, AfterBattle::Victory},
-        {10, 0, 2, AfterBattle::FinalCutscene}, {11, 1, 0, AfterBattle::Victory},
+        {10, 0, 2, AfterBattle::Defeat},        {10, 1, 2, AfterBattle::FinalCutscene}, {11, 1, 0, AfterBattle::Victory},
         {255, 1, 2, AfterBattle::None},
     };
     for (const Case& c : cases) {
@@ -202,9 +203,11 @@ TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScree
     }
 
     Form3& s = start(ModeSingleGame, 0, "ЗОТ - 1.1", 0);
-    s.battle.Mission = 2;
+    s.battle.Mission = 5;
+    s.battle.PlayerZOAlive = 1;
+    s.battle.EnemyZOAlive = 0;
     s.Picture5.visible = true;
-    s.Label4.caption = "Поражение";
+    s.Label4.caption = "Победа";
     s.Command7_Click();
     EXPECT_TRUE(s.isLoaded()) << "the battle screen stays behind the final cutscene";
     ASSERT_NE(t.program.loadedScreen<Form6>(), nullptr);

@@ -2,7 +2,9 @@
 // the code console with its phrases, their step orders, messages and sounds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/frontend/encycl.h"
 #include "game/frontend/help.h"
@@ -222,6 +224,72 @@ TEST_F(Keys, NoKeyReactsWhileAPanelHasSwitchedTheCommandsOff)
     EXPECT_FALSE(s->Exitp.visible);
 }
 
+// Over an ended battle the end panel's "Выход" is the only way on: T would run ticks of
+// the ended battle in the wait mode and start its timer again, Esc would ask to leave.
+TEST_F(Keys, OverTheEndPanelNeitherTNorEscOpensAPanel)
+{
+    struct Case {
+        const char* what;
+        int key, shift;
+    };
+    const Case cases[] = {{"T", 'T', None}, {"Shift+T", 'T', ShiftKey}, {"Esc", Esc, None}};
+    for (const Case& c : cases) {
+        start(1);
+        s->Timer1_Timer();  // the blank world has no leader: the battle is lost at once
+        ASSERT_TRUE(s->Picture5.visible) << c.what;
+        const int ticks = b->TickCount;
+        press(c.key, c.shift);
+        EXPECT_FALSE(s->sleep.visible) << c.what;
+        EXPECT_FALSE(s->Exitp.visible) << c.what;
+        EXPECT_TRUE(s->keyPreview) << c.what;
+        EXPECT_FALSE(s->Timer1.enabled) << c.what;
+        EXPECT_EQ(b->TickCount, ticks) << c.what;
+    }
+}
+
+TEST_F(Keys, AWaitInWhichTheBattleEndsStopsThereAndLeavesItEnded)
+{
+    press('T');
+    ASSERT_TRUE(s->sleep.visible);
+    s->sleept.setValue(300);
+    s->sleepcmd_Click(0);  // the first tick of the wait finds no leader
+    EXPECT_TRUE(s->Picture5.visible);
+    EXPECT_EQ(s->Label4.caption, "Поражение");
+    EXPECT_EQ(b->TickCount, 1);
+    EXPECT_FALSE(s->Timer1.enabled);
+    EXPECT_FALSE(s->sleep.visible);
+    EXPECT_EQ(b->DrawEnabled, 1);
+    // A wait over a battle that goes on runs all its ticks and lets the timer run again.
+    start(1);
+    placeUnit(*b, true, KindLeader, 30, 30);
+    placeUnit(*b, false, KindLeader, 80, 80);
+    press('T');
+    s->sleept.setValue(300);
+    s->sleepcmd_Click(0);
+    EXPECT_EQ(b->TickCount, 300);
+    EXPECT_TRUE(s->Timer1.enabled);
+    EXPECT_FALSE(s->Picture5.visible);
+}
+
+TEST_F(Keys, KOpensTheConfigurationWithoutTheMessageOfAnEmptySelection)
+{
+    const std::string nothing = "Нет выделенных зданий. Нет выделенных юнитов (которые могут поднимать предметы с земли).";
+    struct Case {
+        int kind;  // -1: nothing selected
+        bool panel;
+        std::string message;
+    };
+    const Case cases[] = {{KindTank, true, ""}, {KindBlackDeath, true, ""}, {KindScout, false, nothing}, {-1, false, nothing}};
+    for (const Case& c : cases) {
+        start(1);
+        if (c.kind >= 0) b->UnitTable[placeUnit(*b, true, c.kind, 25, 25)].SelSlot = 0;
+        s->SOOBSHlbl.caption = "Команда принята.";
+        press('K');
+        EXPECT_EQ(s->Konf.visible, c.panel) << c.kind;
+        EXPECT_EQ(s->SOOBSHlbl.caption, c.message) << c.kind;
+    }
+}
+
 TEST_F(Keys, AFailingCommandIsReportedOnTheMessageLine)
 {
     b->UnitTable[0].HP = 800;
@@ -419,6 +487,27 @@ TEST_F(Console, ThePhrasesComeFromTheSettingsFile)
     EXPECT_TRUE(rich());
     EXPECT_EQ(s->ConsolePhrases[0], "");  // an empty phrase never matches
     EXPECT_EQ(s->ConsolePhrases[1], Ammunition);
+}
+
+TEST_F(Console, WithoutTheSettingsFileOrItsKeysThePhrasesAreTheGamesOwn)
+{
+    const std::array<std::string, 4> defaults{Armour, Ammunition, WholeMap, Resources};
+    const std::function<void()> settings[] = {
+        [] { std::filesystem::remove(SettingsFileName); },
+        [] {
+            std::filesystem::remove(SettingsFileName);
+            writeSettings({{"Limbus/rounds", "5"}});
+        },
+    };
+    for (const auto& lay_settings : settings) {
+        lay_settings();
+        start(1);
+        EXPECT_EQ(s->ConsolePhrases, defaults);
+        lay();
+        consoleOn();
+        type(Resources);
+        EXPECT_TRUE(rich());
+    }
 }
 
 TEST_F(Console, EffectsGoOnlyToWhatExistsAtTheMatch)

@@ -45,6 +45,10 @@ TEST_F(Menu, FirstStartInAnEmptyFolderShowsTheDefaults)
     EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm1);
     menu().Command5.click();
     EXPECT_TRUE(menu().Picture1.visible);
+    // 50 ms: the named step "×1", or the game's own bar under "Классическое управление".
+    EXPECT_EQ(menu().Hspeed.value(), speedStepOf(50));
+    EXPECT_EQ(menu().speedReadout.caption, "×1");
+    menu().Klassika.setValue(1);
     EXPECT_EQ(menu().Hspeed.value(), -50);
     EXPECT_EQ(menu().gromkostmusic.value(), -600);
     EXPECT_EQ(menu().gromkostzvukov.value(), -600);
@@ -96,12 +100,11 @@ TEST_F(Menu, LaunchKeepsTheBytesOfTheGapsAsTheyWere)
     start();
     menu().Onegame.click();
     const std::vector<unsigned char> bytes = fileBytes("file.bin");
-    ASSERT_EQ(bytes.size(), 19u);
+    ASSERT_EQ(bytes.size(), 18u);  // the record's own bytes: what stood past them is gone
     EXPECT_EQ(bytes[1], 0xEE);
     EXPECT_EQ(bytes[13], 0xDD);
     EXPECT_EQ(bytes[15], 0xCC);
     EXPECT_EQ(bytes[17], 1);
-    EXPECT_EQ(bytes[18], 0x77);
     EXPECT_EQ(bytes[0], 3);
 }
 
@@ -125,7 +128,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     EXPECT_TRUE(again.program.screen<Form3>().ClassicControls);
     EXPECT_EQ(again.program.screen<Form3>().Klassika.value(), 1);
 
-    // Switched off again, the byte is written as 0 rather than left behind.
+    // Switched off again, the record is its 17 bytes again.
     TestProgram third;
     Module1::Main(third.program);
     Form1& menu3 = third.program.screen<Form1>();
@@ -133,7 +136,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     EXPECT_EQ(menu3.Klassika.value(), 1);
     menu3.Klassika.setValue(0);
     menu3.Onegame.click();
-    EXPECT_EQ(fileBytes("file.bin")[17], 0);
+    EXPECT_EQ(fileBytes("file.bin").size(), 17u);
     EXPECT_FALSE(third.program.screen<Form3>().ClassicControls);
 }
 
@@ -155,6 +158,7 @@ TEST_F(Menu, LoudestVolumeAndNoAbsorptionAreWrittenAsZeroAndComeBackAsDefaults)
 {
     start();
     menu().Command5.click();
+    menu().Klassika.setValue(1);  // the game's own bar of milliseconds
     menu().gromkostmusic.setValue(0);
     menu().Kofpogl.setValue(0);
     menu().Hspeed.setValue(-1);
@@ -206,6 +210,7 @@ TEST_F(Menu, AFolderInPlaceOfItsFilesLeavesTheMenuWorking)
         Form1& m = p.program.screen<Form1>();
         EXPECT_TRUE(m.visible) << file;
         m.Command5.click();
+        m.Klassika.setValue(1);  // the game's own bar of milliseconds
         EXPECT_EQ(m.Hspeed.value(), -50) << file;
         p.program.globals.DialogCode = 0;
         m.Onegame.click();

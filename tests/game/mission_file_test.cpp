@@ -210,7 +210,9 @@ TEST(MissionA, WhatOurWriterWritesReadsBackAndKeepsTheRest)
     for (int r = 0; r <= 200; ++r) {
         for (int c = 0; c < 21; ++c) {
             const bool carried = c >= 16 || (r <= 100 && c == ColumnHP);
-            if (!carried) ASSERT_EQ(b.UnitTable[r].column(c), original.UnitTable[r].column(c)) << r << "," << c;
+            if (!carried) {
+                ASSERT_EQ(b.UnitTable[r].column(c), original.UnitTable[r].column(c)) << r << "," << c;
+            }
         }
         GearRow gear = b.UnitGear[r], written = original.UnitGear[r];
         for (int c = 0; c < 4; ++c) ASSERT_EQ(gear.column(c), r > 100 ? written.column(c) : 0) << r;

@@ -1,6 +1,8 @@
 // Worker machines and the opponent's rules without a screen: mining, delivery and the
 // way back; the opponent's weapons, rockets, guards and waves; its construction ring and
 // its choices of home building and deposit (the index against the full scan).
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/economy/economy.h"
@@ -42,6 +44,19 @@ struct World : testing::RulesFixture {
         rules.opponentRules();
     }
     static Price stocks(const BuildingRow& r) { return {r.Aluminium, r.Energy, r.X11}; }
+    // One call of the opponent's construction by its centre at a stage; the buildings it
+    // raised, in row order.
+    std::vector<const BuildingRow*> raisedBy(int centre, int stage)
+    {
+        b.EnemyBuildStage = stage;
+        b.CurUnit = centre;
+        rules.enemyProduction();
+        std::vector<const BuildingRow*> raised;
+        for (int r = 1; r <= 100; ++r) {
+            if (r != centre && b.BuildingTable[r].standing()) raised.push_back(&b.BuildingTable[r]);
+        }
+        return raised;
+    }
 };
 
 struct Opponent : ::testing::Test, World {};
@@ -188,7 +203,7 @@ TEST_F(Opponent, ANewOpponentWorkerLeavesItsFactorysExitForADeposit)
     // A deposit ahead of the factory, and one behind it: the way to that one does not lead
     // back into the factory through the cell the worker came out of (the detour round the
     // factory is the movement's business; the worker may still be on it).
-    for (const std::pair<int, int> at : {std::pair{48, 30}, std::pair{41, 50}}) {
+    for (const std::pair<int, int>& at : {std::pair{48, 30}, std::pair{41, 50}}) {
         World t;
         const int factory = t.building(BuildingMachineFactory, SideEnemy, 40, 40, {32000, 32000, 32000});
         t.deposit(TerrainAluminium, at.first, at.second);
@@ -205,7 +220,9 @@ TEST_F(Opponent, ANewOpponentWorkerLeavesItsFactorysExitForADeposit)
         EXPECT_EQ(t.b.UnitTable[w].GatherX, at.first * CellSize) << at.second;
         const auto [x, y] = t.cell(w);
         EXPECT_FALSE(x >= 40 && x <= 42 && y >= 40 && y <= 41) << "shut in the factory";
-        if (at.second < 40) EXPECT_EQ(t.cell(w), at);  // it got there and mines
+        if (at.second < 40) {
+            EXPECT_EQ(t.cell(w), at);  // it got there and mines
+        }
         // The exit was free for the factory's next machine.
         int machines = 0;
         for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) machines += t.b.UnitTable[r].HP > 0 ? 1 : 0;
@@ -366,13 +383,9 @@ TEST_F(Opponent, TheConstructionCentreRaisesItsRingByStage)
     for (const Case& c : cases) {
         World t;
         const int centre = t.building(BuildingConstructionCentre, SideEnemy, 40, c.centreY, c.stock);
-        t.b.EnemyBuildStage = c.stage;
-        t.b.CurUnit = centre;
-        t.rules.enemyProduction();
         std::vector<std::pair<int, int>> raised;
-        for (int r = 1; r <= 100; ++r) {
-            const BuildingRow& k = t.b.BuildingTable[r];
-            if (r == centre || !k.standing()) continue;
+        for (const BuildingRow* raisedRow : t.raisedBy(centre, c.stage)) {
+            const BuildingRow& k = *raisedRow;
             raised.emplace_back(int(k.Kind), k.Y - c.centreY);
             EXPECT_EQ(k.Side, SideEnemy) << c.what;
             EXPECT_EQ(k.BuildTimer, 1000) << c.what;
@@ -430,6 +443,61 @@ TEST_F(Opponent, TheOpponentBuildsWithoutEndFromAFullCentre)
     EXPECT_EQ(kinds[BuildingSolarBattery], 2);
     EXPECT_GE(kinds[BuildingWeaponsFactory], 1);
     EXPECT_GE(kinds[BuildingMachineFactory], 1);
+}
+
+// strzdan tries its eight sites in their order; each has its own test of the centre's
+// cell that keeps it on the map, and the first of a kind it can pay and find open wins
+// the stock. The other kinds' sites are closed where a case says so.
+TEST_F(Opponent, AtStageFourTheCentreTriesItsEightSitesInOrderWithinTheirBounds)
+{
+    enum Area { Above, Below, Left, Right, UpRight, DownLeft, DownRight, UpLeft };
+    constexpr int areaAt[8][2] = {{0, -5}, {0, 3}, {-5, -1}, {5, -1}, {5, -5}, {-5, 3}, {5, 3}, {-5, -5}};
+    struct Case {
+        const char* what;
+        int kind, x, y;
+        std::vector<Area> closed;
+        std::pair<int, int> want;  // the new building's offset from the centre; (0, 0) none
+    };
+    const std::vector<Area> batteries{Above, Below}, weaponsSites{Left, Right};
+    auto both = [&](std::vector<Area> more) {
+        std::vector<Area> all = batteries;
+        all.insert(all.end(), weaponsSites.begin(), weaponsSites.end());
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"battery above", BuildingSolarBattery, 50, 50, {}, {0, -4}},
+        {"battery below at Y = 6", BuildingSolarBattery, 50, 6, {}, {0, 4}},
+        {"battery above at Y = 94", BuildingSolarBattery, 50, 94, {}, {0, -4}},
+        {"weapons left at X = 7", BuildingWeaponsFactory, 7, 50, batteries, {-5, 0}},
+        {"weapons right at X = 6", BuildingWeaponsFactory, 6, 50, batteries, {5, 0}},
+        {"weapons right at X = 91", BuildingWeaponsFactory, 91, 50, {Above, Below, Left}, {5, 0}},
+        {"no weapons site at X = 92 with the left closed", BuildingWeaponsFactory, 92, 50, {Above, Below, Left}, {0, 0}},
+        {"machines up left", BuildingMachineFactory, 50, 50, both({}), {-5, -4}},
+        {"machines down right at X = 6", BuildingMachineFactory, 6, 50, both({}), {5, 4}},
+        {"machines down right at X = 91", BuildingMachineFactory, 91, 50, both({UpLeft}), {5, 4}},
+        {"machines up right at X = 6, Y = 93", BuildingMachineFactory, 6, 93, both({}), {5, -4}},
+        {"machines down left at X = 92, Y = 5", BuildingMachineFactory, 92, 5, both({}), {-5, 4}},
+        {"machines down left at X = 92", BuildingMachineFactory, 92, 50, both({UpLeft}), {-5, 4}},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const Price price = buildingPrice(c.kind);
+        const int centre = t.building(BuildingConstructionCentre, SideEnemy, c.x, c.y, price);
+        for (const Area a : c.closed) {
+            for (int dx = 0; dx <= 2; ++dx) {
+                for (int dy = 0; dy <= 2; ++dy) t.b.BlockGrid(c.x + areaAt[a][0] + dx, c.y + areaAt[a][1] + dy) = 1;
+            }
+        }
+        std::vector<std::pair<int, int>> raised;
+        for (const BuildingRow* k : t.raisedBy(centre, 4)) {
+            EXPECT_EQ(k->Kind, c.kind) << c.what;
+            raised.emplace_back(k->X - c.x, k->Y - c.y);
+        }
+        const std::vector<std::pair<int, int>> want = c.want == std::pair{0, 0} ? std::vector<std::pair<int, int>>{} : std::vector{c.want};
+        EXPECT_EQ(raised, want) << c.what;
+        EXPECT_EQ(t.b.EnemyBuildStage, 4) << c.what;
+    }
 }
 
 TEST_F(Opponent, GuardPostsAreTakenOnlyInsideAndOnOpenCells)
@@ -608,6 +676,351 @@ TEST_F(Opponent, PatrolPointsAreDrawnAgainFromTheSeededStreamEveryThousandTicks)
     EXPECT_EQ(a.first % CellSize, 0);
     EXPECT_GE(a.second, 10 * CellSize);
     EXPECT_LE(a.second, 90 * CellSize);
+}
+
+TEST_F(Opponent, ALoadOfNoResourceFindsAHomeAndIsEmptiedAtDeliveryIntoNoStock)
+{
+    // A worker in the row of one that fell loaded may carry an amount of nothing.
+    struct Case {
+        const char* what;
+        bool player, onDelivery;
+        int cargo;
+    };
+    const Case cases[] = {
+        {"the player's worker full", true, false, 10000},
+        {"the opponent's worker full", false, false, 10000},
+        {"the player's worker at home", true, true, 500},
+        {"the opponent's worker at home", false, true, 500},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const int side = c.player ? SidePlayer : SideEnemy;
+        const int first = t.building(BuildingConstructionCentre, side, 20, 20, {900, 900, 900});
+        t.building(BuildingWeaponsFactory, side, 30, 20, {10, 10, 10});
+        const int w = t.worker(c.player, c.onDelivery ? 20 : 40, c.onDelivery ? 19 : 40);
+        if (!c.onDelivery) t.deposit(TerrainEnergy, 40, 40);
+        UnitRow& u = t.b.UnitTable[w];
+        u.Cargo = c.cargo;
+        u.CargoKind = 0;
+        u.HomeBuilding = c.onDelivery ? first : -1;
+        EXPECT_NO_THROW(t.rulesFor(w)) << c.what;
+        if (c.onDelivery) {
+            EXPECT_EQ(u.Cargo, 0) << c.what;
+            EXPECT_EQ(stocks(t.b.BuildingTable[first]), (Price{900, 900, 900})) << c.what;
+        } else {
+            EXPECT_EQ(u.HomeBuilding, first) << c.what << ": no stock to compare, the first building";
+            EXPECT_EQ(u.DestX, 20 * CellSize) << c.what;
+            EXPECT_EQ(u.DestY, 19 * CellSize) << c.what;
+        }
+    }
+}
+
+// R9c and R9d: a loaded opponent worker heads for its home's delivery cell, or anywhere
+// while that is closed; a home that fell is none, and the worker chooses again.
+TEST_F(Opponent, ALoadedWorkerHeadsHomeWandersWhileItIsClosedAndChoosesAgainWhenItFalls)
+{
+    struct Case {
+        const char* what;
+        bool deliveryClosed, homeFalls, anotherHome;
+    };
+    const Case cases[] = {
+        {"open delivery cell", false, false, false},
+        {"closed delivery cell", true, false, false},
+        {"home fallen, another standing", false, true, true},
+        {"home fallen, none left", false, true, false},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const int home = t.building(BuildingConstructionCentre, SideEnemy, 20, 20);
+        const int other = c.anotherHome ? t.building(BuildingWeaponsFactory, SideEnemy, 60, 60) : -1;
+        const int w = t.worker(false, 40, 40);
+        UnitRow& u = t.b.UnitTable[w];
+        u.Cargo = 4000;
+        u.CargoKind = ResourceX11;
+        u.HomeBuilding = home;
+        if (c.deliveryClosed) t.b.BlockGrid(20, 19) = 1;
+        if (c.homeFalls) t.rules.destroyBuilding(home);
+        for (int tick = 1; tick <= 3; ++tick) {
+            ASSERT_NO_THROW(t.rulesFor(w, tick, tick)) << c.what;
+            if (c.deliveryClosed) {
+                EXPECT_GE(u.DestX, 9 * CellSize) << c.what;
+                EXPECT_LE(u.DestX, 99 * CellSize) << c.what;
+                EXPECT_GE(u.DestY, 5 * CellSize) << c.what;
+                EXPECT_LE(u.DestY, 95 * CellSize) << c.what;
+                EXPECT_EQ(u.DestX % CellSize, 0) << c.what;
+            }
+        }
+        if (c.deliveryClosed) continue;
+        const int want = c.homeFalls ? other : home;
+        EXPECT_EQ(u.HomeBuilding, want) << c.what;
+        if (want > 0) {
+            EXPECT_EQ(u.DestX, t.b.BuildingTable[want].X * CellSize) << c.what;
+            EXPECT_EQ(u.DestY, (t.b.BuildingTable[want].Y - 1) * CellSize) << c.what;
+        } else {
+            EXPECT_EQ(u.Cargo, 4000) << c.what << ": it keeps its load";
+        }
+    }
+}
+
+// R1: every hundred ticks a loaded opponent machine on a cell, whose destination lies
+// off both its axes on a closed cell, thinks again where to deliver.
+TEST_F(Opponent, ALoadedMachineWhoseWayIsClosedThinksAgainEveryHundredTicks)
+{
+    struct Case {
+        const char* what;
+        int tick;
+        bool player, destOpen, sameColumn;
+        int cargo, home;
+        bool rethinks;
+    };
+    const Case cases[] = {
+        {"every condition", 200, false, false, false, 500, 1, true},
+        {"tick 201", 201, false, false, false, 500, 1, false},
+        {"destination open", 200, false, true, false, 500, 1, false},
+        {"destination in its column", 200, false, false, true, 500, 1, false},
+        {"no load", 200, false, false, false, 0, 1, false},
+        {"home row 0", 200, false, false, false, 500, 0, false},
+        {"the player's", 200, true, false, false, 500, 1, false},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const int side = c.player ? SidePlayer : SideEnemy;
+        const int rich = t.building(BuildingConstructionCentre, side, 20, 20, {9000, 0, 0});
+        const int poor = t.building(BuildingWeaponsFactory, side, 60, 20, {100, 0, 0});
+        ASSERT_EQ(rich, 1);
+        // On a deposit of another sort, so that nothing else asks where to deliver.
+        t.deposit(TerrainEnergy, 40, 40);
+        const int w = t.worker(c.player, 40, 40);
+        UnitRow& u = t.b.UnitTable[w];
+        u.Cargo = c.cargo;
+        u.CargoKind = ResourceAluminium;
+        u.HomeBuilding = c.home;
+        u.GatherX = 40 * CellSize;  // its deposit is still there: no reason to go home
+        u.GatherY = 40 * CellSize;
+        const int destX = c.sameColumn ? 40 : 45;
+        t.sendTo(w, destX, 50);
+        if (!c.destOpen) t.b.BlockGrid(destX, 50) = 1;
+        t.rulesFor(w, c.tick, 5);
+        EXPECT_EQ(u.HomeBuilding == poor, c.rethinks) << c.what;
+    }
+}
+
+// R9e: a loaded opponent worker on its way to a deposit that was taken chooses another.
+TEST_F(Opponent, AWorkerHeadingForATakenDepositChoosesAnother)
+{
+    struct Case {
+        const char* what;
+        bool closed;
+        int fromX;
+        bool chooses;
+    };
+    const Case cases[] = {
+        {"closed", true, 40, true},
+        {"open", false, 40, false},
+        {"closed, but in its column", true, 30, false},
+    };
+    for (const Case& c : cases) {
+        World t;
+        t.deposit(TerrainAluminium, 30, 30);
+        t.deposit(TerrainAluminium, 70, 70);
+        if (c.closed) t.b.BlockGrid(30, 30) = 1;
+        const int w = t.worker(false, c.fromX, 40);
+        UnitRow& u = t.b.UnitTable[w];
+        u.Cargo = 200;
+        u.CargoKind = ResourceAluminium;
+        u.GatherX = 30 * CellSize;
+        u.GatherY = 30 * CellSize;
+        t.sendTo(w, 30, 30);
+        t.rulesFor(w);
+        EXPECT_EQ(u.GatherX, (c.chooses ? 70 : 30) * CellSize) << c.what;
+        EXPECT_EQ(u.DestX, (c.chooses ? 70 : 30) * CellSize) << c.what;
+    }
+}
+
+// R9h: an armed opponent machine that stands at its destination wanders at cycle tick
+// 37 to a random open cell of 5..90.
+TEST_F(Opponent, AnIdleArmedMachineWandersToARandomOpenCellAtCycleTick37)
+{
+    struct Case {
+        const char* what;
+        int kind, cycleTick, stance;
+        bool armed, atDestination, allClosed;
+        bool wanders;
+    };
+    const Case cases[] = {
+        {"an armed tank", KindTank, 37, StanceAttack, true, true, false, true},
+        {"an armed megatank", KindMegatank, 37, StanceMove, true, true, false, true},
+        {"cycle tick 36", KindTank, 36, StanceAttack, true, true, false, false},
+        {"engaged", KindTank, 37, StanceEngaged, true, true, false, false},
+        {"unarmed", KindMegatank, 37, StanceAttack, false, true, false, false},
+        {"on its way", KindTank, 37, StanceAttack, true, false, false, false},
+        {"a launcher", KindLauncher, 37, StanceAttack, true, true, false, false},
+        {"every cell closed", KindTank, 37, StanceAttack, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const int row = t.unit(false, c.kind, 50, 50);
+        t.b.UnitGear[row] = GearRow{};
+        if (c.armed) {
+            t.b.UnitGear[row].WeaponCharge = 40;
+            t.b.UnitGear[row].WeaponKind = WeaponCannon;
+        }
+        UnitRow& u = t.b.UnitTable[row];
+        u.Stance = c.stance;
+        if (!c.atDestination) t.sendTo(row, 52, 50);
+        if (c.allClosed) t.b.BlockGrid.fill(1);
+        const int wasX = u.DestX, wasY = u.DestY;
+        t.rulesFor(row, 1, c.cycleTick);
+        const bool moved = u.DestX != wasX || u.DestY != wasY;
+        EXPECT_EQ(moved, c.wanders) << c.what;
+        if (!moved) continue;
+        const int x = u.DestX / CellSize, y = u.DestY / CellSize;
+        EXPECT_EQ(u.DestX % CellSize, 0) << c.what;
+        EXPECT_TRUE(x >= 5 && x <= 90 && y >= 5 && y <= 90) << c.what << ": " << x << "," << y;
+        EXPECT_EQ(t.b.BlockGrid(x, y), 0) << c.what;
+    }
+}
+
+// The delivery choice: the first standing building of the side, a solar battery too, and
+// then any other than a battery that holds strictly less of the load.
+TEST_F(Opponent, TheDeliveryChoiceStartsFromTheFirstBuildingAndKeepsTheEarlierOnATie)
+{
+    struct Lot {
+        int kind, x, stock;  // on row 20, stock of Х11
+    };
+    struct Case {
+        const char* what;
+        std::vector<Lot> lots;
+        bool firstDeliveryClosed;
+        int want;  // index into lots, -1 none
+    };
+    const Case cases[] = {
+        {"a battery first keeps it", {{BuildingSolarBattery, 20, 0}, {BuildingConstructionCentre, 30, 0}}, false, 0},
+        {"a battery first loses to less", {{BuildingSolarBattery, 20, 500}, {BuildingConstructionCentre, 30, 100}}, false, 1},
+        {"a later battery with less does not win", {{BuildingConstructionCentre, 20, 500}, {BuildingSolarBattery, 30, 100}}, false, 0},
+        {"a tie keeps the earlier row", {{BuildingConstructionCentre, 20, 300}, {BuildingMachineFactory, 30, 300}}, false, 0},
+        {"the least wins", {{BuildingConstructionCentre, 20, 300}, {BuildingMachineFactory, 30, 299}}, false, 1},
+        {"a closed delivery cell changes nothing", {{BuildingConstructionCentre, 20, 0}, {BuildingMachineFactory, 30, 300}}, true, -1},
+    };
+    for (const Case& c : cases) {
+        World t;
+        std::vector<int> rows;
+        for (const Lot& lot : c.lots) rows.push_back(t.building(lot.kind, SideEnemy, lot.x, 20, {0, 0, lot.stock}));
+        if (c.firstDeliveryClosed) t.b.BlockGrid(c.lots[0].x, 19) = 1;
+        const int w = t.worker(false, 40, 40);
+        UnitRow& u = t.b.UnitTable[w];
+        u.Cargo = 500;
+        u.CargoKind = ResourceX11;
+        t.b.CurUnit = w;
+        t.rules.viborzd();
+        EXPECT_EQ(u.HomeBuilding, c.want < 0 ? -1 : rows[c.want]) << c.what;
+        EXPECT_EQ(u.DestX, (c.want < 0 ? 40 : c.lots[c.want].x) * CellSize) << c.what;
+    }
+}
+
+// The last of the opponent's weapons factories with an item on its output cell is the
+// one an unarmed machine goes to; the player's factories are not looked at.
+TEST_F(Opponent, AnUnarmedMachineGoesToTheLastOfItsWeaponsFactoriesWithAnItem)
+{
+    const int first = building(BuildingWeaponsFactory, SideEnemy, 20, 20);
+    const int second = building(BuildingWeaponsFactory, SideEnemy, 40, 20);
+    building(BuildingWeaponsFactory, SideEnemy, 60, 20);  // its output cell is empty
+    building(BuildingWeaponsFactory, SidePlayer, 80, 20);
+    for (const int x : {22, 42, 82}) placeItem(b, WeaponSRP, x, 19);
+    const int tank = unit(false, KindTank, 50, 50);
+    rulesFor(tank);
+    EXPECT_EQ(b.UnitTable[tank].DestX, 42 * CellSize);
+    EXPECT_EQ(b.UnitTable[tank].DestY, 19 * CellSize);
+    ASSERT_LT(first, second);
+}
+
+// Machines leave their factory empty, with no home and no deposit, whatever the row's
+// last machine carried; the opponent's new worker takes the exit as its gather cell.
+TEST_F(Opponent, ANewMachineTakesNothingOfTheRowsLastMachine)
+{
+    struct Case {
+        const char* what;
+        bool player;
+        int kind;
+    };
+    const Case cases[] = {
+        {"the player's worker", true, KindWorker},
+        {"the player's tank", true, KindTank},
+        {"the opponent's worker", false, KindWorker},
+        {"the opponent's launcher", false, KindLauncher},
+    };
+    for (const Case& c : cases) {
+        World t;
+        const int side = c.player ? SidePlayer : SideEnemy;
+        const int factory = t.building(BuildingMachineFactory, side, 30, 30, {32000, 32000, 32000});
+        const int row = t.b.freeUnitRow(c.player);
+        UnitRow& u = t.b.UnitTable[row];
+        u.Cargo = 7000;
+        u.CargoKind = ResourceEnergy;
+        u.HomeBuilding = 12;
+        u.GatherX = 70 * CellSize;
+        u.GatherY = 70 * CellSize;
+        t.b.CurUnit = factory;
+        if (c.player) {
+            t.rules.assembleMachine(row, c.kind);
+            t.rules.startAssembly(c.kind);
+        } else {
+            t.b.EnemyUnitsAlive = 3;
+            t.b.EnemyProdTurn = c.kind == KindWorker ? 0 : 4;
+            t.rules.struitun();
+        }
+        ASSERT_EQ(u.Kind, c.kind) << c.what;
+        EXPECT_EQ(u.Cargo, 0) << c.what;
+        EXPECT_EQ(u.CargoKind, 0) << c.what;
+        EXPECT_EQ(u.HomeBuilding, -1) << c.what;
+        const bool gathersAtExit = !c.player && c.kind == KindWorker;
+        EXPECT_EQ(u.GatherX, gathersAtExit ? 31 * CellSize : 0) << c.what;
+        EXPECT_EQ(u.GatherY, gathersAtExit ? 29 * CellSize : 0) << c.what;
+    }
+}
+
+// A long battle in which the player's rockets bring down the opponent's buildings while
+// its workers carry loads home to them: no worker is lost to an error, and every load
+// ends in a standing building.
+TEST_F(Opponent, MissilesOnTheOpponentsBuildingsWhileItsWorkersCarryLoadsRaiseNoError)
+{
+    unit(true, KindLeader, 5, 95);
+    unit(false, KindLeader, 95, 5);
+    std::vector<int> homes;
+    for (int i = 0; i < 4; ++i) homes.push_back(building(BuildingConstructionCentre, SideEnemy, 20 + 15 * i, 30, {1000, 1000, 1000}));
+    homes.push_back(building(BuildingMachineFactory, SideEnemy, 50, 60, {1000, 1000, 1000}));
+    std::vector<int> workers;
+    for (int i = 0; i < 12; ++i) {
+        const int w = worker(false, 15 + 6 * i, 45 + (i % 3));
+        UnitRow& u = b.UnitTable[w];
+        u.Cargo = 5000;
+        u.CargoKind = ResourceAluminium + i % 3;
+        workers.push_back(w);
+    }
+    // Launchers of the player, each aimed at one of the homes in turn, a few ticks apart.
+    int fired = 0, fallen = 0;
+    for (int t = 0; t < 1500; ++t) {
+        if (t % 100 == 10 && fired < 4) {
+            const BuildingRow& target = b.BuildingTable[homes[fired]];
+            const int launcher = unit(true, KindLauncher, 10 + fired, 90);
+            rules.startMissile(launcher, b.UnitTable[launcher].X, b.UnitTable[launcher].Y, target.X * CellSize + 1000.0, target.Y * CellSize + 500.0);
+            b.BuildingTable[homes[fired]].HP = 300;
+            ++fired;
+        }
+        ticks(1);
+    }
+    for (const int home : homes) fallen += b.BuildingTable[home].standing() ? 0 : 1;
+    EXPECT_EQ(fallen, 4);
+    EXPECT_EQ(screen.errors, 0);
+    for (const int w : workers) {
+        EXPECT_EQ(b.UnitTable[w].HP, 800) << "worker " << w;
+        const BuildingRow* home = b.homeOf(b.UnitTable[w]);
+        if (b.UnitTable[w].HomeBuilding >= 0) {
+            EXPECT_NE(home, nullptr) << "worker " << w << " keeps a fallen home";
+        }
+    }
+    EXPECT_GT(b.BuildingTable[homes.back()].Aluminium + b.BuildingTable[homes.back()].X11 + b.BuildingTable[homes.back()].Energy, 3000)
+        << "the loads reached the last building standing";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/input/map_mouse.h"
 #include "game/render/battle_pictures.h"
 #include "tests/support/blank_battle.h"
+#include "tests/support/price_list.h"
 
 namespace zorgant {
 namespace {
@@ -181,6 +182,27 @@ TEST_F(Orders, AMachineOrderBuildsInsideTheFactoryAndPays)
     EXPECT_EQ(b->UnitGear[row].WeaponKind, WeaponCannon);
     EXPECT_EQ(b->UnitGear[row].WeaponCharge, 100);
     EXPECT_EQ(b->UnitGear[row].StoreKind, 0);
+}
+
+// A factory on the map's top row (as a mission may hold one) has its exit and its output
+// cell off the map: closed, so the machine panel refuses and the weapons panel stays shut.
+TEST_F(Orders, AFactoryOnTheTopRowHasNoExitAndNoOutputCell)
+{
+    BuildingRow& machines = selected(BuildingMachineFactory, 30, 0, {32000, 32000, 32000});
+    s->Command3_Click();
+    auto& panel = s->machines;
+    ASSERT_TRUE(panel.Build.visible);
+    EXPECT_EQ(panel.vozmexit.caption, "Место перед выходом из здания занято. Постройка невозможна.");
+    panel.Transportpic_Click();
+    EXPECT_TRUE(panel.Build.visible);
+    EXPECT_EQ(machines.WorkTimer, 0);
+    panel.Cancel_Click();
+    machines.SelSlot = -1;
+
+    selected(BuildingWeaponsFactory, 40, 0, {32000, 32000, 32000});
+    s->Command3_Click();
+    EXPECT_FALSE(s->weapons.BUILDOR.visible);
+    EXPECT_EQ(t.program.globals.DialogMessage, "");
 }
 
 TEST_F(Orders, WithoutAFreeUnitRowNothingIsBuiltOrPaid)
@@ -416,6 +438,35 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     single.Load_Click();
     ASSERT_FALSE(single.Sandl.visible);
     EXPECT_TRUE(single.keyPreview);
+}
+
+// What the panels show is the price list: the machine panel's labels, three to a kind,
+// the weapons panel's captions, three to an item, and the construction panel's
+// descriptions.
+TEST_F(Orders, ThePanelsShowThePriceList)
+{
+    const MachinePanel& machines = s->machines;
+    for (const testing::ListedPrice& p : testing::UnitPriceList) {
+        EXPECT_EQ(machines.cenaunit[3 * p.code].caption, std::to_string(p.price.Aluminium)) << p.name;
+        EXPECT_EQ(machines.cenaunit[3 * p.code + 1].caption, std::to_string(p.price.Energy)) << p.name;
+        EXPECT_EQ(machines.cenaunit[3 * p.code + 2].caption, std::to_string(p.price.X11)) << p.name;
+    }
+    selected(BuildingWeaponsFactory, 30, 30, {0, 0, 0});
+    s->Command3_Click();
+    const auto& weapons = s->weapons;
+    for (const testing::ListedPrice& p : testing::ItemPriceList) {
+        const int i = p.code - 1;
+        EXPECT_EQ(weapons.Restr[3 * i].caption, std::to_string(p.price.Aluminium)) << p.name;
+        EXPECT_EQ(weapons.Restr[3 * i + 1].caption, std::to_string(p.price.Energy)) << p.name;
+        EXPECT_EQ(weapons.Restr[3 * i + 2].caption, std::to_string(p.price.X11)) << p.name;
+    }
+    const auto& construction = s->construction;
+    for (const testing::ListedPrice& p : testing::BuildingPriceList) {
+        const std::string& text = construction.Label1[p.code - 1].caption;
+        for (const int value : {p.price.Aluminium, p.price.Energy, p.price.X11}) {
+            EXPECT_NE(text.find(std::to_string(value)), std::string::npos) << p.name << " " << value;
+        }
+    }
 }
 
 }  // namespace

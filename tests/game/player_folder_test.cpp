@@ -58,6 +58,7 @@ struct PlayerFolderCopy : ::testing::Test {
         std::ofstream(game / "Полигон.map") << "map";
         std::ofstream(game / "SVNAME.txt") << "";
         std::ofstream(game / "0.enc") << "record";
+        std::ofstream(game / "settings.ini") << "[Limbus]";
         std::ofstream(game / "intro.mp3") << "music";
         std::ofstream(game / "Miss1.mis") << "mission";
         std::ofstream(game / "Зоргант") << "program";
@@ -67,7 +68,7 @@ struct PlayerFolderCopy : ::testing::Test {
 TEST_F(PlayerFolderCopy, WhatTheGameWritesIsCopiedAndWhatItReadsIsLinked)
 {
     preparePlayerFolder(game, mine);
-    for (const char* copied : {"Полигон.map", "SVNAME.txt", "0.enc"}) {
+    for (const char* copied : {"Полигон.map", "SVNAME.txt", "0.enc", "settings.ini"}) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mine / copied))) << copied;
         EXPECT_EQ(text(mine / copied), text(game / copied)) << copied;
     }
@@ -76,6 +77,19 @@ TEST_F(PlayerFolderCopy, WhatTheGameWritesIsCopiedAndWhatItReadsIsLinked)
         EXPECT_EQ(fs::read_symlink(mine / linked), game / linked) << linked;
     }
     EXPECT_EQ(text(mine / "pictures" / "title.png"), "picture");
+}
+
+// An earlier start linked the settings file, which Лимбус writes: the link becomes the
+// player's own copy; links to what the game only reads stay.
+TEST_F(PlayerFolderCopy, ALinkAnEarlierStartMadeToAFileThePlayerWritesBecomesACopy)
+{
+    preparePlayerFolder(game, mine);
+    fs::remove(mine / "settings.ini");
+    fs::create_symlink(game / "settings.ini", mine / "settings.ini");
+    preparePlayerFolder(game, mine);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mine / "settings.ini")));
+    EXPECT_EQ(text(mine / "settings.ini"), "[Limbus]");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(mine / "Miss1.mis")));
 }
 
 TEST_F(PlayerFolderCopy, ALaterStartKeepsThePlayersFilesAndBringsInWhatIsNew)

@@ -82,7 +82,7 @@ TEST(SoundHandoffFile, TwoSixteenBitFieldsAtBytesOneAndThree)
     EXPECT_EQ(readSoundHandoff(), (SoundHandoff{1, -1200}));
     testing::writeBytes("data.bin", {9, 9, 9, 9, 7, 7});
     writeSoundHandoff({0, -600});
-    EXPECT_EQ(fileBytes("data.bin"), (std::vector<unsigned char>{0, 0, 0xA8, 0xFD, 7, 7}));  // the rest is kept
+    EXPECT_EQ(fileBytes("data.bin"), (std::vector<unsigned char>{0, 0, 0xA8, 0xFD}));  // the record's own bytes alone
     testing::writeBytes("data.bin", {1});
     EXPECT_EQ(readSoundHandoff(), (SoundHandoff{1, 0}));  // short: zeros where it ends
 }

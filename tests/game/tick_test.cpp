@@ -136,10 +136,12 @@ TEST_F(Tick, AnErrorInTheBuildingLoopRemovesNoUnit)
 {
     const int leader = unit(true, KindLeader, 20, 20);
     BuildingRow& broken = b.BuildingTable[5];
-    broken.Kind = BuildingSolarBattery;
+    broken.Kind = BuildingWeaponsFactory;
     broken.HP = 2000;
     broken.X = 30;
-    broken.Y = 0;  // its energy cell would lie above the map
+    broken.Y = 30;
+    broken.WorkTimer = 4;
+    broken.Product = WeaponKinds;  // an item the weapon table has no row for, due now
     ticks(1);
     EXPECT_EQ(screen.errors, 1);
     EXPECT_EQ(b.UnitTable[leader].HP, 800);

@@ -1,8 +1,12 @@
 // The installer on a fixture game folder: what it copies and removes, the lines it
 // prints, and the places it refuses before anything is half copied.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -58,6 +62,8 @@ struct Install : ::testing::Test {
         fs::current_path(dist);
         installer.source = dist;
         installer.beep = [this] { ++beeps; };
+        // Closing the window ends the program; here the test goes on.
+        installer.terminate = [] {};
     }
     Form1& open()
     {
@@ -201,7 +207,19 @@ TEST_F(Install, PlacesWhereTheCopyCannotBeMadeAreRefusedBeforeAFileIsCopied)
         {"where a file stands in the game folder's place", [](Install& t) { return t.target; },
          [](Install& t) { writeFile(t.target / "Зоргант", "a file"); }, CopyRefusal::TargetNotWritable},
         {"without room", [](Install& t) { return t.target; },
-         [](Install& t) { t.installer.freeSpace = [](const fs::path&) { return std::uintmax_t{10}; }; }, CopyRefusal::NoRoom},
+         [](Install& t) { t.installer.roomAt = [](const fs::path&) { return Room{10, 4096}; }; }, CopyRefusal::NoRoom},
+        // The files' bytes would fit, the blocks they take (and a margin) do not.
+        {"without room for the blocks", [](Install& t) { return t.target; },
+         [](Install& t) { t.installer.roomAt = [](const fs::path&) { return Room{1024 * 1024 + 4096, 4096}; }; }, CopyRefusal::NoRoom},
+        {"from a folder that holds no game", [](Install& t) { return t.target; },
+         [](Install& t) { fs::remove(t.dist / "Зоргант"); }, CopyRefusal::NotAGameFolder},
+        // The game folder's name linked to another folder would send the copy there.
+        {"where the game folder is a link", [](Install& t) { return t.target; },
+         [](Install& t) {
+             writeFile(t.root.path() / "elsewhere" / "data.bin", "theirs");
+             fs::create_directory_symlink(t.root.path() / "elsewhere", t.target / "Зоргант");
+         },
+         CopyRefusal::TargetIsLink},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,7 +229,7 @@ TEST_F(Install, PlacesWhereTheCopyCannotBeMadeAreRefusedBeforeAFileIsCopied)
         const fs::path place = c.place(t);
         const fs::path source = t.installer.source;
         const std::uintmax_t filesBefore = std::distance(fs::recursive_directory_iterator(t.root.path()), fs::recursive_directory_iterator());
-        EXPECT_EQ(copyFolder(source, place / "Зоргант", t.installer.freeSpace), c.why);
+        EXPECT_EQ(stageCopy(source, place / "Зоргант", t.installer.roomAt), c.why);
         Form1& w = t.open();
         w.Dir1.setPath(place);
         const std::size_t before = w.printed().size();
@@ -223,15 +241,121 @@ TEST_F(Install, PlacesWhereTheCopyCannotBeMadeAreRefusedBeforeAFileIsCopied)
     }
 }
 
-TEST(InstallCopy, CountsOnlyTheBytesTheCopyAdds)
+TEST(InstallCopy, CountsTheBlocksTheFilesTake)
 {
     TempFolder root;
     writeFile(root.path() / "a" / "one", std::string(100, 'x'));
-    writeFile(root.path() / "a" / "sub" / "two", std::string(50, 'y'));
-    EXPECT_EQ(bytesToAdd(root.path() / "a", root.path() / "b"), 150u);
-    writeFile(root.path() / "b" / "one", std::string(70, 'z'));
-    writeFile(root.path() / "b" / "sub" / "two", std::string(80, 'z'));
-    EXPECT_EQ(bytesToAdd(root.path() / "a", root.path() / "b"), 30u);
+    writeFile(root.path() / "a" / "sub" / "two", std::string(5000, 'y'));
+    fs::create_symlink(root.path() / "a" / "one", root.path() / "a" / "link");
+    // The cases: block size, and the bytes taken (two files, a link copied as its file, a folder).
+    const std::pair<std::uintmax_t, std::uintmax_t> cases[] = {{1, 100 + 5000 + 100 + 1}, {4096, 4096 + 8192 + 4096 + 4096}};
+    for (const auto& [block, taken] : cases) EXPECT_EQ(bytesTaken(root.path() / "a", block), taken) << block;
+}
+
+// What a folder holds: each file's path below it and its text; links marked.
+std::map<std::string, std::string> contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_symlink()) found[name] = "link";
+        else if (entry.is_regular_file()) found[name] = readFile(entry.path());
+    }
+    return found;
+}
+
+TEST_F(Install, LinksInTheSourceAreCopiedAsFilesAndLinksInTheTargetAreNotWrittenThrough)
+{
+    // The player folder of the packaged game: its program and pictures are links.
+    const fs::path installed = root.path() / "installed";
+    writeFile(installed / "Зоргант", "program");
+    writeFile(installed / "pictures" / "title.png", "picture");
+    fs::remove(dist / "Зоргант");
+    fs::remove_all(dist / "pictures");
+    fs::create_symlink(installed / "Зоргант", dist / "Зоргант");
+    fs::create_directory_symlink(installed / "pictures", dist / "pictures");
+    Form1& w = open();
+    w.Dir1.setPath(target);
+    w.install_Click();
+    const fs::path game = target / "Зоргант";
+    // A second install over the first, whose map was linked elsewhere meanwhile.
+    writeFile(root.path() / "outside.map", "someone else's");
+    fs::remove(game / "Полигон.map");
+    fs::create_symlink(root.path() / "outside.map", game / "Полигон.map");
+    const std::size_t before = w.printed().size();
+    w.install_Click();
+    EXPECT_EQ(printedSince(before).back(), " Игра установлена по адресу: " + game.string());
+    EXPECT_FALSE(fs::is_symlink(game / "Зоргант"));
+    EXPECT_FALSE(fs::is_symlink(game / "pictures"));
+    EXPECT_EQ(readFile(game / "Зоргант"), "program");
+    EXPECT_EQ(readFile(game / "pictures" / "title.png"), "picture");
+    EXPECT_FALSE(fs::is_symlink(game / "Полигон.map"));
+    EXPECT_EQ(readFile(game / "Полигон.map"), "map");
+    EXPECT_EQ(readFile(root.path() / "outside.map"), "someone else's");
+    EXPECT_FALSE(fs::exists(stagingFolder(game)));
+}
+
+TEST_F(Install, ACopyThatFailsHalfwayLeavesTheGameFolderAsItWas)
+{
+    Form1& w = open();
+    w.Dir1.setPath(target);
+    w.install_Click();
+    const fs::path game = target / "Зоргант";
+    writeFile(game / "my.sav", "saved");
+    writeFile(dist / "Полигон.map", "a newer map");
+    const auto earlier = contents(game);
+    // A write that fails at the third file (a full disk, a file that cannot be written).
+    int written = 0;
+    installer.fileCopied = [&written](const fs::path& file) {
+        if (++written == 3) throw std::runtime_error("no room for " + file.string());
+    };
+    const std::size_t before = w.printed().size();
+    w.install_Click();
+    expectRefused(before);
+    EXPECT_EQ(contents(game), earlier);
+    EXPECT_FALSE(fs::exists(stagingFolder(game)));
+    // Picking the same drive again is how the player leaves the refusal.
+    w.Drive1.pick(w.Drive1.drive());
+    EXPECT_TRUE(w.install.enabled);
+    EXPECT_TRUE(w.Dir1.enabled);
+}
+
+TEST_F(Install, AKillAtAnyFileOfTheCopyLeavesTheEarlierFolderOrTheNewOne)
+{
+    Form1& w = open();
+    w.Dir1.setPath(target);
+    w.install_Click();
+    const fs::path game = target / "Зоргант";
+    writeFile(game / "my.sav", "saved");
+    const auto earlier = contents(game);
+    writeFile(dist / "Полигон.map", "a newer map");
+    writeFile(dist / "pictures" / "new.png", "new");
+    for (int killedAt = 1;; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        int written = 0;
+        installer.fileCopied = [&written, killedAt](const fs::path&) {
+            if (++written == killedAt) ::_exit(9);
+        };
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            w.install_Click();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const auto now = contents(game);
+        if (WEXITSTATUS(status) == 0) {
+            // The copy had fewer files: it ran to its end, and the new folder stands.
+            EXPECT_EQ(now.at("Полигон.map"), "a newer map");
+            EXPECT_EQ(now.at("my.sav"), "saved");
+            EXPECT_EQ(now.count("file.bin"), 0u);
+            EXPECT_GT(killedAt, 1);
+            break;
+        }
+        EXPECT_EQ(now, earlier);
+    }
 }
 
 TEST_F(Install, TheColumnStandsAtTheRightEdgeWhateverTheWidth)

@@ -33,7 +33,7 @@ done
 
 dpkg-deb -x "$deb" "$out/root"
 cmp -s "$out/root/usr/share/doc/zorgant/copyright" "$ZORGANT_SOURCE_DIR/content/copyright" || fail "the copyright file differs"
-for licence in "License: zlib" "License: LGPL-3" "License: MIT" "SDL2_mixer" "LAME" "giflib"; do
+for licence in "License: zlib" "License: LGPL-3" "License: BSD-3-clause" "SDL2_mixer" "FluidSynth" "GNU C Library"; do
   grep -q "$licence" "$out/root/usr/share/doc/zorgant/copyright" || fail "the copyright file lacks $licence"
 done
 [ -x "$out/root/usr/games/zorgant" ] || fail "the launcher cannot be run"

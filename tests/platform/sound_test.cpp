@@ -2,10 +2,13 @@
 // and the mixer's players overlapping (run on SDL's dummy driver in the tests).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/base/binary_record.h"
 #include "platform/base/game_error.h"
 #include "platform/sound/sound_player.h"
 #include "tests/support/temp_folder.h"
@@ -113,6 +116,24 @@ TEST(SoundPlayers, ThirtyTwoPlayersOverlapAndFilesAreRecognisedByContent)
     const std::unique_ptr<SoundPlayer> junk = system->createPlayer();
     junk->setFileName(soundFile("junk.mp3"));
     EXPECT_THROW(junk->start(), GameError);
+}
+
+// A named pipe or a file far larger than any sound in place of a sound is refused at
+// once: the sound library would wait on the pipe for ever or decode the whole file.
+TEST(SoundPlayers, APipeOrAHugeFileInPlaceOfASoundIsRefusedAtOnce)
+{
+    TempFolder folder;
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const std::unique_ptr<SoundSystem> system = createMixerSoundSystem();
+    ASSERT_TRUE(system->audible());
+    ASSERT_EQ(::mkfifo("pipe.mp3", 0644), 0);
+    writeWave("huge.ktr");
+    std::filesystem::resize_file("huge.ktr", LargestFile + 1);
+    for (const char* file : {"pipe.mp3", "huge.ktr"}) {
+        const std::unique_ptr<SoundPlayer> player = system->createPlayer();
+        player->setFileName(soundFile(file));
+        EXPECT_THROW(player->start(), GameError) << file;
+    }
 }
 
 // SDL takes SIGTERM and SIGINT for itself unless told not to, and then the game would

@@ -117,6 +117,7 @@ TEST_F(MenuView, SettingsOpenOnAClickAndTypingReachesThePlayerName)
     EXPECT_EQ(menu().PlayerName, "Зоркий");
     QTest::mouseClick(widget(menu().Command7[1]), Qt::LeftButton);
     EXPECT_EQ(name->text(), QString("ЗОП - 1.1"));
+    shell.views.dispatch([this] { menu().Klassika.setValue(1); });  // the game's own bar of milliseconds
     auto* speed = qobject_cast<QScrollBar*>(widget(menu().Hspeed));
     EXPECT_EQ(speed->value(), -50);
     speed->setValue(-1);

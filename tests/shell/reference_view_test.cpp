@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "enceditor/limbus.h"
 #include "enceditor/password.h"
 #include "game/frontend/dialog.h"
@@ -144,6 +147,65 @@ TEST_F(ReferenceView, F1OpensTheHelpWhoseLinesFitAndScroll)
     EXPECT_GT(green, 500);  // green text on black
     QTest::mouseClick(widget(h->Ok), Qt::LeftButton);
     EXPECT_EQ(t.program.loadedScreen<Help>(), nullptr);
+}
+
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// How often a file is opened, as the system sees it.
+struct OpenCount {
+    int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    explicit OpenCount(const char* file) { ::inotify_add_watch(fd, file, IN_OPEN); }
+    ~OpenCount() { ::close(fd); }
+    int opens = 0;
+    int read()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) ++opens;
+        }
+        return opens;
+    }
+};
+
+// With the help open over the running battle, the help reads its file once and paints
+// again only when its text moves: a still help costs the battle nothing.
+TEST_F(ReferenceView, AnOpenHelpReadsItsFileOnceAndPaintsOnlyWhenItsTextMoves)
+{
+    OpenCount helpFile(HelpFileName);
+    QTest::keyClick(battleWindow(), Qt::Key_F1);
+    Help* h = t.program.loadedScreen<Help>();
+    ASSERT_NE(h, nullptr);
+    QWidget* picture = widget(h->Helppic);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picture->window()));
+    // Frames of the running battle: every window brought up to date, and what that asks
+    // to be painted painted.
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            shell->views.dispatch([this] { s->Timer1_Timer(); });
+            QApplication::processEvents();
+        }
+    };
+    ticks(3);  // the help shows itself
+    PaintCount painted;
+    picture->installEventFilter(&painted);
+    ticks(10);
+    EXPECT_EQ(painted.paints, 0) << "the still help painted again";
+    EXPECT_EQ(helpFile.read(), 1);
+    QTest::mouseClick(widget(h->Down), Qt::LeftButton);
+    ticks(1);
+    const int afterScroll = painted.paints;
+    ticks(10);
+    EXPECT_EQ(painted.paints, afterScroll) << "the moved help kept painting";
+    EXPECT_GE(afterScroll, 1);
+    EXPECT_EQ(helpFile.read(), 1);
 }
 
 TEST_F(ReferenceView, TheConsoleTakesWhatTheKeyboardTypes)

@@ -5,6 +5,8 @@
 // opponent's ordering whenever a row is free, its construction centres raising what they
 // can on the free rows), deposits over the field, the player's workers mining and the
 // opponent's choosing their deposits, the view over the fighting.
+#include <benchmark/benchmark.h>
+
 #include "../../game/games/world.h"
 #include "../../game/render/view_fit.h"
 #include "../../game/state/headless_screen.h"
@@ -96,5 +98,24 @@ struct FullBattle {
         fillFullBattle(b, rules);
     }
 };
+
+// The full battle's ticks, one an iteration, with `afterTick` after each: every 200 ticks
+// the battle starts again (`restart` with it), so that the load stays full.
+template <typename AfterTick, typename Restart>
+void tickFullBattle(benchmark::State& state, FullBattle& battle, AfterTick&& afterTick, Restart&& restart)
+{
+    int ticks = 0;
+    for (auto _ : state) {
+        if (++ticks % 200 == 0) {
+            state.PauseTiming();
+            battle.reset();
+            restart();
+            state.ResumeTiming();
+        }
+        battle.rules.Timer1_Timer();
+        afterTick();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 
 }  // namespace zorgant::bench

@@ -22,16 +22,7 @@ using zorgant::bench::FullBattle;
 void BM_FullBattleTick(benchmark::State& state)
 {
     FullBattle battle;
-    int ticks = 0;
-    for (auto _ : state) {
-        if (++ticks % 200 == 0) {
-            state.PauseTiming();
-            battle.reset();
-            state.ResumeTiming();
-        }
-        battle.rules.Timer1_Timer();
-    }
-    state.SetItemsProcessed(state.iterations());
+    zorgant::bench::tickFullBattle(state, battle, [] {}, [] {});
 }
 BENCHMARK(BM_FullBattleTick)->Unit(benchmark::kMicrosecond);
 

@@ -131,6 +131,9 @@ public:
             const int x = cellNumber(in, line, "view x"), y = cellNumber(in, line, "view y");
             battle.ViewX = static_cast<double>(x) * CellSize;
             battle.ViewY = static_cast<double>(y) * CellSize;
+        } else if (word == "description") {
+            std::getline(in >> std::ws, description);
+            if (description.empty()) throw SourceError(line, "'description' has no text");
         } else if (word == "mission") {
             mission(in, line);
         } else if (word == "row") {
@@ -161,11 +164,12 @@ public:
         renumberForMap(battle);
         battle.EnemyBuildStage = enemyBuildStage(battle);
         battle.Mission = format == SourceFormat::MissionB ? 5 : 255;
-        return {battle, format};
+        return {battle, format, description};
     }
 
     Battle battle;
     SourceFormat format = SourceFormat::Map;
+    std::string description;
 
 private:
     void mission(std::istringstream& in, int line)

@@ -4,6 +4,7 @@
 // stores the result through the game's own writer of the source's format.
 //
 //   # a comment
+//   description Равнина: ...        one line that tells the player what the map is like
 //   view 5 60                       top-left cell of the view
 //   terrain                         rows of characters, row 0 first, until "end"
 //   ....##....aaa...
@@ -49,6 +50,7 @@ enum class SourceFormat { Map, MissionA, MissionB };
 struct Compiled {
     Battle battle;
     SourceFormat format = SourceFormat::Map;
+    std::string description;  // UTF-8, empty when the source gives none
 };
 
 // The battlefield of a map or mission source. Raises SourceError.

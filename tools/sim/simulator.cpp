@@ -1,4 +1,7 @@
 #include "simulator.h"
+#include "assist_lines.h"
+
+#include "replay_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,37 +75,6 @@ forms::MouseButton mouseButton(const std::string& name)
     throw UsageError("a mouse button is left, right or middle: " + name);
 }
 
-// The launch record and name file hold the player's settings in a game folder: the
-// simulator writes its own for the start and puts back what was there.
-class LaunchFiles {
-public:
-    LaunchFiles() : record_(saved(LaunchRecordFile)), name_(saved(PlayerNameFile)) {}
-    ~LaunchFiles()
-    {
-        restore(LaunchRecordFile, record_);
-        restore(PlayerNameFile, name_);
-    }
-
-private:
-    using Saved = std::pair<bool, std::vector<std::uint8_t>>;
-    static Saved saved(const std::filesystem::path& file)
-    {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return {false, {}};
-        return {true, readWholeFile(file)};
-    }
-    static void restore(const std::filesystem::path& file, const Saved& was)
-    {
-        std::error_code ec;
-        if (!was.first) {
-            std::filesystem::remove(file, ec);
-            return;
-        }
-        replaceFileAtomically(file, was.second);
-    }
-    Saved record_, name_;
-};
-
 }  // namespace
 
 Options parseOptions(int argc, char** argv)
@@ -145,6 +117,10 @@ Options parseOptions(int argc, char** argv)
             if (o.every < 1) throw UsageError("--every is a number of ticks from 1");
         } else if (arg == "--save") {
             o.save = value();
+        } else if (arg == "--record") {
+            o.record = value();
+        } else if (arg == "--replay") {
+            o.replay = value();
         } else if (arg == "--dump") {
             o.dump = true;
         } else if (arg == "--screenshot") {
@@ -156,13 +132,19 @@ Options parseOptions(int argc, char** argv)
             o.width = static_cast<int>(number(size.substr(0, x), "--size"));
             o.height = static_cast<int>(number(size.substr(x + 1), "--size"));
             if (o.width < 320 || o.height < 240 || o.width > 8192 || o.height > 8192) throw UsageError("--size is 320x240 to 8192x8192");
+        } else if (arg == "--assist") {
+            o.assist = true;
+        } else if (arg == "--assist-log") {
+            o.assistLog = value();
         } else {
             throw UsageError("unknown option: " + arg);
         }
     }
+    if (!o.replay.empty()) return checkReplayOptions(o);
     if (o.campaign && !o.load.empty()) throw UsageError("--campaign and --load start different games");
     if (o.campaign && o.editor) throw UsageError("--campaign and --editor start different screens");
     if (!o.campaign && !o.editor && o.load.empty()) throw UsageError("--load FILE, --campaign or --editor is required");
+    if (!o.assistLog.empty() && !o.assist) throw UsageError("--assist-log logs the orders of --assist");
     if (o.campaign || o.load.empty()) return o;
     if (std::filesystem::path(o.load).has_parent_path()) {
         throw UsageError("--load names a file of the current directory, as the game's file panel does: " + o.load);
@@ -177,6 +159,10 @@ struct Simulator::Impl {
     Form3* form = nullptr;
     std::ostream* watch = nullptr;
     long long every = 0, ticksRun = 0;
+    std::unique_ptr<AssistLog> log;
+    bool inTick = false;
+    RunReport report{std::cerr};
+    Listener* listener = nullptr;
 };
 
 Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
@@ -184,6 +170,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     Impl& m = *impl_;
     m.random.fixSeed(options.seed);
     m.program.terminate = [] {};
+    m.program.dialogShown = [&m](const std::string& message) { m.report.errorShown(m.ticksRun + (m.inTick ? 1 : 0), message); };
     m.program.screenWidth = options.width * 15.0;
     m.program.screenHeight = options.height * 15.0;
     m.program.globals.Difficulty = static_cast<std::uint8_t>(options.difficulty);
@@ -192,19 +179,21 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
         if (options.campaign && !std::filesystem::is_regular_file(missionFile(mission))) throw UsageError("no such file: " + missionFile(mission));
     }
     {
-        const LaunchFiles keep;
+        // The start is handed over in memory: the folder's launch record and name file
+        // are the player's, and a simulator killed mid-run must leave them as they were.
         LaunchRecord r = withMenuDefaults({});
         r.Mode = options.campaign ? ModeCampaign : options.editor ? ModeEditor : ModeSingleGame;
         r.Faction = static_cast<std::int16_t>(options.faction);
         r.UfosEnabled = static_cast<std::uint8_t>(options.ufo);
         r.SoundOff = 1;
         // The simulator plays the game as its rules give it unless asked for more.
-        r.ClassicControls = 1;
-        writeLaunchRecord(r);
-        writePlayerName("ЗОТ - 1.1");
+        r.ClassicControls = options.assist ? 0 : 1;
+        m.program.handedLaunch = Program::HandedLaunch{r, "ЗОТ - 1.1"};
         m.form = &m.program.screen<Form3>();
         m.form->show();
+        m.program.handedLaunch.reset();
     }
+    if (!options.assistLog.empty()) m.log = std::make_unique<AssistLog>(*m.form, options.assistLog);
     if (options.campaign) {
         startCampaign(options);
     } else if (!options.load.empty()) {
@@ -244,18 +233,33 @@ Simulator::~Simulator() = default;
 
 Form3& Simulator::screen() { return *impl_->form; }
 
+Random& Simulator::random() { return impl_->random; }
+
+long long Simulator::ticksRun() const { return impl_->ticksRun; }
+
+void Simulator::listen(Listener* listener) { impl_->listener = listener; }
+
 long long Simulator::tick(long long n)
 {
     Form3& f = screen();
     Impl& m = *impl_;
     long long done = 0;
     for (; done < n && f.Timer1.enabled; ++done) {
+        m.inTick = true;
         f.Timer1_Timer();
+        m.inTick = false;
         m.ticksRun += 1;
+        if (m.log) m.log->ticked();
+        if (m.listener) m.listener->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
+    if (done < n && f.Picture5.visible) m.report.battleEnded(m.ticksRun, n, done, f.Label4.caption);
     return done;
 }
+
+const std::vector<ShownError>& Simulator::errorsShown() const { return impl_->report.errors(); }
+
+void Simulator::reportTo(std::ostream& out) { impl_->report.reportTo(out); }
 
 void Simulator::watchOn(std::ostream& out, long long every)
 {
@@ -293,6 +297,14 @@ nlohmann::ordered_json Simulator::watchLine() const
 
 void Simulator::runLine(const std::string& text)
 {
+    AssistLog* log = impl_->log.get();
+    if (log) log->beginLine(text);
+    runLineNow(text);
+    if (log) log->endLine();
+}
+
+void Simulator::runLineNow(const std::string& text)
+{
     const std::string line = text.substr(0, text.find('#'));
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -300,9 +312,11 @@ void Simulator::runLine(const std::string& text)
     if (words.empty()) return;
     const std::string& verb = words[0];
     Form3& f = screen();
+    if (impl_->listener && verb != "tick" && verb != "save") impl_->listener->input(line);
     auto need = [&](std::size_t n) {
         if (words.size() != n) throw UsageError("\"" + verb + "\" takes " + std::to_string(n - 1) + " values: " + text);
     };
+    if (runAssistLine(f, words)) return;
     if (verb == "tick") {
         need(2);
         tick(number(words[1], "tick"));

@@ -8,6 +8,11 @@
 //               [--screenshot FILE.png [--size WxH]] [--overview FILE.png]
 //   zorgant-sim --campaign [--difficulty 0|1|2] [--mission N] [--faction 0|1] ...
 //   zorgant-sim --editor [--load FILE.map] [--faction 0|1] ...
+//   [--assist [--assist-log FILE]]  with any of them: the player's assistant of orders
+//   zorgant-sim --replay FILE.replay [--dump] [--save OUT.sav] [--screenshot FILE.png ...]
+//
+// --record FILE keeps the run from the start of its battle as a replay (replay_run.h);
+// --replay runs one again and checks it.
 //
 // --campaign starts the battle screen as the menu's "Новая игра" does: the first mission
 // loaded under the story panel, the timer stopped until a script clicks Command6.
@@ -26,17 +31,23 @@
 // TO" (elements of a control array), "key NAME", "type TEXT", "save FILE"; "#" starts a
 // comment. "save" (and --save) stores a FILE.map through the file panel, as the editor's
 // map store does (numbering the machines afresh in the editor), and anything else as a
-// saved game. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
+// saved game. Every message of the error dialog goes to the error output as
+// "tick N: MESSAGE" (exit code 3 once everything asked for is done), and so does the end
+// of a battle decided before the ticks asked for had run. "type" delivers the characters of TEXT (UTF-8 in the script) one by one to the
 // screen's typed-character handler, in the game's code page.
 #include <iosfwd>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "run_report.h"
+
 namespace zorgant {
 class Form3;
+class Random;
 }
 
 namespace zorgant::sim {
@@ -70,6 +81,10 @@ struct Options {
     std::string screenshot;
     int width = 1280, height = 1024;
     std::string overview;
+    bool assist = false;     // the player's assistant of orders at work (see assist_lines.h)
+    std::string assistLog;   // a script replaying the run, the assistant's orders in it
+    std::string record;
+    std::string replay;
 };
 
 Options parseOptions(int argc, char** argv);
@@ -93,10 +108,24 @@ public:
     // loads and deposits, the standing buildings, the items on the ground.
     nlohmann::ordered_json dump() const;
     void dumpJson(std::ostream& out) const;
+    // The messages of the error dialog so far (told on the error output unless redirected).
+    const std::vector<ShownError>& errorsShown() const;
+    void reportTo(std::ostream& out);
 
     Form3& screen();
+    Random& random();
+    long long ticksRun() const;
+
+    // What a recording hears: each input line before it runs, and the end of each tick.
+    struct Listener {
+        virtual ~Listener() = default;
+        virtual void input(const std::string& line) = 0;
+        virtual void ticked() = 0;
+    };
+    void listen(Listener* listener);
 
 private:
+    void runLineNow(const std::string& line);
     void startCampaign(const Options& options);
     void loadFile(const Options& options);
     bool cellShown(int x, int y) const;

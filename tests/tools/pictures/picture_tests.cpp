@@ -94,7 +94,7 @@ enum class Background { Opaque, ClearCorners, Fog, Cursor };
 
 Background backgroundOf(std::string_view holder)
 {
-    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec"})
+    for (std::string_view opaque : {"Trava", "title", "Plan1", "Plan2", "Form6", "pobeda", "porazhenie", "konec", "menufon", "istoria"})
         if (holder == opaque) return Background::Opaque;
     if (holder == "zonavid") return Background::Fog;
     if (holder == "cursor") return Background::Cursor;
@@ -464,6 +464,18 @@ double changedShare(const QImage& a, const QImage& b, int by)
             changed += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 3 * by;
         }
     return double(changed) / n;
+}
+
+TEST(PictureInterface, TheMenuBackgroundLeavesTheMenuBlackAtItsCornersAndBehindTheButtons)
+{
+    const QImage menu = zorgant::assetgen::drawPicture(pics::Holders[pics::holderIndex("menufon")], 0);
+    const double sx = menu.width() / 800.0, sy = menu.height() / 600.0;
+    auto at = [&](int x, int y) { return menu.pixel(int(x * sx), int(y * sy)); };
+    for (const QPoint corner : {QPoint(20, 20), QPoint(780, 20)}) EXPECT_EQ(at(corner.x(), corner.y()) & 0xffffff, 0u) << corner.x();
+    // The buttons' column stays dark, so their grey stands out on it.
+    for (int y = 216; y < 440; y += 20) EXPECT_LT(luminance(at(400, y)), 30) << y;
+    // And the planet fills the bottom under them.
+    EXPECT_GT(luminance(at(400, 500)), 40);
 }
 
 TEST(PictureEndings, CaptionsStandOnDarkSky)

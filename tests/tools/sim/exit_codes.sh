@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# zorgant-sim exits 0 on success, 1 when the game cannot load the file and 2 on what it
-# does not understand, with a message.
+# zorgant-sim exits 0 on success, 1 when the game cannot load the file, 2 on what it
+# does not understand, with a message, and 3 when the error dialog came up during the run,
+# each of its messages on the error output with its tick.
 set -u
 sim=$1 mapc=$2
 dir=$(mktemp -d)
@@ -29,4 +30,23 @@ rc=$?
 [ $rc -eq 1 ] || { echo "a screenshot without pictures: exit code $rc, not 1"; exit 1; }
 grep -q "no pictures folder $dir/pictures" err.txt || { echo "the missing folder is not named"; cat err.txt; exit 1; }
 [ ! -e shot.png ] || { echo "a black screenshot was written"; exit 1; }
+# A battle decided before the ticks asked for: said on the error output, not an error.
+printf 'unit player leader 5 5\n' > won.txt
+"$mapc" won.txt won.map || exit 1
+"$sim" --load won.map --ticks 10 2> err.txt
+rc=$?
+[ $rc -eq 0 ] || { echo "a battle won at once: exit code $rc, not 0"; exit 1; }
+grep -qx 'tick 1: the battle ended ("Победа"); 9 of the 10 ticks asked for were not run' err.txt || { echo "the end is not told:"; cat err.txt; exit 1; }
+# The campaign's next mission cannot be loaded when the leader reaches the goal: the
+# error dialog's message at each tick it came, exit code 3 after the dump.
+printf 'mission A\nrow 0 leader 98 70\nreserve 5 5 20 20\nunit enemy leader 50 10\n' > m1.txt
+"$mapc" m1.txt Miss1.mis || exit 1
+head -c 1000 /dev/zero > Miss2.mis
+printf 'click Command6\n' > start.txt
+"$sim" --campaign --script start.txt --ticks 100 --dump > out.json 2> err.txt
+rc=$?
+[ $rc -eq 3 ] || { echo "an error dialog in the run: exit code $rc, not 3"; cat err.txt; exit 1; }
+[ "$(cat err.txt)" = "$(printf 'tick 3: Не удаётся загрузить файл "Miss2.mis".\ntick 45: Не удаётся загрузить файл "Miss2.mis".\ntick 87: Не удаётся загрузить файл "Miss2.mis".')" ] || { echo "not the messages with their ticks:"; cat err.txt; exit 1; }
+grep -q '"tickCount": 100' out.json || { echo "no dump before exit code 3"; exit 1; }
+grep -q '"mission": 0' out.json || { echo "the campaign moved past the mission that failed"; exit 1; }
 echo "exit codes: passed"

@@ -2,6 +2,9 @@
 // runs the battle by the game's own handlers from a script, saves and reports.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +50,12 @@ const char* const Skirmish = "view 0 0\n"
                              "unit enemy blackdeath 10 22 weapon pr1\n"
                              "unit enemy blackdeath 11 22 weapon cannon\n";
 
+// A scripted run passes only when the error dialog never came up in it.
+void expectNoErrorShown(const Simulator& sim)
+{
+    for (const sim::ShownError& e : sim.errorsShown()) ADD_FAILURE() << "tick " << e.tick << ": " << e.message;
+}
+
 struct Sim : ::testing::Test {
     testing::TempFolder folder;
     Options options;
@@ -56,6 +65,35 @@ struct Sim : ::testing::Test {
         options.load = "field.map";
     }
 };
+
+// The player's settings in the folder are never written, not even for a moment: a
+// simulator killed at any point of its run leaves them as they were.
+TEST_F(Sim, NeverWritesThePlayersLaunchRecordOrName)
+{
+    std::ofstream("file.bin") << "mine";
+    std::ofstream("name.txt") << "Петя";
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ::inotify_add_watch(watch, ".", IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE);
+    for (const bool editor : {false, true}) {
+        options.editor = editor;
+        Simulator sim(options);
+        sim.screen().Timer1_Timer();
+    }
+    alignas(inotify_event) char buffer[8192];
+    std::vector<std::string> touched;
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            if (e->len > 0) touched.emplace_back(e->name);
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    for (const std::string& name : touched) EXPECT_TRUE(name.rfind("file.bin", 0) != 0 && name.rfind("name.txt", 0) != 0) << name;
+    EXPECT_EQ(testing::fileBytes("file.bin"), (std::vector<unsigned char>{'m', 'i', 'n', 'e'}));
+    EXPECT_TRUE(std::filesystem::exists("name.txt"));
+}
 
 TEST_F(Sim, LoadsTheMapWithTheFactionRuleAndLeavesTheSettingsFilesAsTheyWere)
 {
@@ -89,6 +127,7 @@ TEST_F(Sim, AScriptSelectsOrdersAndTicksThroughTheGamesHandlers)
                               "order 40 40\n"
                               "tick 2000\n");
     sim.runScript(script);
+    expectNoErrorShown(sim);
     const Battle& b = sim.screen().battle;
     EXPECT_EQ(b.UnitTable[1].SelSlot, 0);
     EXPECT_EQ(b.UnitTable[3].SelSlot, 2);
@@ -102,6 +141,7 @@ TEST_F(Sim, TheSkirmishIsFoughtToTheEnd)
     Simulator sim(options);
     std::istringstream script("select 10 10 12 10\norder 11 21\n");
     sim.runScript(script);
+    expectNoErrorShown(sim);
     sim.tick(3000);
     const Battle& b = sim.screen().battle;
     int alive[2] = {0, 0};
@@ -154,6 +194,7 @@ TEST_F(Sim, AScriptBuildsASolarBatteryAndAWorkerMachineThatDrivesOut)
                               "click Transportpic\n"
                               "tick 498\n");
     sim.runScript(script);
+    expectNoErrorShown(sim);
     nlohmann::ordered_json d = sim.dump();
     EXPECT_EQ(d["placeCode"], 0);
     const auto building = [&d](int x, int y) {
@@ -203,6 +244,7 @@ TEST_F(Sim, TypedTextReachesTheCodeConsoleInTheGamesCodePage)
     std::istringstream script("key Shift+F7\n"
                               "type зелёная каша на ужин   # the armour phrase\n");
     sim.runScript(script);
+    expectNoErrorShown(sim);
     const Battle& b = sim.screen().battle;
     for (int r : {1, 2, 3}) EXPECT_EQ(b.UnitTable[r].HP, 1999) << r;
     EXPECT_EQ(sim.screen().SOOBSHlbl.caption, "Зелёная каша на ужин (активизировано)");
@@ -256,6 +298,7 @@ TEST(SimEditor, AMapBuiltByAScriptIsStoredAndPlayedAsASingleGame)
                                   "click ORIJI 2\npress 15 10\n"
                                   "save built.map\n");
         editor.runScript(script);
+        expectNoErrorShown(editor);
         EXPECT_EQ(editor.screen().battle.EnemyBuildStage, 4);
         EXPECT_THROW(editor.runLine("save maps/built.map"), std::runtime_error);
     }
@@ -418,6 +461,7 @@ struct Missions : ::testing::Test {
         std::ifstream script(std::filesystem::path(ZORGANT_SIM_SCRIPTS) / name);
         ASSERT_TRUE(script) << name;
         sim.runScript(script);
+        expectNoErrorShown(sim);
     }
 };
 
@@ -494,10 +538,14 @@ TEST_F(Missions, EveryMissionStartsWithItsLeaderAliveAndAWayToItsGoal)
     }
 }
 
+// The scripted wins keep winning with the assistant of orders at work as well.
 TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
 {
-    for (int faction = 0; faction <= 1; ++faction) {
-        Simulator sim(campaign(1, 2, faction));
+    for (int run = 0; run < 4; ++run) {
+        const int faction = run % 2;
+        Options options = campaign(1, 2, faction);
+        options.assist = run >= 2;
+        Simulator sim(options);
         runScript(sim, "mission1_win.script");
         const Battle& b = sim.screen().battle;
         EXPECT_EQ(b.Mission, 1) << faction;
@@ -508,6 +556,12 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
         EXPECT_TRUE(b.UnitTable[0].HP >= 1 && b.UnitTable[0].HP <= 800) << b.UnitTable[0].HP;
         EXPECT_EQ(Battle::cellOf(b.UnitTable[0].X), 14);
         EXPECT_EQ(Battle::cellOf(b.UnitTable[0].Y), 8);
+        if (options.assist) {
+            // Above the rules, "Миссия выполнена" with the next briefing holds the battle.
+            EXPECT_TRUE(sim.screen().feedback.missionDone.visible) << faction;
+            EXPECT_FALSE(sim.screen().Timer1.enabled) << faction;
+            sim.screen().feedback.missionDoneOk.click();
+        }
         EXPECT_TRUE(sim.screen().Timer1.enabled);
         EXPECT_FALSE(sim.screen().Picture5.visible);
         const nlohmann::ordered_json dump = sim.dump();
@@ -518,14 +572,57 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
 
 TEST_F(Missions, AScriptedRunWinsTheSixthMission)
 {
-    for (int faction = 0; faction <= 1; ++faction) {
-        Simulator sim(campaign(6, 2, faction));
+    for (int run = 0; run < 4; ++run) {
+        const int faction = run % 2;
+        Options options = campaign(6, 2, faction);
+        options.assist = run >= 2;
+        Simulator sim(options);
         runScript(sim, "mission6_win.script");
         const Form3& f = sim.screen();
-        EXPECT_TRUE(f.Picture5.visible) << faction;
-        EXPECT_EQ(f.Label4.caption, "Победа") << faction;
+        EXPECT_TRUE(f.Picture5.visible) << run;
+        EXPECT_EQ(f.Label4.caption, "Победа") << run;
         EXPECT_EQ(f.battle.EnemyZOAlive, 0);
     }
+}
+
+// The simulator tells what the player would have seen: each message of the error dialog
+// with the tick it came in (a next mission that cannot be loaded, at each goal test), and
+// the end of a battle that came before the ticks asked for.
+TEST_F(Missions, TheErrorDialogsMessagesAndAnEarlyEndAreToldWithTheirTicks)
+{
+    Simulator sim(campaign(1, 2, 0));
+    std::ostringstream told;
+    sim.reportTo(told);
+    sim.runLine("click Command6");
+    sim.tick(10);
+    EXPECT_TRUE(sim.errorsShown().empty());
+    std::ofstream("Miss2.mis", std::ios::binary | std::ios::trunc) << "damaged";
+    Battle& b = sim.screen().battle;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        if (u.Kind != KindLeader || u.HP <= 0) continue;
+        u.X = u.DestX = 98 * CellSize;
+        u.Y = u.DestY = 70 * CellSize;
+        b.BlockGrid(98, 70) = 1;
+    }
+    const int cycleTick = b.CycleTick;
+    sim.tick(84);
+    // The goal is tested when the cycle stands at 3: twice in 84 ticks.
+    const long long first = 10 + (3 - cycleTick + 42) % 42;
+    const std::string refused = "Не удаётся загрузить файл \"Miss2.mis\".";
+    ASSERT_EQ(sim.errorsShown().size(), 2u) << told.str();
+    EXPECT_EQ(sim.errorsShown()[0].tick, first);
+    EXPECT_EQ(sim.errorsShown()[1].tick, first + 42);
+    EXPECT_EQ(sim.errorsShown()[1].message, refused);
+    EXPECT_EQ(b.Mission, 0);
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        if (b.UnitTable[r].Kind == KindLeader) b.UnitTable[r].HP = ClearedHP;
+    }
+    EXPECT_EQ(sim.tick(10), 1);
+    EXPECT_EQ(sim.tick(5), 0);  // told once
+    const std::string t1 = "tick " + std::to_string(first) + ": " + refused + "\n";
+    const std::string t2 = "tick " + std::to_string(first + 42) + ": " + refused + "\n";
+    EXPECT_EQ(told.str(), t1 + t2 + "tick 95: the battle ended (\"Поражение\"); 9 of the 10 ticks asked for were not run\n");
 }
 
 TEST_F(Missions, TheSixthMissionWonLeavesThroughTheClosingScreens)

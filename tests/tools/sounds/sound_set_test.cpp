@@ -24,23 +24,34 @@ using namespace zorgant::soundtest;
 namespace {
 
 enum class Role { Loop, Jingle, Effect };
+// Where an effect stands in the mix, loudest first.
+enum class Tier { None, Blast, Shot, Signal };
 
 struct Expected {
     const char* name;
     Role role;
     double minSeconds, maxSeconds;
+    Tier tier = Tier::None;
 };
 
 // Every file the game plays, with the length its use asks for.
 const Expected Files[] = {
-    {"briefing3.mp3", Role::Loop, 120, 180},     {"intro.mp3", Role::Loop, 60, 120},
-    {"suck2.mp3", Role::Loop, 50, 70},           {"complete.mp3", Role::Jingle, 5, 8},
-    {"briefing.mp3", Role::Jingle, 6, 10},       {"fire.mp3", Role::Effect, 0.3, 0.6},
-    {"exp1.mp3", Role::Effect, 0.8, 1.5},        {"flag_get2.mp3", Role::Effect, 0.2, 0.4},
-    {"electromash.mp3", Role::Effect, 0.4, 0.8}, {"ROCKETRELEASE.mp3", Role::Effect, 1, 2},
-    {"zvbeep.mp3", Role::Effect, 0.1, 0.2},      {"ТЕСТ.mp3", Role::Effect, 1.5, 3},
-    {"kbt.ktr", Role::Effect, 0.5, 1},           {"MPs.ktr", Role::Effect, 0.5, 1},
-    {"ISA.ktr", Role::Effect, 0.5, 1},           {"RRR.ktr", Role::Effect, 0.5, 1},
+    {"briefing3.mp3", Role::Loop, 120, 180},
+    {"intro.mp3", Role::Loop, 60, 120},
+    {"suck2.mp3", Role::Loop, 50, 70},
+    {"complete.mp3", Role::Jingle, 5, 8},
+    {"briefing.mp3", Role::Jingle, 6, 10},
+    {"fire.mp3", Role::Effect, 0.3, 0.6, Tier::Shot},
+    {"exp1.mp3", Role::Effect, 0.8, 1.5, Tier::Blast},
+    {"flag_get2.mp3", Role::Effect, 0.2, 0.4, Tier::Signal},
+    {"electromash.mp3", Role::Effect, 0.4, 0.8, Tier::Signal},
+    {"ROCKETRELEASE.mp3", Role::Effect, 1, 2, Tier::Blast},
+    {"zvbeep.mp3", Role::Effect, 0.1, 0.2, Tier::Signal},
+    {"ТЕСТ.mp3", Role::Effect, 1.5, 3, Tier::Signal},
+    {"kbt.ktr", Role::Effect, 0.5, 1, Tier::Signal},
+    {"MPs.ktr", Role::Effect, 0.5, 1, Tier::Signal},
+    {"ISA.ktr", Role::Effect, 0.5, 1, Tier::Signal},
+    {"RRR.ktr", Role::Effect, 0.5, 1, Tier::Signal},
 };
 
 fs::path scratchFolder(const std::string& tag)
@@ -142,21 +153,43 @@ TEST(SoundSet, EverySoundIsHeardAndNoneClips)
     }
 }
 
-TEST(SoundSet, EffectsAreEquallyLoudAndMusicPlaysUnderThem)
+// How loud a sound is heard: the loudest tenth of a second of its loudest channel.
+double heardDb(const char* name)
 {
-    std::vector<std::pair<double, const char*>> loudness;
-    for (const Expected* e : filesOf(Role::Effect)) {
-        double loudest = 0;
-        for (const auto& channel : decoded(e->name).channels) loudest = std::max(loudest, loudestRms(channel, 0.1));
-        loudness.push_back({toDb(loudest), e->name});
-    }
-    std::sort(loudness.begin(), loudness.end());
-    const double median = loudness[loudness.size() / 2].first;
-    for (const auto& [db, name] : loudness) EXPECT_NEAR(db, median, 1.5) << name;
+    double loudest = 0;
+    for (const auto& channel : decoded(name).channels) loudest = std::max(loudest, loudestRms(channel, 0.1));
+    return toDb(loudest);
+}
 
-    // A shot or a click must carry over the battle music.
+TEST(SoundSet, EffectsStandInTiersAndMusicPlaysUnderThem)
+{
+    // Each tier is heard as one level, and a step of a few dB lies between the quietest
+    // of a louder tier and the loudest of the next: an explosion over a shot, a shot over a
+    // click of the interface, whatever their lengths.
+    std::map<Tier, std::pair<double, double>> range;  // quietest, loudest
+    for (const Expected* e : filesOf(Role::Effect)) {
+        const double db = heardDb(e->name);
+        auto [at, fresh] = range.try_emplace(e->tier, db, db);
+        at->second = {std::min(at->second.first, db), std::max(at->second.second, db)};
+    }
+    ASSERT_EQ(range.size(), 3u);
+    for (const auto& [tier, span] : range) EXPECT_LT(span.second - span.first, 1.5) << "tier " << int(tier);
+    const std::pair<Tier, Tier> steps[] = {{Tier::Blast, Tier::Shot}, {Tier::Shot, Tier::Signal}};
+    for (const auto& [louder, quieter] : steps) {
+        const double step = range[louder].first - range[quieter].second;
+        SCOPED_TRACE("tier " + std::to_string(int(louder)) + " over " + std::to_string(int(quieter)));
+        EXPECT_GT(step, 2.0);
+        EXPECT_LT(step, 8.0);
+    }
+
+    // A click of the interface must carry over the battle music: the music's loudest
+    // stretch of a few seconds, as it is heard under a battle, stays clearly under the
+    // quietest effect, and so does the music as a whole.
     for (const Expected* e : filesOf(Role::Loop)) {
-        for (const auto& channel : decoded(e->name).channels) EXPECT_LT(toDb(rms(channel)), median - 4) << e->name;
+        for (const auto& channel : decoded(e->name).channels) {
+            EXPECT_LT(toDb(loudestRms(channel, 3.0)), range[Tier::Signal].first - 3) << e->name;
+            EXPECT_LT(toDb(rms(channel)), range[Tier::Signal].first - 4) << e->name;
+        }
     }
 }
 

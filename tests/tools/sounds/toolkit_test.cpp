@@ -127,18 +127,29 @@ TEST(Filters, PassAndStopWhereTheirCutoffSays)
     }
 }
 
-TEST(Levels, EffectsComeOutEquallyLoudUnderTheCeiling)
+TEST(Levels, EffectsOfATierComeOutEquallyLoudUnderTheCeiling)
 {
-    const Pcm quiet = finishEffect(sine(440, 0.5, 0.01));
-    const Pcm loud = finishEffect(sine(440, 0.3, 0.9));
+    const Pcm quiet = finishEffect(sine(440, 0.5, 0.01), EffectTier::Shot);
+    const Pcm loud = finishEffect(sine(440, 0.3, 0.9), EffectTier::Shot);
     const double quietDb = soundtest::toDb(soundtest::loudestRms(quiet.channels[0], 0.1));
     EXPECT_NEAR(quietDb, soundtest::toDb(soundtest::loudestRms(loud.channels[0], 0.1)), 0.1);
     EXPECT_LT(quietDb, -6);
 
+    // The same sound in the three tiers: each a few dB under the one above.
+    double above = 0;
+    for (EffectTier tier : {EffectTier::Blast, EffectTier::Shot, EffectTier::Signal}) {
+        const double db = soundtest::toDb(soundtest::loudestRms(finishEffect(sine(440, 0.5, 0.3), tier).channels[0], 0.1));
+        if (tier != EffectTier::Blast) {
+            EXPECT_GT(above - db, 2.0);
+            EXPECT_LT(above - db, 6.0);
+        }
+        above = db;
+    }
+
     // A lone spike cannot reach the loudness of the others: its peak stops below full scale.
     Mono spike(4410, 0.0f);
     spike[2000] = 0.5f;
-    const Pcm spiked = finishEffect(spike);
+    const Pcm spiked = finishEffect(spike, EffectTier::Blast);
     EXPECT_GT(soundtest::peak(spiked.channels[0]), 0.8f);
     EXPECT_LT(soundtest::peak(spiked.channels[0]), 0.9f);
 

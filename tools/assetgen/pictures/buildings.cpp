@@ -197,12 +197,14 @@ void weaponsFactory(Relief& r)
         r.part(rectPath(box(x, -80, 26, 160)), RoofDark, Rise::slope(QPointF(x, 0), QPointF(x + 26, 0), 0.9, 1.4));
         block(r, box(x + 22, -80, 4, 160), Glass, 1.3, 0);
     }
+    // The name plate stands on the roof over the skylights, so no rib crosses it.
+    block(r, box(-76, -17, 56, 34), HullDark, 1.5, 3);
     label(r, QString::fromUtf8("ЗВ"), QPointF(-48, 0), 20, QColor(230, 200, 70));
     block(r, box(46, -80, 96, 160), HullDark, 0.8, 4);
     r.part(regularPath(QPointF(94, -20), 26, 8, 22.5), Hull, Rise::dome(QPointF(94, -20), 28, 1.0, 1.5));
     barrel(r, QPointF(94, -30), QPointF(94, -94), 8, 1.45);
     for (int i = 0; i < 3; ++i) crate(r, QPointF(66 + i * 20, 50), 15, 0.95);
-    for (int i = 0; i < 4; ++i) pipe(r, QPointF(60, 70 + i * 0), QPointF(128, 70), 5, 0.9, Gunmetal);
+    for (int i = 0; i < 3; ++i) pipe(r, QPointF(60, 64 + i * 6), QPointF(128, 64 + i * 6), 4, 0.9, Gunmetal);
 }
 
 void solarBattery(Relief& r)
@@ -466,32 +468,47 @@ void devicePortal(Relief& r)
     for (int side : {-1, 1}) block(r, QRectF(side * 124 - 14, -50, 28, 100), HullDark, 1.2, 4);
 }
 
+// A relay station: a big dish listening to the sky, three lattice masts held by guy
+// wires, and the operators' hut the cables run into.
 void deviceAntennas(Relief& r)
 {
     foundation(r);
-    const QPointF masts[] = {{-96, -30}, {0, 40}, {96, -30}};
+    const QPointF hut(-104, 56);
+    const QPointF masts[] = {{-112, -58}, {112, -58}, {112, 58}};
     for (const QPointF& m : masts) {
-        r.part(regularPath(m, 14, 3, 0), Gunmetal, Rise::dome(m, 14, 1.0, 2.8));
+        for (int i = 0; i < 3; ++i) {
+            const double a = qDegreesToRadians(120.0 * i + 30);
+            pipe(r, m, m + QPointF(std::cos(a), std::sin(a)) * 26, 0.8, 0.4, Steel);  // guy wires
+        }
+        pipe(r, m, hut, 1.6, 0.3, Rubber);  // the cable to the hut
+        r.part(regularPath(m, 12, 3, 0), Gunmetal, Rise::dome(m, 12, 1.0, 2.8));
         for (int i = 0; i < 3; ++i) {
             const double a = qDegreesToRadians(120.0 * i - 90);
-            pipe(r, m, m + QPointF(std::cos(a), std::sin(a)) * 30, 1.2, 0.8, Steel);
+            pipe(r, m, m + QPointF(std::cos(a), std::sin(a)) * 14, 1.0, 1.2, Steel);
         }
     }
-    for (int i = 0; i < 2; ++i) {
-        const QPointF dish(-48 + i * 96, 46 - i * 10);
-        r.part(circlePath(dish, 26), White, Rise::dome(dish, 26, 1.4, 0.9));
-        r.part(circlePath(dish, 4), Gunmetal, Rise::dome(dish, 4, 1.5, 1.7));
+    const QPointF dish(8, -2);
+    block(r, box(dish.x() - 20, dish.y() - 20, 40, 40), HullDark, 0.6, 4);
+    r.part(circlePath(dish, 66), White, Rise::dome(dish, 66, 1.6, 1.0));
+    r.part(circlePath(dish, 66).subtracted(circlePath(dish, 60)), Steel, Rise::flat(1.65));
+    for (int i = 0; i < 3; ++i) {
+        const double a = qDegreesToRadians(120.0 * i + 90);
+        pipe(r, dish + QPointF(std::cos(a), std::sin(a)) * 60, dish, 1.4, 1.9, Gunmetal);  // the feed's struts
     }
-    block(r, box(-30, -84, 60, 40), HullDark, 0.9, 3);
+    r.part(circlePath(dish, 7), Gunmetal, Rise::dome(dish, 7, 2.0, 2.3));
+    block(r, box(hut.x() - 30, hut.y() - 24, 60, 44), Hull, 1.0, 3);
+    block(r, box(hut.x() - 24, hut.y() - 18, 48, 32), HullDark, 1.05, 2);
 }
 
 void deviceSpheres(Relief& r)
 {
     foundation(r);
-    const QPointF spheres[] = {{-88, 0}, {10, -20}, {100, 20}};
+    // Three storage spheres, all inside the footprint, on a manifold of copper pipes.
+    const QPointF spheres[] = {{-90, -4}, {4, -18}, {92, 6}};
+    const double radii[] = {46, 56, 46};
     pipe(r, QPointF(-130, 74), QPointF(130, 74), 6, 0.5, Copper);
     for (int i = 0; i < 3; ++i) {
-        const double radius = i == 1 ? 62 : 50;
+        const double radius = radii[i];
         pipe(r, spheres[i], QPointF(spheres[i].x(), 74), 5, 0.5, Copper);
         r.part(circlePath(spheres[i], radius), White, Rise::dome(spheres[i], radius, 0.4, 2.0));
         r.paint(rectPath(box(spheres[i].x() - radius, spheres[i].y() - 4, radius * 2, 8)).intersected(circlePath(spheres[i], radius)),
@@ -582,7 +599,10 @@ const Design& design(int which)
         {deviceTransformer, [](QPainter& p) { lamp(p, QPointF(120, -30), 1.4, SignalRed); }},
         {deviceExplosives, {}},
         {devicePortal, portalLight},
-        {deviceAntennas, [](QPainter& p) { for (double x : {-96.0, 0.0, 96.0}) lamp(p, QPointF(x, x == 0 ? 40 : -30), 1.6, SignalRed); }},
+        {deviceAntennas, [](QPainter& p) {
+             for (const QPointF& m : {QPointF(-112, -58), QPointF(112, -58), QPointF(112, 58)}) lamp(p, m, 1.6, SignalRed);
+             for (int i = 0; i < 3; ++i) lamp(p, QPointF(-120 + i * 16, 56), 1.2, QColor(255, 210, 120));
+         }},
         {deviceSpheres, {}},
         {deviceGreenhouse, [](QPainter& p) { glow(p, QPointF(0, 0), 90, QColor(200, 255, 220), 0.12); }},
     };

@@ -59,6 +59,10 @@ QImage drawSelection(const Frame& frame, const QColor& colour);
 QImage drawOrderMarker(const Frame& frame);
 QImage drawTitle(const Frame& frame);
 QImage drawCursor(const Frame& frame);
+// The main menu's background (menu.cpp).
+QImage drawMenuBackground(const Frame& frame);
+// The story panel at the campaign's start (story.cpp).
+QImage drawStoryPanel(const Frame& frame);
 
 // The screens that close a battle (cutscenes.cpp, victory.cpp).
 QImage drawLaunchSky(const Frame& frame);

@@ -99,6 +99,8 @@ const std::unordered_map<std::string, Drawer>& drawers()
         single("Plan2", [](const Frame& f) { return drawPanelRadar(f, 1); });
         single("kur", drawOrderMarker);
         single("title", drawTitle);
+        single("menufon", drawMenuBackground);
+        single("istoria", drawStoryPanel);
         single("cursor", drawCursor);
         single("Form6", drawLaunchSky);
         t["korpic"] = drawShip;

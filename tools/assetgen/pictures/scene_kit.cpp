@@ -72,21 +72,44 @@ QPainterPath spiderShape(double stride)
     return body;
 }
 
+// ЗОТ-1.1 from the side, as the battle shows it from above: a pointed hull hovering on
+// four ball pods (two seen), the glass command dome amidships, the gun forward, the radar
+// dish and the antennas at the back.
 QPainterPath leaderShape()
 {
     return joined({
-        stadium(-0.5, -0.19, 0.5, 0.0),
-        polygonPath({{-0.48, -0.17}, {-0.46, -0.34}, {0.26, -0.34}, {0.49, -0.21}, {0.49, -0.16}}),
-        polygonPath({{-0.30, -0.33}, {-0.26, -0.49}, {0.10, -0.50}, {0.22, -0.42}, {0.22, -0.33}}),
-        rectPath(QRectF(0.18, -0.47, 0.52, 0.03), 0.01),   // upper gun
-        rectPath(QRectF(0.18, -0.41, 0.46, 0.03), 0.01),   // lower gun
-        rectPath(QRectF(0.66, -0.478, 0.07, 0.046), 0.01),
-        rectPath(QRectF(-0.22, -0.93, 0.022, 0.45)),          // the mast
-        ellipsePath(QPointF(-0.15, -0.78), 0.07, 0.028),      // its dish
-        segmentPath(QPointF(-0.209, -0.78), QPointF(-0.15, -0.78), 0.014),
-        rectPath(QRectF(-0.27, -0.64, 0.12, 0.014)),          // a cross-tree
-        rectPath(QRectF(-0.08, -0.54, 0.09, 0.05), 0.01),     // the commander's hatch
+        polygonPath({{-0.46, -0.17}, {-0.48, -0.30}, {-0.36, -0.37}, {0.16, -0.37}, {0.50, -0.25}, {0.42, -0.17}}),
+        ellipsePath(QPointF(0.02, -0.38), 0.14, 0.11),          // the command dome
+        rectPath(QRectF(0.36, -0.305, 0.30, 0.032), 0.01),      // the gun
+        rectPath(QRectF(0.62, -0.316, 0.07, 0.054), 0.01),      // its muzzle brake
+        segmentPath(QPointF(-0.30, -0.36), QPointF(-0.30, -0.50), 0.02),  // the dish's post
+        ellipsePath(QPointF(-0.30, -0.53), 0.09, 0.035),        // the radar dish
+        segmentPath(QPointF(-0.42, -0.35), QPointF(-0.45, -0.80), 0.012),  // the antenna
+        segmentPath(QPointF(-0.36, -0.35), QPointF(-0.37, -0.62), 0.010),
     });
+}
+
+// The two pods seen from the side, floating a little over the ground.
+QPainterPath leaderPodShape()
+{
+    QPainterPath pods;
+    for (double x : {-0.30, 0.27}) pods.addEllipse(QPointF(x, -0.115), 0.085, 0.085);
+    return pods;
+}
+
+// The crimson armour along the flank, the mark of the side's leader.
+QPainterPath leaderFinShape()
+{
+    return polygonPath({{-0.40, -0.21}, {-0.42, -0.32}, {-0.30, -0.34}, {0.16, -0.34}, {0.38, -0.26}, {0.32, -0.21}});
+}
+
+// The broken machine: tipped onto its nose, a pod torn off, the dish snapped.
+QTransform leaderTipped()
+{
+    QTransform t;
+    t.translate(0, 0.02);
+    t.rotate(9);
+    return t;
 }
 
 }  // namespace
@@ -184,9 +207,12 @@ QPainterPath tankProfile(QPointF ground, double size, bool left)
 
 QPainterPath leaderWheels(QPointF ground, double size, bool left)
 {
-    QPainterPath wheels;
-    for (int i = 0; i < 6; ++i) wheels.addEllipse(QPointF(-0.39 + i * 0.156, -0.094), 0.066, 0.066);
-    return placement(ground, size, left).map(wheels);
+    return placement(ground, size, left).map(leaderPodShape());
+}
+
+QPainterPath leaderFins(QPointF ground, double size, bool left)
+{
+    return placement(ground, size, left).map(leaderFinShape());
 }
 
 QPainterPath tankWheels(QPointF ground, double size, bool left)
@@ -211,45 +237,41 @@ QPainterPath leaderProfile(QPointF ground, double size, bool left)
 
 QPointF leaderMastTop(QPointF ground, double size, bool left)
 {
-    return placement(ground, size, left).map(QPointF(-0.209, -0.93));
+    return placement(ground, size, left).map(QPointF(-0.45, -0.80));
 }
 
 QPainterPath leaderWreckProfile(QPointF ground, double size)
 {
-    // The hull lies tipped onto its nose, one track torn and hanging; the turret was
-    // thrown clear and lies upside down beside it, and the mast is snapped, its dish in
-    // the dirt.
-    QTransform tipped;
-    tipped.translate(0, -0.03);
-    tipped.rotate(7);
+    // The hull lies tipped onto its nose, its dome smashed open; the antennas are snapped,
+    // and the radar dish lies in the dirt beside it with the pod that was torn off.
     QPainterPath hull = joined({
-        stadium(-0.5, -0.19, 0.5, 0.0),
-        polygonPath({{-0.48, -0.17}, {-0.46, -0.34}, {-0.12, -0.35}, {-0.04, -0.30}, {0.05, -0.36}, {0.26, -0.34},
-                     {0.49, -0.21}, {0.49, -0.16}}),
-        segmentPath(QPointF(-0.21, -0.34), QPointF(-0.26, -0.56), 0.024),   // the stump of the mast
-        segmentPath(QPointF(-0.5, -0.09), QPointF(-0.62, 0.02), 0.05),       // the torn track
+        polygonPath({{-0.46, -0.15}, {-0.48, -0.28}, {-0.36, -0.35}, {-0.10, -0.35}, {-0.04, -0.44}, {0.02, -0.40},
+                     {0.08, -0.46}, {0.13, -0.36}, {0.16, -0.35}, {0.50, -0.23}, {0.42, -0.15}}),
+        rectPath(QRectF(0.36, -0.285, 0.22, 0.032), 0.01),  // the gun, bent short
+        segmentPath(QPointF(-0.42, -0.33), QPointF(-0.47, -0.52), 0.014),
+        segmentPath(QPointF(-0.30, -0.34), QPointF(-0.27, -0.42), 0.02),
     });
-    hull = tipped.map(hull);
+    hull = leaderTipped().map(hull);
     QTransform thrown;
-    thrown.translate(0.8, 0.0);
-    thrown.rotate(-24);
-    QPainterPath turret = joined({
-        polygonPath({{-0.26, 0.0}, {-0.22, -0.16}, {0.12, -0.17}, {0.24, -0.09}, {0.24, 0.0}}),
-        rectPath(QRectF(0.2, -0.145, 0.34, 0.032), 0.01),
-        rectPath(QRectF(0.2, -0.085, 0.13, 0.032), 0.01),  // the lower gun snapped short
-    });
-    turret = thrown.map(turret);
-    return placement(ground, size, false).map(hull.united(turret));
+    thrown.translate(0.78, -0.02);
+    thrown.rotate(-30);
+    const QPainterPath dish = thrown.map(joined({ellipsePath(QPointF(0, 0), 0.10, 0.04),
+                                                 segmentPath(QPointF(0, 0), QPointF(0.02, 0.08), 0.02)}));
+    QPainterPath shape = hull.united(dish);
+    shape.addEllipse(QPointF(-0.66, -0.06), 0.08, 0.07);  // the torn pod, half sunk
+    return placement(ground, size, false).map(shape.simplified());
 }
 
 QPainterPath leaderWreckWheels(QPointF ground, double size)
 {
-    QTransform tipped;
-    tipped.translate(0, -0.03);
-    tipped.rotate(7);
-    QPainterPath wheels;
-    for (int i = 0; i < 6; ++i) wheels.addEllipse(QPointF(-0.39 + i * 0.156, -0.094), 0.062, 0.062);
-    return placement(ground, size, false).map(tipped.map(wheels));
+    QPainterPath pod;
+    pod.addEllipse(QPointF(0.27, -0.10), 0.08, 0.08);
+    return placement(ground, size, false).map(leaderTipped().map(pod));
+}
+
+QPainterPath leaderWreckFins(QPointF ground, double size)
+{
+    return placement(ground, size, false).map(leaderTipped().map(leaderFinShape()));
 }
 
 void smokeColumn(QPainter& p, QPointF base, double height, double width, double lean, const QColor& dark, const QColor& lit,
@@ -284,32 +306,59 @@ void smokeColumn(QPainter& p, QPointF base, double height, double width, double 
     p.restore();
 }
 
+namespace {
+
+// One licking tongue of fire: wide at its root, its two edges waving out of step, its tip
+// thin and bent.
+QPainterPath flameTongue(QPointF root, double w, double h, double bend, Random& random)
+{
+    const double wave = random.uniform(0.15, 0.35) * w;
+    QPainterPath t(root + QPointF(-w, 0));
+    t.cubicTo(root + QPointF(-w * 1.15, -h * 0.3), root + QPointF(-w * 0.2 - wave, -h * 0.45),
+              root + QPointF(-w * 0.35 + bend * 0.4, -h * 0.62));
+    t.cubicTo(root + QPointF(-w * 0.5 + bend * 0.6, -h * 0.78), root + QPointF(bend * 0.8, -h * 0.86), root + QPointF(bend, -h));
+    t.cubicTo(root + QPointF(bend * 0.5 + w * 0.25, -h * 0.8), root + QPointF(w * 0.15 + wave, -h * 0.6),
+              root + QPointF(w * 0.45, -h * 0.42));
+    t.cubicTo(root + QPointF(w * 0.9, -h * 0.25), root + QPointF(w * 1.1, -h * 0.1), root + QPointF(w, 0));
+    t.closeSubpath();
+    return t;
+}
+
+}  // namespace
+
 void sideFlames(QPainter& p, QPointF base, double width, double height, Random& random, double heat)
 {
     p.save();
     p.setPen(Qt::NoPen);
     glow(p, base + QPointF(0, -height * 0.3), std::max(width, height) * 1.2, QColor(255, 120, 30), 0.45 * heat);
-    const int tongues = 9;
-    for (int i = 0; i < tongues; ++i) {
-        const double x = base.x() + random.uniform(-0.5, 0.5) * width;
-        const double h = height * random.uniform(0.45, 1.0) * (1.0 - 0.5 * std::abs(x - base.x()) / width);
-        const double w = width * random.uniform(0.12, 0.22);
-        const double curl = random.uniform(-0.35, 0.35) * w;
-        QPainterPath tongue(QPointF(x - w, base.y()));
-        tongue.cubicTo(QPointF(x - w * 1.1, base.y() - h * 0.45), QPointF(x + curl - w * 0.3, base.y() - h * 0.7),
-                       QPointF(x + curl * 2, base.y() - h));
-        tongue.cubicTo(QPointF(x + curl + w * 0.3, base.y() - h * 0.65), QPointF(x + w * 1.1, base.y() - h * 0.4),
-                       QPointF(x + w, base.y()));
-        tongue.closeSubpath();
-        QLinearGradient g(QPointF(x, base.y()), QPointF(x, base.y() - h));
-        g.setColorAt(0, withAlpha(QColor(255, 246, 200), heat));
-        g.setColorAt(0.3, withAlpha(QColor(255, 190, 70), 0.95 * heat));
-        g.setColorAt(0.7, withAlpha(QColor(240, 90, 25), 0.8 * heat));
-        g.setColorAt(1, withAlpha(QColor(160, 30, 10), 0));
-        p.setBrush(g);
-        p.drawPath(tongue);
+    // Three layers, back to front: dark-red licks that reach highest, the orange body,
+    // and the white-yellow core low down, each added over the last like light.
+    struct Layer {
+        int tongues;
+        double reach, thickness;
+        QColor root, middle, tip;
+    };
+    const Layer layers[] = {
+        {7, 1.0, 0.22, QColor(230, 80, 20), QColor(190, 45, 15), QColor(90, 20, 10)},
+        {9, 0.75, 0.18, QColor(255, 200, 90), QColor(250, 130, 35), QColor(200, 60, 20)},
+        {6, 0.42, 0.14, QColor(255, 250, 225), QColor(255, 225, 140), QColor(255, 170, 60)},
+    };
+    for (const Layer& layer : layers) {
+        for (int i = 0; i < layer.tongues; ++i) {
+            const double spread = random.uniform(-0.5, 0.5);
+            const QPointF root(base.x() + spread * width, base.y());
+            const double h = height * layer.reach * random.uniform(0.5, 1.0) * (1.0 - 0.6 * std::abs(spread));
+            const double w = width * layer.thickness * random.uniform(0.7, 1.2);
+            const double bend = random.uniform(-0.6, 0.6) * w + spread * w * 0.8;
+            QLinearGradient g(root, root + QPointF(0, -h));
+            g.setColorAt(0, withAlpha(layer.root, 0.9 * heat));
+            g.setColorAt(0.45, withAlpha(layer.middle, 0.75 * heat));
+            g.setColorAt(1, withAlpha(layer.tip, 0));
+            p.setBrush(g);
+            p.drawPath(flameTongue(root, w, h, bend, random));
+        }
     }
-    glow(p, base + QPointF(0, -height * 0.15), width * 0.45, QColor(255, 240, 200), 0.6 * heat);
+    glow(p, base + QPointF(0, -height * 0.12), width * 0.45, QColor(255, 240, 200), 0.6 * heat);
     p.restore();
 }
 

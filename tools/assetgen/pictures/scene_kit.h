@@ -42,12 +42,17 @@ QPainterPath tankProfile(QPointF ground, double size, bool left = false);
 QPainterPath tankWheels(QPointF ground, double size, bool left = false);
 // The walking "Чёрная смерть": a low body on jointed legs; `stride` (0..1) moves the legs.
 QPainterPath spiderProfile(QPointF ground, double size, double stride, bool left = false);
-// The leader machine "ЗОТ-1.1": a heavy tracked hull, a twin-gun turret, a mast with a dish.
+// The leader machine "ЗОТ-1.1" as the battle has it: a pointed hull hovering on ball pods,
+// a glass command dome, the gun forward, a radar dish and antennas at the back; its pods
+// and its crimson flank armour as shapes of their own, for their own tones.
 QPainterPath leaderProfile(QPointF ground, double size, bool left = false);
 QPainterPath leaderWheels(QPointF ground, double size, bool left = false);
-// The same leader machine broken: hull tipped over, turret thrown off beside it.
+QPainterPath leaderFins(QPointF ground, double size, bool left = false);
+// The same leader machine broken: tipped onto its nose, dome smashed, dish and a pod
+// thrown off beside it.
 QPainterPath leaderWreckProfile(QPointF ground, double size);
 QPainterPath leaderWreckWheels(QPointF ground, double size);
+QPainterPath leaderWreckFins(QPointF ground, double size);
 
 // Where a machine's eyes or lamps are, for the glows the scene adds.
 QPointF spiderEye(QPointF ground, double size, bool left = false);

@@ -389,16 +389,19 @@ QImage corpse(const Frame& frame)
 }
 
 // Deck plates, two by two in a cell; the gap at the border is half a gap, so a floor
-// of many cells has even joints.
+// of many cells has even joints. The treads all run one way and the plates differ only a
+// little in wear, so that a road of floor reads as one deck, not as a checkerboard.
 QImage floorPlates(const Frame& frame)
 {
     Relief r(frame);
-    r.part(rectPath(QRectF(-5, -5, 110, 110)), Material{QColor(54, 58, 60), 0.3}, Rise::flat(0.12));
+    r.part(rectPath(QRectF(-5, -5, 110, 110)), Material{QColor(70, 74, 76), 0.3}, Rise::flat(0.12));
+    const int wear[2][2] = {{100, 97}, {96, 102}};
     for (int py = 0; py < 2; ++py)
         for (int px = 0; px < 2; ++px) {
-            const QRectF plate(px * 50 + 0.9, py * 50 + 0.9, 48.2, 48.2);
-            const bool across = (px + py) % 2 == 0;
-            r.part(rectPath(plate, 0.8), Material{QColor(100, 104, 104), 0.55}, Rise::flat(0.2));
+            const QRectF plate(px * 50 + 0.6, py * 50 + 0.6, 48.8, 48.8);
+            const bool across = true;
+            const int tone = wear[py][px];
+            r.part(rectPath(plate, 0.8), Material{QColor(tone, tone + 4, tone + 4), 0.55}, Rise::flat(0.2));
             for (double a = 3; a < 47; a += 5)
                 for (double b = 3; b < 47; b += 5) {
                     const QPointF at = plate.topLeft() + (across ? QPointF(a, b) : QPointF(b, a));

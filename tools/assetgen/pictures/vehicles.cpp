@@ -105,33 +105,47 @@ void launcherChassis(Relief& r)
     for (double y = -20; y <= 20; y += 10) r.part(rectPath(QRectF(-8, y - 1, 16, 2)), Gunmetal, Rise::flat(0.62));
 }
 
-// The worker machine mines and hauls: cutter drums at both ends, ore in the hopper.
+// The worker machine mines and hauls. Its picture serves both headings of an axis, so it
+// is built like a shuttle miner: a cutter drum on an arm at each end, a driver's cab with a
+// windscreen to each end, and the hopper of ore between them.
+void cutterDrum(Relief& r, double end)
+{
+    const double y = end * 36;
+    for (int side : {-1, 1})
+        r.part(rectPath(QRectF(side * 13 - 2.5, end < 0 ? -31 : 25, 5, 6), 1), Hazard, Rise::flat(0.55));
+    r.part(rectPath(QRectF(-25, y - 5, 50, 10), 4.5), Steel, Rise::tube(QPointF(0, y - 5), QPointF(0, y + 5), 0.3, 0.68));
+    // The picks sit on a spiral: staggered rows, pointing out along the heading.
+    for (int row = 0; row < 2; ++row)
+        for (double x = -22 + row * 2.6; x <= 22; x += 5.2) {
+            const double base = y + end * (row == 0 ? -1.5 : 1.5);
+            r.part(polygonPath({{x - 1.3, base}, {x + 1.3, base}, {x, base + end * 4.5}}), Gunmetal, Rise::flat(0.72));
+        }
+    r.part(circlePath(QPointF(-25, y), 3.2), HullDark, Rise::dome(QPointF(-25, y), 3.2, 0.5, 0.7));
+    r.part(circlePath(QPointF(25, y), 3.2), HullDark, Rise::dome(QPointF(25, y), 3.2, 0.5, 0.7));
+}
+
 void workerParts(Relief& r)
 {
-    track(r, QRectF(-27, -31, 11, 62));
-    track(r, QRectF(16, -31, 11, 62));
-    r.part(rectPath(QRectF(-17, -30, 34, 60), 3), Hazard, Rise::flat(0.52));
-    for (int end : {-1, 1}) {
-        const double y = end * 36.5;
-        r.part(rectPath(QRectF(-26, y - 4.5, 52, 9), 4), Steel, Rise::tube(QPointF(0, y - 4.5), QPointF(0, y + 4.5), 0.3, 0.62));
-        for (double x = -23; x <= 23; x += 4.6)
-            r.part(polygonPath({{x - 1.4, y - 1}, {x + 1.4, y - 1}, {x, y + end * 4.5}}), Gunmetal, Rise::flat(0.6));
-        r.part(rectPath(QRectF(-20, end < 0 ? -31 : 26, 40, 5)), HullDark, Rise::flat(0.56));
-        for (double x = -18; x < 20; x += 6)
-            r.paint(polygonPath({{x, end < 0 ? -31.0 : 31.0}, {x + 3, end < 0 ? -31.0 : 31.0}, {x + 5, end < 0 ? -26.0 : 26.0},
-                                 {x + 2, end < 0 ? -26.0 : 26.0}}),
-                    QColor(30, 30, 28));
-    }
-    r.part(rectPath(QRectF(-14, -19, 28, 38), 2), HullDark, Rise::flat(0.75));
-    r.part(rectPath(QRectF(-11, -16, 22, 32), 1.5), Rubber, Rise::flat(0.35));
+    track(r, QRectF(-26, -27, 10, 54));
+    track(r, QRectF(16, -27, 10, 54));
+    r.part(rectPath(QRectF(-17, -27, 34, 54), 3), HullDark, Rise::flat(0.5));
+    for (int end : {-1, 1}) cutterDrum(r, end);
+    // The hopper on the right, full of grey ore.
+    r.part(rectPath(QRectF(-2, -20, 17, 40), 2), Hazard, Rise::flat(0.78));
+    r.part(rectPath(QRectF(0.5, -17.5, 12, 35), 1.2), Rubber, Rise::flat(0.5));
     Random random(31);
-    const QColor ores[] = {Aluminium, X11, Energy};
-    for (int i = 0; i < 14; ++i) {
-        const QPointF at(random.uniform(-8, 8), random.uniform(-13, 13));
-        r.mound(shardPath(at, 3.2, 2.6, 0.3, random, 6), Material{scaled(ores[i % 3], 0.8), 0.7},
-                Rise::dome(at, 3.4, 0.4, 0.7));
+    for (int i = 0; i < 9; ++i) {
+        const QPointF at(random.uniform(3, 10), random.uniform(-14, 14));
+        r.mound(shardPath(at, 3.4, 2.8, 0.3, random, 6), Material{scaled(Aluminium, 0.75), 0.5}, Rise::dome(at, 3.6, 0.5, 0.78));
     }
-    for (int side : {-1, 1}) r.part(circlePath(QPointF(side * 13, 0), 2.4), Gunmetal, Rise::dome(QPointF(side * 13, 0), 2.4, 0.6, 0.9));
+    // The cab on the left, glazed at both ends, with a lamp bar on its roof.
+    r.part(rectPath(QRectF(-15, -16, 11, 32), 2.5), Hazard, Rise::flat(0.92));
+    for (int end : {-1, 1})
+        r.part(rectPath(QRectF(-14, end < 0 ? -16 : 11, 9, 5), 1.2), Glass,
+               Rise::slope(QPointF(0, end * 16), QPointF(0, end * 11), 0.7, 0.92));
+    r.part(rectPath(QRectF(-13, -4, 7, 8), 1), HullLight, Rise::flat(1.0));
+    for (int end : {-1, 1})
+        r.paint(polygonPath({{-15, end * 20.0}, {-4, end * 20.0}, {-4, end * 22.5}, {-15, end * 22.5}}), QColor(30, 30, 28));
 }
 
 // ЗОТ-1.1 hovers on four pods; its crimson armour and glass command dome mark the side's leader.
@@ -200,7 +214,15 @@ QImage drawRocketLauncher(const Frame& frame, int facing)
 
 QImage drawEmptyLauncher(const Frame& frame, int folded) { return byFacing(frame, folded, launcherChassis); }
 
-QImage drawWorker(const Frame& frame, int folded) { return byFacing(frame, folded, workerParts); }
+QImage drawWorker(const Frame& frame, int folded)
+{
+    return byFacing(frame, folded, workerParts, [](QPainter& p) {
+        for (int end : {-1, 1}) {
+            lamp(p, QPointF(-12, end * 8.5), 1.1, QColor(255, 190, 60));
+            lamp(p, QPointF(-7, end * 8.5), 1.1, QColor(255, 190, 60));
+        }
+    });
+}
 
 QImage drawLeader(const Frame& frame, int facing)
 {

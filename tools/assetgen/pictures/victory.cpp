@@ -136,11 +136,11 @@ void leaderWithBanner(QPainter& p)
 {
     const QColor body(14, 12, 16), rim(255, 206, 150);
     rimLit(p, leaderProfile(LeaderPost.ground, LeaderPost.size), body, rim, TowardsSun, 2.2);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(36, 30, 34));
-    p.drawPath(leaderWheels(LeaderPost.ground, LeaderPost.size));
-    p.restore();
+    rimLit(p, leaderFins(LeaderPost.ground, LeaderPost.size), QColor(70, 14, 16), QColor(255, 120, 100), TowardsSun, 1.6);
+    rimLit(p, leaderWheels(LeaderPost.ground, LeaderPost.size), QColor(30, 34, 42), rim, TowardsSun, 1.4);
+    // The pods hover on their blue light.
+    for (const QPointF& under : {QPointF(-0.30, -0.02), QPointF(0.27, -0.02)})
+        glow(p, LeaderPost.ground + under * LeaderPost.size, 22, QColor(120, 200, 255), 0.6);
     // The player's green banner flies from the mast, and its lamp is lit.
     const QPointF top = leaderMastTop(LeaderPost.ground, LeaderPost.size);
     QPainterPath flag(top + QPointF(2, 4));
@@ -293,11 +293,10 @@ void burningWreck(QPainter& p, int phase)
     sideFlames(p, Wreck + QPointF(-40, -80), 150, 240, fire, 1.0);
     sideFlames(p, Wreck + QPointF(250, -30), 60, 90, fire, 0.85);
     rimLit(p, leaderWreckProfile(Wreck, WreckSize), QColor(12, 7, 7), QColor(255, 130, 60), TowardsFire, 2.2);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 18, 12));
-    p.drawPath(leaderWreckWheels(Wreck, WreckSize));
-    p.restore();
+    rimLit(p, leaderWreckFins(Wreck, WreckSize), QColor(46, 10, 10), QColor(255, 110, 60), TowardsFire, 1.6);
+    rimLit(p, leaderWreckWheels(Wreck, WreckSize), QColor(24, 14, 12), QColor(255, 130, 60), TowardsFire, 1.4);
+    // Fire shows through the smashed dome.
+    glow(p, Wreck + QPointF(0.04 * WreckSize, -0.40 * WreckSize), 40, QColor(255, 170, 60), 0.9);
     embers(p, fire, 90);
 }
 
@@ -323,10 +322,18 @@ void blast(QPainter& p)
     p.setBrush(dust);
     p.drawEllipse(Wreck, 420, 70);
     p.restore();
-    fireball(p, heart, 160, random, 1.0);
-    fireball(p, heart + QPointF(-80, 50), 100, random, 0.9);
-    fireball(p, heart + QPointF(90, 40), 90, random, 0.9);
-    fireball(p, heart + QPointF(10, -110), 80, random, 0.8);
+    // The fireball boils up as a mushroom: a column of smaller balls from the ground,
+    // a wide cap of larger ones rolling over at the top, the hottest in the middle.
+    for (int i = 0; i < 7; ++i) {
+        const double up = i / 6.0;
+        fireball(p, Wreck + QPointF(random.uniform(-25, 25), -20 - up * 120), 46 + 20 * up, random, 0.75 + 0.2 * up);
+    }
+    for (int i = 0; i < 11; ++i) {
+        const double a = M_PI * (0.1 + 0.8 * i / 10.0);
+        const QPointF at = heart + QPointF(std::cos(a) * 150, -std::sin(a) * 70 - 30) + QPointF(random.uniform(-15, 15), random.uniform(-15, 15));
+        fireball(p, at, random.uniform(55, 85), random, 0.8);
+    }
+    fireball(p, heart + QPointF(0, -40), 120, random, 1.0);
     rays(p, heart, 90, 360, 11, 9, withAlpha(QColor(255, 236, 190), 0.16), 6);
     glow(p, heart, 150, QColor(255, 255, 240), 1.0);
     // Debris flung out of the fire.

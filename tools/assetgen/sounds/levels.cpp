@@ -8,7 +8,8 @@ using namespace synth;
 
 namespace {
 
-constexpr double EffectRmsDb = -15, MusicRmsDb = -20;
+// A few dB between the tiers is a step a player hears without reaching for the volume.
+constexpr double BlastRmsDb = -11, ShotRmsDb = -14.5, SignalRmsDb = -18.5, MusicRmsDb = -24;
 // Leaves room for the overshoot of the MP3 coding.
 constexpr double PeakCeiling = 0.87;
 
@@ -28,6 +29,16 @@ Pcm level(std::vector<Mono> channels, double window, double rmsDb, double fadeIn
     return {std::move(channels)};
 }
 
+double rmsDbOf(EffectTier tier)
+{
+    switch (tier) {
+    case EffectTier::Blast: return BlastRmsDb;
+    case EffectTier::Shot: return ShotRmsDb;
+    case EffectTier::Signal: return SignalRmsDb;
+    }
+    return SignalRmsDb;
+}
+
 double effectFadeOut(std::size_t frames)
 {
     return std::min(0.05, 0.1 * secondsOf(frames));
@@ -35,16 +46,16 @@ double effectFadeOut(std::size_t frames)
 
 }  // namespace
 
-Pcm finishEffect(Mono sound)
+Pcm finishEffect(Mono sound, EffectTier tier)
 {
     const double fadeOut = effectFadeOut(sound.size());
-    return level({std::move(sound)}, 0.1, EffectRmsDb, 0.001, fadeOut);
+    return level({std::move(sound)}, 0.1, rmsDbOf(tier), 0.001, fadeOut);
 }
 
-Pcm finishEffect(Stereo sound)
+Pcm finishEffect(Stereo sound, EffectTier tier)
 {
     const double fadeOut = effectFadeOut(sound.size());
-    return level({std::move(sound.left), std::move(sound.right)}, 0.1, EffectRmsDb, 0.001, fadeOut);
+    return level({std::move(sound.left), std::move(sound.right)}, 0.1, rmsDbOf(tier), 0.001, fadeOut);
 }
 
 Pcm finishMusic(Stereo music, bool loop)
