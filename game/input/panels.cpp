@@ -10,7 +10,6 @@ namespace zorgant {
 
 namespace {
 
-constexpr double RowHeight = 720;
 const std::string NameBlanks(18, ' ');
 const std::string NumberBlanks(14, ' ');
 

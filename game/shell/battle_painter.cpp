@@ -48,16 +48,32 @@ void BattlePainter::paintSprite(QPainter& p, const Sprite& s, const QRect& clip,
 {
     const QRect r = area(s, viewScale);
     if (r.isEmpty() || !clip.intersects(r)) return;
-    if (s.mark == Sprite::Mark::Item) {
-        paintItemGlow(p, r);
-    } else if (isMachine(s.mark)) {
-        paintBaseRing(p, r, sideColour(s.mark));
-    }
+    if (s.mark == Sprite::Mark::Item || isMachine(s.mark)) p.drawPixmap(r.topLeft(), decoration(s.mark, false, r.size(), ratio));
     const QRect picture = pictureArea(s, viewScale);
     const QPixmap& pm = pictures_.scaled(s.picture, picture.size(), ratio);
     if (!pm.isNull()) p.drawPixmap(picture.topLeft(), pm);
-    if (isMachine(s.mark)) paintSideMark(p, r, s.mark);
-    if (isBuilding(s.mark)) paintBuildingPlate(p, r, sideColour(s.mark));
+    if (isMachine(s.mark) || isBuilding(s.mark)) p.drawPixmap(r.topLeft(), decoration(s.mark, true, r.size(), ratio));
+}
+
+// The marks under a picture (a machine's ring, an item's glow) or over it (a machine's
+// lamp, a building's frame), drawn once for each size and kept: antialiased shapes drawn
+// anew for every sprite of every frame would cost more than the pictures themselves.
+const QPixmap& BattlePainter::decoration(Sprite::Mark mark, bool over, QSize size, qreal ratio)
+{
+    const auto key = std::make_tuple(static_cast<int>(mark), over, size.width(), size.height(), ratio);
+    if (auto it = decorations_.find(key); it != decorations_.end()) return it->second;
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    {
+        QPainter q(&pm);
+        const QRect r(QPoint(0, 0), size);
+        if (!over && mark == Sprite::Mark::Item) paintItemGlow(q, r);
+        if (!over && isMachine(mark)) paintBaseRing(q, r, sideColour(mark));
+        if (over && isMachine(mark)) paintSideMark(q, r, mark);
+        if (over && isBuilding(mark)) paintBuildingPlate(q, r, sideColour(mark));
+    }
+    return decorations_.emplace(key, std::move(pm)).first->second;
 }
 
 // A ring of the side's colour on the ground under the machine, where the eye looks first.

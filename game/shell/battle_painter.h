@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <map>
+#include <tuple>
+
 #include "../../platform/qt/picture_store.h"
 #include "../state/battle.h"
 
@@ -23,6 +26,7 @@ public:
 private:
     QRect pictureArea(const Sprite& sprite, double viewScale) const;
     void paintSprite(QPainter& painter, const Sprite& sprite, const QRect& clip, qreal ratio, double viewScale);
+    const QPixmap& decoration(Sprite::Mark mark, bool over, QSize size, qreal ratio);
     static void paintBaseRing(QPainter& painter, const QRect& area, const QColor& colour);
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
     static void paintBuildingPlate(QPainter& painter, const QRect& area, const QColor& colour);
@@ -30,6 +34,7 @@ private:
     static void paintGoal(QPainter& painter, const Battle& battle, const QRect& goalCells);
 
     qtview::PictureStore& pictures_;
+    std::map<std::tuple<int, bool, int, int, qreal>, QPixmap> decorations_;
 };
 
 }  // namespace zorgant

@@ -163,8 +163,12 @@ TEST(CampaignMissions, AMissionThatCouldNeverRunIsRefusedAsOneThatCannotBeRead)
         EXPECT_EQ(sameTerrain(s.battle, damaged), !refused) << what;
         EXPECT_EQ(s.Timer1.enabled, !refused || c.mission != SixthMission) << what;
         // A later mission refused leaves the campaign at the mission played, not past it.
-        if (refused && c.mission > 0 && c.mission != SixthMission) EXPECT_EQ(s.battle.Mission, c.mission - 1) << what;
-        if (!refused && c.mission > 0) EXPECT_EQ(s.battle.Mission, c.mission) << what;
+        if (refused && c.mission > 0 && c.mission != SixthMission) {
+            EXPECT_EQ(s.battle.Mission, c.mission - 1) << what;
+        }
+        if (!refused && c.mission > 0) {
+            EXPECT_EQ(s.battle.Mission, c.mission) << what;
+        }
     }
 }
 

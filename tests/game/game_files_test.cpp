@@ -105,7 +105,9 @@ TEST(GameFiles, ARecordsWriterWritesOnlyTheRecordsBytesAndKeepsItsGaps)
         w.write();
         const std::vector<unsigned char> bytes = fileBytes(w.file);
         EXPECT_EQ(bytes.size(), w.size) << w.file;
-        if (w.gap != 0) EXPECT_EQ(bytes.at(w.gap - 1), 0xAB) << w.file;
+        if (w.gap != 0) {
+            EXPECT_EQ(bytes.at(w.gap - 1), 0xAB) << w.file;
+        }
     }
 }
 

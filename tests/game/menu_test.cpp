@@ -115,29 +115,30 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     EXPECT_EQ(fileBytes("file.bin").size(), 17u);
     EXPECT_FALSE(t.program.screen<Form3>().ClassicControls);
 
+    // A new start of the program: its settings panel shows the stored setting, the player
+    // sets it and starts a single game.
+    const auto relaunch = [](TestProgram& p, int shown, int chosen) -> Form3& {
+        Module1::Main(p.program);
+        Form1& m = p.program.screen<Form1>();
+        m.Command5.click();
+        EXPECT_EQ(m.Klassika.value(), shown);
+        m.Klassika.setValue(chosen);
+        m.Onegame.click();
+        return p.program.screen<Form3>();
+    };
     TestProgram again;
-    Module1::Main(again.program);
-    Form1& menu2 = again.program.screen<Form1>();
-    menu2.Command5.click();
-    EXPECT_EQ(menu2.Klassika.value(), 0);
-    menu2.Klassika.setValue(1);
-    menu2.Onegame.click();
+    const Form3& switchedOn = relaunch(again, 0, 1);
     const std::vector<unsigned char> bytes = fileBytes("file.bin");
     ASSERT_EQ(bytes.size(), 18u);
     EXPECT_EQ(bytes[17], 1);
-    EXPECT_TRUE(again.program.screen<Form3>().ClassicControls);
-    EXPECT_EQ(again.program.screen<Form3>().Klassika.value(), 1);
+    EXPECT_TRUE(switchedOn.ClassicControls);
+    EXPECT_EQ(switchedOn.Klassika.value(), 1);
 
     // Switched off again, the record is its 17 bytes again.
     TestProgram third;
-    Module1::Main(third.program);
-    Form1& menu3 = third.program.screen<Form1>();
-    menu3.Command5.click();
-    EXPECT_EQ(menu3.Klassika.value(), 1);
-    menu3.Klassika.setValue(0);
-    menu3.Onegame.click();
+    const Form3& switchedOff = relaunch(third, 1, 0);
     EXPECT_EQ(fileBytes("file.bin").size(), 17u);
-    EXPECT_FALSE(third.program.screen<Form3>().ClassicControls);
+    EXPECT_FALSE(switchedOff.ClassicControls);
 }
 
 TEST_F(Menu, FactionReplacesTheNameButANameTypedAfterwardsStays)

@@ -47,7 +47,9 @@ void expectTablesInvariant(const Battle& b)
         }
         // A unit's cell is closed while it stands there, and the cell it steps into is
         // reserved before it leaves its own.
-        if (u.HP < 2000 && Battle::onCell(u.X, u.Y)) EXPECT_EQ(b.BlockGrid(u.X / CellSize, u.Y / CellSize), 1) << row;
+        if (u.HP < 2000 && Battle::onCell(u.X, u.Y)) {
+            EXPECT_EQ(b.BlockGrid(u.X / CellSize, u.Y / CellSize), 1) << row;
+        }
     }
     // The opponent's weapons factory orders its "ПР-1" on a fraction of the price in stock,
     // so that one order may take its stocks below zero by at most the rest of the price.

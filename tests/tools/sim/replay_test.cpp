@@ -83,6 +83,24 @@ int shownElement(const Battle& b, int x, int y)
     return e;
 }
 
+// The map view's left press on one element dropped on another (a selection), and its
+// right click, as the view hands them to the recording and to the screen.
+void dragOnMap(GameRecording& recording, Form3& f, int from, int to)
+{
+    recording.mapPress(from, forms::MouseButton::Left);
+    f.ta_MouseDown(from, forms::MouseButton::Left, 0, 0, 0);
+    recording.mapRelease(to);
+    f.ta_DragDrop(to);
+}
+
+void rightClickOnMap(GameRecording& recording, Form3& f, int element)
+{
+    recording.mapPress(element, forms::MouseButton::Right);
+    f.ta_MouseDown(element, forms::MouseButton::Right, 0, 0, 0);
+    recording.mapRelease(element);
+    f.ta_MouseUp(element, forms::MouseButton::Right, 0, 0, 0);
+}
+
 struct Replays : ::testing::Test {
     testing::TempFolder folder;
     Options options;
@@ -242,16 +260,10 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
         ticks(3);
         // The leader, with the view a row higher (columns 22 to 38, rows 19 to 33 shown).
         const int from = element(23, 23), to = element(25, 26);
-        recording.mapPress(from, forms::MouseButton::Left);
-        f.ta_MouseDown(from, forms::MouseButton::Left, 0, 0, 0);
-        recording.mapRelease(to);
-        f.ta_DragDrop(to);
+        dragOnMap(recording, f, from, to);
         ticks(2);
         const int target = element(26, 29);
-        recording.mapPress(target, forms::MouseButton::Right);
-        f.ta_MouseDown(target, forms::MouseButton::Right, 0, 0, 0);
-        recording.mapRelease(target);
-        f.ta_MouseUp(target, forms::MouseButton::Right, 0, 0, 0);
+        rightClickOnMap(recording, f, target);
         f.tellInput({Input::Kind::KeyDown, nullptr, nullptr, 'A', 1});
         f.Form_KeyDown('A', 1);
         ticks(1200);
@@ -300,17 +312,11 @@ TEST_F(Replays, TheAssistantsOrdersAreRecordedAndReplayWithoutIt)
         GameRecording recording(f);
         ticks(3);
         const int leader = element(22, 24);
-        recording.mapPress(leader, forms::MouseButton::Left);
-        f.ta_MouseDown(leader, forms::MouseButton::Left, 0, 0, 0);
-        recording.mapRelease(leader);
-        f.ta_DragDrop(leader);
+        dragOnMap(recording, f, leader, leader);
         ticks(2);
         // Beyond the centre (cells 30..32, 30..31): the rules' straight way runs into it.
         const int target = element(34, 31);
-        recording.mapPress(target, forms::MouseButton::Right);
-        f.ta_MouseDown(target, forms::MouseButton::Right, 0, 0, 0);
-        recording.mapRelease(target);
-        f.ta_MouseUp(target, forms::MouseButton::Right, 0, 0, 0);
+        rightClickOnMap(recording, f, target);
         ticks(1500);
         endState = sim.dump();
     }

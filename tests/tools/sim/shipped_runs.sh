@@ -3,7 +3,7 @@
 # difficulty, from its story panel) runs in the simulator without the error dialog: exit
 # code 3 and the messages with their ticks otherwise.
 set -u
-sim=$1 game=$2
+sim=$1 game=${ZORGANT_GAME_DIR:-$2}  # the sanitizer build reads the plain build's game folder
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$game"/*.map "$game"/Miss*.mis "$dir"/ || exit 1

@@ -3,7 +3,7 @@
 # campaign's replay goes on into the next mission): exit 0 when the battle goes as it was
 # recorded, 4 with the tick where it parts.
 set -u
-sim=$1 game=$2 replay=$3
+sim=$1 game=${ZORGANT_GAME_DIR:-$2} replay=$3  # the sanitizer build reads the plain build's game folder
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
