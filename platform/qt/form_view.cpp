@@ -222,17 +222,21 @@ protected:
             p.fillRect(QRect(0, 0, 1, h), towards(255, 60));
         }
     }
-    // The canvas at the box's size in pixels, scaled again only when its picture changed.
+    // The canvas at the box's size in pixels, made again only when its picture changed.
+    // A canvas made for the display (PictureBox::makeCanvas) is shown as drawn: its edges
+    // may round to a pixel more or less than the box's, which is no reason to stretch it.
     const QImage& canvasImage(const forms::Canvas& c)
     {
         const qreal ratio = devicePixelRatioF();
         const QSize size = this->size() * ratio;
-        if (c.revision() != canvasRevision_ || canvasImage_.size() != size) {
+        if (c.revision() != canvasRevision_ || canvasSize_ != size) {
             const QImage drawn(reinterpret_cast<const uchar*>(c.pixels().data()), c.pixelWidth(), c.pixelHeight(), c.pixelWidth() * 4,
                                QImage::Format_RGB32);
-            canvasImage_ = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const bool asDrawn = std::abs(drawn.width() - size.width()) <= 1 && std::abs(drawn.height() - size.height()) <= 1;
+            canvasImage_ = asDrawn ? drawn.copy() : drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             canvasImage_.setDevicePixelRatio(ratio);
             canvasRevision_ = c.revision();
+            canvasSize_ = size;
         }
         return canvasImage_;
     }
@@ -278,6 +282,7 @@ private:
     ScreenViews& views_;
     QImage canvasImage_;
     std::uint64_t canvasRevision_ = ~0ULL;
+    QSize canvasSize_;
 };
 
 // An image control: a picture at its own size, or stretched to the control.

@@ -77,14 +77,13 @@ public:
     QWidget* widget(const forms::Control& control) const;
     PictureStore& pictures() { return pictures_; }
 
-    // The display pixels that one pixel of the game's screens takes: 1 on the game's own
-    // displays, more on a large one, so that the whole screen grows as one (the map's
-    // cells, the controls, their text) and stays sharp.
-    double scale() const { return scale_; }
-    void setScale(double scale) { scale_ = scale; }
-    QRect pixelRect(double left, double top, double width, double height) const { return qtview::pixelRect(left, top, width, height, scale_); }
-    double unitsPerPixel() const { return UnitsPerPixel / scale_; }
-    QFont font(const forms::Font& f) const { return qtFont(f, scale_); }
+    // The display pixels that one pixel of the game's screens takes (the application's
+    // screenScale): the whole screen grows by it as one, the map's cells, the controls
+    // and their text, each drawn at its size on the display.
+    double scale() const { return app_.screenScale; }
+    QRect pixelRect(double left, double top, double width, double height) const { return qtview::pixelRect(left, top, width, height, scale()); }
+    double unitsPerPixel() const { return UnitsPerPixel / scale(); }
+    QFont font(const forms::Font& f) const { return qtFont(f, scale()); }
 
     // Timers and frames go by this clock (steadyClock unless a test sets its own).
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -118,7 +117,6 @@ private:
     std::chrono::nanoseconds framePeriod_;
     std::chrono::nanoseconds lastFrame_;
     ScreenLoad load_;
-    double scale_ = 1;
 };
 
 QColor qtColor(forms::Color color);

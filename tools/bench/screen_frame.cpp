@@ -52,8 +52,7 @@ struct ScreenOfFullBattle {
 
     ScreenOfFullBattle(int width, int height)
     {
-        program.screenWidth = pixelsToUnits(width);
-        program.screenHeight = pixelsToUnits(height);
+        adoptDisplay(program, width, height);
         shell = std::make_unique<GameShell>(program, false);
         LaunchRecord record = withMenuDefaults({});
         record.Mode = ModeSingleGame;

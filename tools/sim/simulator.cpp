@@ -19,6 +19,7 @@
 #include "../../game/games/form3.h"
 #include "../../game/games/missions.h"
 #include "../../game/input/map_mouse.h"
+#include "../../game/render/view_fit.h"
 #include "../../platform/base/binary_record.h"
 #include "../../platform/base/text_file.h"
 
@@ -171,8 +172,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     m.random.fixSeed(options.seed);
     m.program.terminate = [] {};
     m.program.dialogShown = [&m](const std::string& message) { m.report.errorShown(m.ticksRun + (m.inTick ? 1 : 0), message); };
-    m.program.screenWidth = options.width * 15.0;
-    m.program.screenHeight = options.height * 15.0;
+    adoptDisplay(m.program, options.width, options.height);
     m.program.globals.Difficulty = static_cast<std::uint8_t>(options.difficulty);
     // The campaign opens with the first mission, whichever one is played.
     for (const int mission : {0, options.mission - 1}) {
@@ -415,8 +415,9 @@ void Simulator::showCells(int x1, int y1, int x2, int y2)
     Battle& b = f.battle;
     if (!cellShown(x1, y1) || !cellShown(x2, y2)) {
         const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
-        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, f.rightmostViewX());
-        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
+        const Form3::ViewLimits limits = f.viewLimits();
+        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), limits.left, limits.right);
+        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, limits.bottom);
         f.rules.sdvig();
         if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw UsageError("the two cells do not fit on one screen");
         tick(1);
