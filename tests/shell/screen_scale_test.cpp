@@ -269,6 +269,24 @@ TEST_P(OpenView, PlayedClassicTheViewKeepsTheGamesOwnLimits)
     EXPECT_EQ(double(s->battle.ViewY), 91.0 * CellSize);
 }
 
+TEST(DisplayScale, TheDisplaysDensityGrowsTheScreensUnlessItWouldLeaveThemTooSmall)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        double dotsPerInch, factor;
+    };
+    const Case cases[] = {
+        {"the game's own display", 1280, 1024, 96, 1},
+        {"a large display of the usual density: the cells decide", 2560, 1440, 96, 111.0 * UnitsPerPixel / CellSize},
+        {"a dense display: its density decides", 2560, 1600, 192, 2},
+        {"a little denser than usual", 1280, 1024, 120, 1.25},
+        {"dense but small: never under 1024 x 768 of the screens' pixels", 1366, 768, 192, 1},
+        {"dense and wide: the height decides how far", 1920, 1080, 192, 1080 / 768.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(displayScale(c.width, c.height, c.dotsPerInch), c.factor, 1e-12) << c.what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenScale, ::testing::ValuesIn(Displays), displayName);
 INSTANTIATE_TEST_SUITE_P(Displays, OpenView, ::testing::ValuesIn(Displays), displayName);
 
