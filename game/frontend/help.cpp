@@ -27,7 +27,7 @@ Help::Help(forms::Application& app) : forms::Form(app, "help")
     Helppic.foreColor = forms::colors::Green;
     Helppic.font = {"MS Sans Serif", 9.75, false};
     Helppic.border = false;
-    Helppic.canvas = std::make_unique<forms::Canvas>(Helppic.width, Helppic.height, UnitsPerPixel);
+    Helppic.makeCanvas();
     Helppic.canvas->lineHeightUnits = px(16);
     Helppic.canvas->homeX = px(6);
     Up.move(px(441), px(10), px(40), px(40));

@@ -106,12 +106,12 @@ void Form3::layOutSidePanels()
     KARTA.move(0, 0, MinimapSize, MinimapSize);
     KARTA.backColor = forms::colors::Black;
     KARTA.scaleWidth = KARTA.scaleHeight = 2525;  // 25 units a cell
-    KARTA.canvas = std::make_unique<forms::Canvas>(2525, 2525, 2525.0 / 404);
+    KARTA.makeCanvas(404);  // four pixels a cell at the least, so that every cell and the view's frame show
 
     Status.move(0, MinimapSize, LeftColumnWidth, 9 * SlotHeight + 300);
     Status.backColor = forms::colors::Black;
     Status.font = PanelFont;
-    Status.canvas = std::make_unique<forms::Canvas>(Status.width, Status.height, UnitsPerPixel / 2.0);
+    Status.makeCanvas();
     Status.canvas->homeX = 30;
     Status.canvas->homeY = 9 * SlotHeight + 40;  // the hint stands under the nine rows
     Status.canvas->clear(forms::colors::Black);
@@ -216,7 +216,7 @@ void Form3::layOutPopups()
     sleept.setValue(1);
     place(statust, sleep, 300, 1050, 5400, 300);
     statust.backColor = forms::colors::Black;
-    statust.canvas = std::make_unique<forms::Canvas>(5400, 300, UnitsPerPixel / 2.0);
+    statust.makeCanvas();
     statust.canvas->clear(forms::colors::Black);
     button(sleepcmd[0], sleep, 300, 1700, 2600, 500, "Ждать");
     button(sleepcmd[1], sleep, 3100, 1700, 2600, 500, "Отмена");

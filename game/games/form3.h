@@ -265,6 +265,13 @@ public:
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).
     double rightmostViewX() const;
+    // The view's farthest places (ViewX, ViewY). Played classic they are the game's own;
+    // otherwise they reach on far enough that every cell of the map can be brought out
+    // from under the side columns and the message line.
+    struct ViewLimits {
+        double left, top, right, bottom;
+    };
+    ViewLimits viewLimits() const;
     // The width of the map the view shows, in world units.
     double viewWidth() const { return width / battle.ViewScale; }
 

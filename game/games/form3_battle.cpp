@@ -51,25 +51,27 @@ void Form3::fraket_Click() { rules.fraket_Click(); }
 
 void Form3::VLEVO_Click()
 {
-    if (battle.ViewX > -2.0 * CellSize) battle.ViewX -= CellSize;
+    if (battle.ViewX > viewLimits().left) battle.ViewX -= CellSize;
     rules.sdvig();
 }
 
 void Form3::VPRAVO_Click()
 {
-    if (battle.ViewX + viewWidth() < 100.0 * CellSize) battle.ViewX += CellSize;
+    // Played classic, "Вправо" moves on while the screen's right edge is short of column 100.
+    const bool further = ClassicControls ? battle.ViewX + viewWidth() < 100.0 * CellSize : battle.ViewX < viewLimits().right;
+    if (further) battle.ViewX += CellSize;
     rules.sdvig();
 }
 
 void Form3::VVERH_Click()
 {
-    if (battle.ViewY > CellSize) battle.ViewY -= CellSize;
+    if (battle.ViewY > viewLimits().top) battle.ViewY -= CellSize;
     rules.sdvig();
 }
 
 void Form3::Vniz_Click()
 {
-    if (battle.ViewY < 91.0 * CellSize) battle.ViewY += CellSize;
+    if (battle.ViewY < viewLimits().bottom) battle.ViewY += CellSize;
     rules.sdvig();
 }
 

@@ -58,7 +58,7 @@ MapPreview::MapPreview(forms::Form& form)
     place(Picture, Panel, Margin, Margin, PictureSide, PictureSide);
     Picture.backColor = forms::colors::Black;
     Picture.scaleWidth = Picture.scaleHeight = MapSize;
-    Picture.canvas = std::make_unique<forms::Canvas>(MapSize, MapSize, MapSize / 202.0);
+    Picture.makeCanvas();
     label(Description, Panel, Margin, 2 * Margin + PictureSide, PictureSide, 5850 - 3 * Margin - PictureSide, "");
     Follow.interval = 100;
     Follow.enabled = false;

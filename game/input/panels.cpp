@@ -28,13 +28,14 @@ void Form3::KARTA_MouseDown(forms::MouseButton, int, double x, double y)
 {
     if (feedback.minimapPressed(x, y)) return;
     Battle& b = battle;
+    const ViewLimits limits = viewLimits();
     b.ViewX = double(CellSize) * (roundHalfEven(x / 25) - 6);
     b.ViewY = double(CellSize) * (roundHalfEven(y / 25) - 5);
-    if (b.ViewX < -2.0 * CellSize) b.ViewX = -2.0 * CellSize;
-    if (b.ViewY < 0) b.ViewY = CellSize;
+    if (b.ViewX < limits.left) b.ViewX = limits.left;
+    if (b.ViewY < 0) b.ViewY = limits.top;
     // On the right and at the bottom the view stops where the arrow buttons stop it.
-    if (b.ViewX > rightmostViewX()) b.ViewX = rightmostViewX();
-    if (b.ViewY > 91.0 * CellSize) b.ViewY = 91.0 * CellSize;
+    if (b.ViewX > limits.right) b.ViewX = limits.right;
+    if (b.ViewY > limits.bottom) b.ViewY = limits.bottom;
     rules.sdvig();
 }
 
@@ -43,6 +44,23 @@ double Form3::rightmostViewX() const
     // "Вправо" moves on while the screen's right edge is short of column 100.
     const double edge = std::ceil((100.0 * CellSize - viewWidth()) / CellSize) * CellSize;
     return std::max(edge, -2.0 * CellSize);
+}
+
+Form3::ViewLimits Form3::viewLimits() const
+{
+    const ViewLimits own{-2.0 * CellSize, double(CellSize), rightmostViewX(), 91.0 * CellSize};
+    if (ClassicControls) return own;
+    // The open part of the screen in world units from the view's corner: between the
+    // left column (and the scroll bar beside it, when shown) and the console (or the
+    // editor's panel beside it), above the message line.
+    const double scale = battle.ViewScale;
+    const double openLeft = (prokrst.isShown() ? prokrst.left + prokrst.width : LeftPult.width) / scale;
+    const double openRight = (Panelred.isShown() ? Panelred.left : Pult.left) / scale;
+    const double openBottom = SOOBSHlbl.top / scale;
+    const auto wholeCells = [](double world) { return std::ceil(world / CellSize) * CellSize; };
+    const double mapEnd = (LastCell + 1.0) * CellSize;
+    return {std::min(own.left, -wholeCells(openLeft)), 0.0, std::max(own.right, wholeCells(mapEnd - openRight)),
+            std::max(own.bottom, wholeCells(mapEnd - openBottom))};
 }
 
 void Form3::nazvanie()

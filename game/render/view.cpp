@@ -1,5 +1,8 @@
 // The view onto the map: where it is, and the minimap's clearing.
+#include <algorithm>
+
 #include "../../platform/base/screen_units.h"
+#include "../../platform/forms/application.h"
 #include "../state/rules.h"
 #include "view_fit.h"
 
@@ -30,6 +33,21 @@ double fittingViewScale(double screenWidth, double screenHeight)
         const double scale = double(pixels) * UnitsPerPixel / CellSize;
         if (fits(scale)) return scale;
     }
+}
+
+double displayScale(int pixelWidth, int pixelHeight, double dotsPerInch)
+{
+    const double fit = fittingViewScale(pixelsToUnits(pixelWidth), pixelsToUnits(pixelHeight));
+    const double roomiest = std::min(pixelWidth / 1024.0, pixelHeight / 768.0);
+    const double density = std::min(dotsPerInch / 96.0, roomiest);
+    return std::max(fit, density);
+}
+
+void adoptDisplay(forms::Application& app, int pixelWidth, int pixelHeight, double dotsPerInch)
+{
+    app.screenScale = displayScale(pixelWidth, pixelHeight, dotsPerInch);
+    app.screenWidth = pixelsToUnits(pixelWidth) / app.screenScale;
+    app.screenHeight = pixelsToUnits(pixelHeight) / app.screenScale;
 }
 
 void Rules::erasekart() { screen.minimap().fillBox(0, 0, 2500, 2500, forms::colors::Black); }

@@ -151,12 +151,12 @@ void BattlePainter::paintItemGlow(QPainter& p, const QRect& r)
 
 // The goal area: a light tint of its cells and a dashed yellow border, plain enough to
 // leave the ground readable.
-void BattlePainter::paintGoal(QPainter& p, const Battle& b, const QRect& cells)
+void BattlePainter::paintGoal(QPainter& p, const Battle& b, double viewScale, const QRect& cells)
 {
-    const auto pixel = [&](int cell, double view) { return unitsToPixels(double(CellSize) * cell - view, b.ViewScale); };
+    const auto pixel = [&](int cell, double view) { return unitsToPixels(double(CellSize) * cell - view, viewScale); };
     const QRect area(QPoint(pixel(cells.left(), b.ViewX), pixel(cells.top(), b.ViewY)),
                      QPoint(pixel(cells.right() + 1, b.ViewX) - 1, pixel(cells.bottom() + 1, b.ViewY) - 1));
-    const qreal pen = std::max(2.0, b.ViewScale * 3);
+    const qreal pen = std::max(2.0, viewScale * 3);
     p.save();
     p.fillRect(area, QColor(255, 225, 40, 45));
     p.setBrush(Qt::NoBrush);
@@ -167,14 +167,14 @@ void BattlePainter::paintGoal(QPainter& p, const Battle& b, const QRect& cells)
     p.restore();
 }
 
-void BattlePainter::paint(QPainter& p, const Battle& b, qreal ratio, const QRect& goalCells)
+void BattlePainter::paint(QPainter& p, const Battle& b, double viewScale, qreal ratio, const QRect& goalCells)
 {
     const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : p.window();
     const int ground = std::clamp(b.GroundSpriteCount, 0, PoolSize - 3);
-    for (int i = 1; i <= ground; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
-    if (!goalCells.isNull()) paintGoal(p, b, goalCells);
-    for (int i = ground + 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, b.ViewScale);
-    paintSprite(p, b.kur, clip, ratio, b.ViewScale);
+    for (int i = 1; i <= ground; ++i) paintSprite(p, b.ta[i], clip, ratio, viewScale);
+    if (!goalCells.isNull()) paintGoal(p, b, viewScale, goalCells);
+    for (int i = ground + 1; i < PoolSize - 2; ++i) paintSprite(p, b.ta[i], clip, ratio, viewScale);
+    paintSprite(p, b.kur, clip, ratio, viewScale);
 }
 
 }  // namespace zorgant

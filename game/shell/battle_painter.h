@@ -16,11 +16,13 @@ class BattlePainter {
 public:
     explicit BattlePainter(qtview::PictureStore& pictures) : pictures_(pictures) {}
 
-    // Paints what lies in the painter's clip (the whole device when it has none). A goal
-    // area (cells of the map) is outlined on the ground, under the machines.
-    void paint(QPainter& painter, const Battle& battle, qreal devicePixelRatio, const QRect& goalCells = {});
+    // Paints what lies in the painter's clip (the whole device when it has none), a world
+    // unit taking viewScale screen units of the game's own display (Battle::ViewScale
+    // times the screens' scale). A goal area (cells of the map) is outlined on the ground,
+    // under the machines.
+    void paint(QPainter& painter, const Battle& battle, double viewScale, qreal devicePixelRatio, const QRect& goalCells = {});
     // The pixels a sprite covers when it is shown (its picture, its side's marks, an item's
-    // glow), on a view of this scale (Battle::ViewScale).
+    // glow), on a view of this scale.
     QRect area(const Sprite& sprite, double viewScale) const;
 
 private:
@@ -31,7 +33,7 @@ private:
     static void paintSideMark(QPainter& painter, const QRect& area, Sprite::Mark mark);
     static void paintBuildingPlate(QPainter& painter, const QRect& area, const QColor& colour);
     static void paintItemGlow(QPainter& painter, const QRect& area);
-    static void paintGoal(QPainter& painter, const Battle& battle, const QRect& goalCells);
+    static void paintGoal(QPainter& painter, const Battle& battle, double viewScale, const QRect& goalCells);
 
     qtview::PictureStore& pictures_;
     std::map<std::tuple<int, bool, int, int, qreal>, QPixmap> decorations_;

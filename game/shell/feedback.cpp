@@ -268,8 +268,9 @@ void Feedback::centreViewOn(int cellX, int cellY)
     const double wantY = (cellY + 0.5) * CellSize - middleY;
     const double viewX = CellSize * double(roundToInt(wantX / CellSize));
     const double viewY = CellSize * double(roundToInt(wantY / CellSize));
-    b.ViewX = std::clamp(viewX, -2.0 * CellSize, std::max(-2.0 * CellSize, f_.rightmostViewX()));
-    b.ViewY = std::clamp(viewY, double(CellSize), 91.0 * CellSize);
+    const Form3::ViewLimits limits = f_.viewLimits();
+    b.ViewX = std::clamp(viewX, limits.left, std::max(limits.left, limits.right));
+    b.ViewY = std::clamp(viewY, limits.top, limits.bottom);
     f_.rules.sdvig();
 }
 

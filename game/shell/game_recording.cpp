@@ -118,7 +118,7 @@ void GameRecording::begin()
     if (!random.isFixed()) random.fixSeed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const Program& program = screen_.program();
     const ReplayHeader h = replayHeader(b, b.Mission != 255 ? ReplayMode::Campaign : ReplayMode::Single, program.globals.Difficulty,
-                                        static_cast<int>(program.screenWidth / 15), static_cast<int>(program.screenHeight / 15), random.state());
+                                        roundToInt(program.screenWidth / 15), roundToInt(program.screenHeight / 15), random.state());
     std::error_code ec;
     std::filesystem::create_directories(ReplayFolder, ec);
     keepNewestReplays(ReplayFolder, MaxKeptReplays - 1);

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "../games/form3.h"
 #include "../render/picture_catalogue.h"
+#include "../render/view_fit.h"
 #include "map_view.h"
 #include "perf_report.h"
 
@@ -18,8 +19,7 @@ namespace zorgant {
 GameShell::GameShell(Program& program, bool adoptScreenSize) : program(program), pictures(pictureSource), views(program, pictures)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && adoptScreenSize) {
-        program.screenWidth = pixelsToUnits(screen->geometry().width());
-        program.screenHeight = pixelsToUnits(screen->geometry().height());
+        adoptDisplay(program, screen->geometry().width(), screen->geometry().height(), screen->logicalDotsPerInch());
     }
     views.onUnhandledError = [&program](const std::exception&) { program.showDialog(DialogError, UnexpectedErrorText); };
     views.addWidgetFactory(

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "../../platform/base/screen_units.h"
 #include "../games/form3.h"
 #include "../games/missions.h"
@@ -27,9 +29,11 @@ bool MapView::watching() const
     return true;
 }
 
+double MapView::viewScale() const { return battle_.ViewScale * views_.scale(); }
+
 int MapView::elementUnder(QPointF pixel) const
 {
-    return elementAt(battle_, pixel.x() * UnitsPerPixel / battle_.ViewScale, pixel.y() * UnitsPerPixel / battle_.ViewScale);
+    return elementAt(battle_, pixel.x() * UnitsPerPixel / viewScale(), pixel.y() * UnitsPerPixel / viewScale());
 }
 
 void MapView::mousePressEvent(QMouseEvent* e)
@@ -122,7 +126,7 @@ void MapView::showChanges()
     const auto compare = [&](const Sprite& now, Sprite& was) {
         if (sameOnScreen(now, was)) return;
         if (pieces <= MostPieces) {
-            for (const QRect& r : {painter_.area(was, battle_.ViewScale), painter_.area(now, battle_.ViewScale)}) {
+            for (const QRect& r : {painter_.area(was, viewScale()), painter_.area(now, viewScale())}) {
                 if (r.isEmpty()) continue;
                 dirty += r;
                 ++pieces;
@@ -155,12 +159,12 @@ void MapView::paintEvent(QPaintEvent* e)
     for (const QRect& piece : e->region()) {
         p.setClipRect(piece);
         p.fillRect(piece, Qt::black);
-        painter_.paint(p, battle_, devicePixelRatioF(), goalOutline());
+        painter_.paint(p, battle_, viewScale(), devicePixelRatioF(), goalOutline());
     }
     p.setClipping(false);
     if (dragging_) {
         // The rubber band of a selection drag.
-        p.setPen(QPen(QColor(140, 255, 140), 1, Qt::DashLine));
+        p.setPen(QPen(QColor(140, 255, 140), std::max(1, roundToInt(views_.scale())), Qt::DashLine));
         p.setBrush(QColor(140, 255, 140, 28));
         p.drawRect(QRect(dragFrom_, dragTo_).normalized());
     }

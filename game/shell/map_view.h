@@ -42,6 +42,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Screen units of the game's own display that a world unit takes here: the view's
+    // scale, grown with the screens' own.
+    double viewScale() const;
     int elementUnder(QPointF pixel) const;
     // The cells of the running mission's goal area, outlined on the ground unless the
     // game is played classic; null when there is none.

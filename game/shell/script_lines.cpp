@@ -240,8 +240,9 @@ void ScriptInputs::showCells(int x1, int y1, int x2, int y2)
     Battle& b = f.battle;
     if (!cellShown(x1, y1) || !cellShown(x2, y2)) {
         const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
-        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), -2.0 * CellSize, f.rightmostViewX());
-        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, 91.0 * CellSize);
+        const Form3::ViewLimits limits = f.viewLimits();
+        b.ViewX = std::clamp((midX - b.ViewCols / 2 - 1) * double(CellSize), limits.left, limits.right);
+        b.ViewY = std::clamp((midY - b.ViewRows / 2) * double(CellSize), 0.0, limits.bottom);
         f.rules.sdvig();
         if (!cellShown(x1, y1) || !cellShown(x2, y2)) throw ScriptLineError("the two cells do not fit on one screen");
         tickOnce_();

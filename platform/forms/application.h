@@ -49,6 +49,10 @@ public:
     // Size of the display in screen units.
     double screenWidth = 1280 * 15.0;
     double screenHeight = 1024 * 15.0;
+    // The display pixels one pixel of the screens takes: 1 on the game's own displays,
+    // more on a large or dense one, where every screen grows as one. The screen units
+    // above are those of the screens, so their layout does not change with it.
+    double screenScale = 1;
 
     // Ends the program at once: nothing else runs, nothing is saved.
     std::function<void()> terminate;

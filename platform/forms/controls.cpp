@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "../base/file_systems.h"
+#include "../base/screen_units.h"
+#include "application.h"
 #include "form.h"
 
 namespace zorgant::forms {
@@ -180,6 +182,13 @@ void DirListBox::open(int i)
 {
     if (i < 0 || i >= static_cast<int>(entries_.size())) raiseIndexError("directory list", i);
     setPath(entries_[static_cast<std::size_t>(i)]);
+}
+
+void PictureBox::makeCanvas(int leastAcross)
+{
+    const double scaleX = scaleWidth > 0 ? scaleWidth : width, scaleY = scaleHeight > 0 ? scaleHeight : height;
+    const double displayPixels = std::max<double>(leastAcross, width * form().app().screenScale / UnitsPerPixel);
+    canvas = std::make_unique<Canvas>(scaleX, scaleY, scaleX / displayPixels);
 }
 
 }  // namespace zorgant::forms

@@ -170,6 +170,12 @@ public:
     // A drawing surface, for boxes the game paints on.
     std::unique_ptr<Canvas> canvas;
     std::function<void()> onPaint;
+    // A fresh drawing surface over the whole box (in its own scale), with a pixel for
+    // each pixel of the display the box covers, so that it is shown as drawn, never
+    // stretched; or with more, at least leastAcross of them across, for a box whose
+    // drawing needs that many to keep its details. The box has its size and its screen
+    // has its application.
+    void makeCanvas(int leastAcross = 1);
 };
 
 class Image : public Control {

@@ -37,14 +37,14 @@ std::chrono::nanoseconds steadyClock() { return std::chrono::steady_clock::now()
 
 QColor qtColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
-QFont qtFont(const forms::Font& font)
+QFont qtFont(const forms::Font& font, double scale)
 {
     // "Impact" is not on Debian: its place is taken by the condensed bold DejaVu face,
     // a little smaller, since Impact is narrower than any face we have. The narrow
     // "MS Sans Serif" of the small captions is closest to condensed DejaVu too.
     const bool impact = font.family == "Impact";
     QFont f("DejaVu Sans Condensed");
-    const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0);
+    const double pixels = font.points * 96.0 / 72.0 * (impact ? 0.8 : 1.0) * scale;
     f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     f.setBold(font.bold || impact);
     return f;
@@ -118,9 +118,9 @@ void setColours(QWidget* w, QPalette::ColorRole back, forms::Color backColor, QP
     w->setPalette(p);
 }
 
-void setFontIfChanged(QWidget* w, const forms::Font& font)
+void setFontIfChanged(QWidget* w, const forms::Font& font, double scale)
 {
-    const QFont f = qtFont(font);
+    const QFont f = qtFont(font, scale);
     if (w->font() != f) w->setFont(f);
 }
 
@@ -139,7 +139,8 @@ protected:
         if (model_ && model_->onMouseDown) {
             auto* m = model_;
             const auto pos = e->position();
-            views_.dispatch([m, e, pos] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+            const double u = views_.unitsPerPixel();
+            views_.dispatch([m, e, pos, u] { m->onMouseDown(gameButton(e->button()), gameShiftState(e->modifiers()), pos.x() * u, pos.y() * u); });
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -157,7 +158,8 @@ protected:
         if (model_ && model_->onMouseMove) {
             auto* m = model_;
             const auto pos = e->position();
-            views_.dispatch([m, pos] { m->onMouseMove(forms::MouseButton::Left, 0, pos.x() * UnitsPerPixel, pos.y() * UnitsPerPixel); });
+            const double u = views_.unitsPerPixel();
+            views_.dispatch([m, pos, u] { m->onMouseMove(forms::MouseButton::Left, 0, pos.x() * u, pos.y() * u); });
         }
     }
 
@@ -188,7 +190,7 @@ protected:
         p.fillRect(rect(), qtColor(model_->backColor));
         if (model_->picture != forms::NoPicture) {
             const QSizeF s = views_.pictures().sizeUnits(model_->picture);
-            QRect r = pixelRect(0, 0, s.width(), s.height());
+            QRect r = views_.pixelRect(0, 0, s.width(), s.height());
             if (model_->fitPicture && !r.isEmpty() && !rect().contains(r)) {
                 r.setSize(r.size().scaled(rect().size(), Qt::KeepAspectRatio));
                 r.moveCenter(rect().center());
@@ -199,7 +201,7 @@ protected:
             p.drawImage(0, 0, canvasImage(*c));
             const double sx = width() / (c->pixelWidth() * c->unitsPerPixel());
             const double sy = height() / (c->pixelHeight() * c->unitsPerPixel());
-            p.setFont(qtFont(model_->font));
+            p.setFont(views_.font(model_->font));
             for (const auto& line : c->printed()) {
                 p.setPen(qtColor(line.color));
                 p.drawText(QPointF(line.x * sx, line.y * sy + p.fontMetrics().ascent()), QString::fromStdString(line.text));
@@ -220,17 +222,21 @@ protected:
             p.fillRect(QRect(0, 0, 1, h), towards(255, 60));
         }
     }
-    // The canvas at the box's size in pixels, scaled again only when its picture changed.
+    // The canvas at the box's size in pixels, made again only when its picture changed.
+    // A canvas made for the display (PictureBox::makeCanvas) is shown as drawn: its edges
+    // may round to a pixel more or less than the box's, which is no reason to stretch it.
     const QImage& canvasImage(const forms::Canvas& c)
     {
         const qreal ratio = devicePixelRatioF();
         const QSize size = this->size() * ratio;
-        if (c.revision() != canvasRevision_ || canvasImage_.size() != size) {
+        if (c.revision() != canvasRevision_ || canvasSize_ != size) {
             const QImage drawn(reinterpret_cast<const uchar*>(c.pixels().data()), c.pixelWidth(), c.pixelHeight(), c.pixelWidth() * 4,
                                QImage::Format_RGB32);
-            canvasImage_ = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const bool asDrawn = std::abs(drawn.width() - size.width()) <= 1 && std::abs(drawn.height() - size.height()) <= 1;
+            canvasImage_ = asDrawn ? drawn.copy() : drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             canvasImage_.setDevicePixelRatio(ratio);
             canvasRevision_ = c.revision();
+            canvasSize_ = size;
         }
         return canvasImage_;
     }
@@ -266,8 +272,8 @@ protected:
     // A point of the box in its own units (its scale, or screen units).
     QPointF boxUnits(QPointF pixel) const
     {
-        const double sx = model_->scaleWidth > 0 ? model_->scaleWidth / width() : UnitsPerPixel;
-        const double sy = model_->scaleHeight > 0 ? model_->scaleHeight / height() : UnitsPerPixel;
+        const double sx = model_->scaleWidth > 0 ? model_->scaleWidth / width() : views_.unitsPerPixel();
+        const double sy = model_->scaleHeight > 0 ? model_->scaleHeight / height() : views_.unitsPerPixel();
         return {pixel.x() * sx, pixel.y() * sy};
     }
 
@@ -276,6 +282,7 @@ private:
     ScreenViews& views_;
     QImage canvasImage_;
     std::uint64_t canvasRevision_ = ~0ULL;
+    QSize canvasSize_;
 };
 
 // An image control: a picture at its own size, or stretched to the control.
@@ -596,13 +603,13 @@ void FormWindow::paintEvent(QPaintEvent*)
     if (form_->picture != forms::NoPicture) {
         const QSizeF s = views_.pictures().sizeUnits(form_->picture);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(pixelRect(0, 0, s.width(), s.height()), views_.pictures().pixmap(form_->picture));
+        p.drawPixmap(views_.pixelRect(0, 0, s.width(), s.height()), views_.pictures().pixmap(form_->picture));
     }
     const std::vector<std::string>& lines = form_->printed();
     if (lines.empty()) return;
     // Printed lines run down from the top; once they fill the screen the oldest make
     // room, so the last line printed is always in sight.
-    p.setFont(qtFont(form_->font));
+    p.setFont(views_.font(form_->font));
     p.setPen(qtColor(form_->foreColor));
     const QFontMetrics metrics = p.fontMetrics();
     const int lineHeight = metrics.lineSpacing();
@@ -617,10 +624,10 @@ void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (!form_ || form_->border != forms::Border::Sizable) return;
-    const QRect r = pixelRect(0, 0, form_->width, form_->height);
+    const QRect r = views_.pixelRect(0, 0, form_->width, form_->height);
     if (r.size() == size()) return;
     forms::Form* f = form_;
-    const double w = pixelsToUnits(width()), h = pixelsToUnits(height());
+    const double w = width() * views_.unitsPerPixel(), h = height() * views_.unitsPerPixel();
     views_.dispatch([f, w, h] {
         f->width = w;
         f->height = h;
@@ -668,7 +675,7 @@ void FormWindow::syncWindow()
 {
     forms::Form& f = *form_;
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
-    const QRect r = pixelRect(0, 0, f.width, f.height);
+    const QRect r = views_.pixelRect(0, 0, f.width, f.height);
     if (f.fillsScreen) {
         // The screen that fills the display is as large as its model says (the display's
         // size when it loaded), from the display's top-left corner.
@@ -684,7 +691,7 @@ void FormWindow::syncWindow()
             if (f.centred) {
                 move(screen.center() - QPoint(r.width() / 2, r.height() / 2));
             } else {
-                move(pixelRect(f.left, f.top, 0, 0).topLeft());
+                move(views_.pixelRect(f.left, f.top, 0, 0).topLeft());
             }
         }
         placed_ = true;
@@ -694,7 +701,7 @@ void FormWindow::syncWindow()
         const QPixmap& pm = views_.pictures().pixmap(f.mouseIcon);
         if (!pm.isNull()) {
             const QSizeF s = views_.pictures().sizeUnits(f.mouseIcon);
-            QPixmap scaled = pm.scaled(pixelRect(0, 0, s.width(), s.height()).size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap scaled = pm.scaled(views_.pixelRect(0, 0, s.width(), s.height()).size() * devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(devicePixelRatio());
             setCursor(QCursor(scaled, 0, 0));
         }
@@ -771,12 +778,12 @@ void FormWindow::syncControl(Binding& b)
 {
     Control& c = *b.control;
     QWidget* w = b.widget;
-    QRect r = pixelRect(c.left, c.top, c.width, c.height);
+    QRect r = views_.pixelRect(c.left, c.top, c.width, c.height);
     if (c.kind() == ControlKind::Image) {
         auto& image = static_cast<forms::Image&>(c);
         if (!image.stretch && image.picture != forms::NoPicture) {
             const QSizeF s = views_.pictures().sizeUnits(image.picture);
-            r = pixelRect(c.left, c.top, s.width(), s.height());
+            r = views_.pixelRect(c.left, c.top, s.width(), s.height());
         }
         auto* iw = static_cast<ImageWidget*>(w);
         if (iw->shown != image.picture) {
@@ -795,7 +802,7 @@ void FormWindow::syncControl(Binding& b)
             auto* l = static_cast<QLabel*>(w);
             const QString text = QString::fromStdString(m.caption);
             if (l->text() != text) l->setText(text);
-            setFontIfChanged(l, m.font);
+            setFontIfChanged(l, m.font, views_.scale());
             l->setAutoFillBackground(!m.transparent);
             setColours(l, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
             const Qt::Alignment a = Qt::AlignTop | (m.alignment == forms::Label::Align::Centre ? Qt::AlignHCenter
@@ -810,7 +817,7 @@ void FormWindow::syncControl(Binding& b)
             auto* button = static_cast<QPushButton*>(w);
             const QString text = QString::fromStdString(m.caption);
             if (button->text() != text) button->setText(text);
-            setFontIfChanged(button, m.font);
+            setFontIfChanged(button, m.font, views_.scale());
             setColours(button, QPalette::Button, m.backColor, QPalette::ButtonText, m.foreColor);
             break;
         }
@@ -820,7 +827,7 @@ void FormWindow::syncControl(Binding& b)
             const QString text = QString::fromStdString(m.caption);
             if (box->text() != text) box->setText(text);
             if (box->isChecked() != (m.value() != 0)) box->setChecked(m.value() != 0);
-            setFontIfChanged(box, m.font);
+            setFontIfChanged(box, m.font, views_.scale());
             setColours(box, QPalette::Window, m.backColor, QPalette::WindowText, m.foreColor);
             break;
         }
@@ -852,7 +859,7 @@ void FormWindow::syncControl(Binding& b)
                     if (m.passwordChar) edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(m.passwordChar)));
                 }
             }
-            setFontIfChanged(w, m.font);
+            setFontIfChanged(w, m.font, views_.scale());
             setColours(w, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             if (m.focusRequested && m.isShown()) {
                 m.focusRequested = false;
@@ -863,7 +870,7 @@ void FormWindow::syncControl(Binding& b)
         case ControlKind::PictureBox: {
             auto& m = static_cast<forms::PictureBox&>(c);
             w->update();  // its picture, colour or painting changed
-            setFontIfChanged(w, m.font);
+            setFontIfChanged(w, m.font, views_.scale());
             break;
         }
         case ControlKind::FileList: {
@@ -878,7 +885,7 @@ void FormWindow::syncControl(Binding& b)
                 list->addItems(names);
             }
             if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
-            setFontIfChanged(list, m.font);
+            setFontIfChanged(list, m.font, views_.scale());
             setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             break;
         }
@@ -896,7 +903,7 @@ void FormWindow::syncControl(Binding& b)
             }
             const int chosen = names.indexOf(QString::fromStdString(m.drive().string()));
             if (combo->currentIndex() != chosen) combo->setCurrentIndex(chosen);
-            setFontIfChanged(combo, m.font);
+            setFontIfChanged(combo, m.font, views_.scale());
             break;
         }
         case ControlKind::DirList: {
@@ -919,7 +926,7 @@ void FormWindow::syncControl(Binding& b)
                 for (int i = 0; i < names.size(); ++i) list->addItem(new QListWidgetItem(i < m.openEntries() ? openIcon : closedIcon, names[i]));
             }
             if (list->currentRow() != m.listIndex) list->setCurrentRow(m.listIndex);
-            setFontIfChanged(list, m.font);
+            setFontIfChanged(list, m.font, views_.scale());
             setColours(list, QPalette::Base, m.backColor, QPalette::Text, m.foreColor);
             break;
         }

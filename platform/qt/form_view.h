@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../forms/application.h"
+#include "../base/screen_units.h"
 #include "picture_store.h"
 
 class QTimer;
@@ -52,6 +53,10 @@ struct ScreenLoad {
     std::chrono::nanoseconds rules{0}, sync{0}, paint{0};
 };
 
+// The widget fonts of the game: the faces the screens name, mapped to faces Debian has,
+// at the size a scale of the screens gives them.
+QFont qtFont(const forms::Font& font, double scale = 1.0);
+
 class ScreenViews : public QObject {
 public:
     ScreenViews(forms::Application& app, PictureStore& pictures);
@@ -71,6 +76,14 @@ public:
     QWidget* window(const forms::Form& form) const;
     QWidget* widget(const forms::Control& control) const;
     PictureStore& pictures() { return pictures_; }
+
+    // The display pixels that one pixel of the game's screens takes (the application's
+    // screenScale): the whole screen grows by it as one, the map's cells, the controls
+    // and their text, each drawn at its size on the display.
+    double scale() const { return app_.screenScale; }
+    QRect pixelRect(double left, double top, double width, double height) const { return qtview::pixelRect(left, top, width, height, scale()); }
+    double unitsPerPixel() const { return UnitsPerPixel / scale(); }
+    QFont font(const forms::Font& f) const { return qtFont(f, scale()); }
 
     // Timers and frames go by this clock (steadyClock unless a test sets its own).
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -106,8 +119,6 @@ private:
     ScreenLoad load_;
 };
 
-// The widget fonts of the game: the faces the screens name, mapped to faces Debian has.
-QFont qtFont(const forms::Font& font);
 QColor qtColor(forms::Color color);
 // The game's key code of a key event (the letters by their Latin key whatever the
 // layout), and its shift state (1 Shift, 2 Ctrl, 4 Alt).

@@ -25,10 +25,10 @@ bool opaque(const QImage& image)
 
 }  // namespace
 
-QRect pixelRect(double left, double top, double width, double height)
+QRect pixelRect(double left, double top, double width, double height, double scale)
 {
-    const int x0 = unitsToPixels(left), y0 = unitsToPixels(top);
-    return QRect(x0, y0, unitsToPixels(left + width) - x0, unitsToPixels(top + height) - y0);
+    const int x0 = unitsToPixels(left, scale), y0 = unitsToPixels(top, scale);
+    return QRect(x0, y0, unitsToPixels(left + width, scale) - x0, unitsToPixels(top + height, scale) - y0);
 }
 
 const QPixmap& PictureStore::pixmap(forms::PictureId id)

@@ -22,8 +22,9 @@ struct PictureSource {
 };
 
 // The pixel rectangle of a thing in screen units, by the one rounding rule: both edges
-// are rounded, never the size, so neighbours meet without seams or gaps.
-QRect pixelRect(double left, double top, double width, double height);
+// are rounded, never the size, so neighbours meet without seams or gaps. The scale is the
+// display pixels a pixel of the game's screens takes (ScreenViews::scale).
+QRect pixelRect(double left, double top, double width, double height, double scale = 1.0);
 
 using PictureResolver = std::function<PictureSource(forms::PictureId)>;
 

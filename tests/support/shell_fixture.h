@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/render/view_fit.h"
 #include "game/shell/game_shell.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_program.h"
@@ -20,8 +21,7 @@ struct ShellFixture {
     explicit ShellFixture(int displayWidth = 1280, int displayHeight = 1024)
     {
         std::filesystem::copy(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "pictures", "pictures");
-        t.program.screenWidth = displayWidth * 15;
-        t.program.screenHeight = displayHeight * 15;
+        adoptDisplay(t.program, displayWidth, displayHeight);
         shell = std::make_unique<GameShell>(t.program, false);
     }
 };

@@ -76,12 +76,12 @@ void BM_PaintFrame(benchmark::State& state)
     QImage frame(1920, 1080, QImage::Format_RGB32);
     {
         QPainter warm(&frame);
-        painter.paint(warm, battle.b, 1.0);  // pictures loaded and scaled once
+        painter.paint(warm, battle.b, battle.b.ViewScale, 1.0);  // pictures loaded and scaled once
     }
     for (auto _ : state) {
         QPainter p(&frame);
         p.fillRect(frame.rect(), Qt::black);
-        painter.paint(p, battle.b, 1.0);
+        painter.paint(p, battle.b, battle.b.ViewScale, 1.0);
         benchmark::DoNotOptimize(frame.bits());
     }
 }

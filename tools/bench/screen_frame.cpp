@@ -1,6 +1,7 @@
 // The whole battle screen after a tick: bringing its widgets up to date with the battle
-// (sync) and painting the window (paint), with the pool full, at 1280 x 1024 and at
-// 1920 x 1080. The tick itself is not timed.
+// (sync) and painting the window (paint), with the pool full, at 1280 x 1024, at
+// 1920 x 1080 and at 2560 x 1440 (where every screen grows with the map's cells). The
+// tick itself is not timed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -52,8 +53,7 @@ struct ScreenOfFullBattle {
 
     ScreenOfFullBattle(int width, int height)
     {
-        program.screenWidth = pixelsToUnits(width);
-        program.screenHeight = pixelsToUnits(height);
+        adoptDisplay(program, width, height);
         shell = std::make_unique<GameShell>(program, false);
         LaunchRecord record = withMenuDefaults({});
         record.Mode = ModeSingleGame;
@@ -99,7 +99,7 @@ void BM_ScreenFrame(benchmark::State& state)
     state.counters["paint_ms"] = std::chrono::duration<double, std::milli>(load.paint).count() / n;
     state.counters["paints"] = static_cast<double>(load.frames) / n;
 }
-BENCHMARK(BM_ScreenFrame)->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenFrame)->Args({1280, 1024})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "../../game/games/missions.h"
 #include "../../game/program/launch_record.h"
 #include "../../game/program/program.h"
+#include "../../game/render/view_fit.h"
 #include "../../game/shell/replay_player.h"
 #include "../../game/shell/script_lines.h"
 #include "../../platform/base/binary_record.h"
@@ -131,8 +132,7 @@ Simulator::Simulator(const Options& options) : impl_(std::make_unique<Impl>())
     m.random.fixSeed(options.seed);
     m.program.terminate = [] {};
     m.program.dialogShown = [&m](const std::string& message) { m.report.errorShown(m.ticksRun + (m.inTick ? 1 : 0), message); };
-    m.program.screenWidth = options.width * 15.0;
-    m.program.screenHeight = options.height * 15.0;
+    adoptDisplay(m.program, options.width, options.height);
     m.program.globals.Difficulty = static_cast<std::uint8_t>(options.difficulty);
     // The campaign opens with the first mission, whichever one is played.
     for (const int mission : {0, options.mission - 1}) {

@@ -42,7 +42,7 @@ struct BattleView : ::testing::Test, testing::ShellFixture {
     }
     QWidget* widget(const forms::Control& c) { return shell->views.widget(c); }
     // The centre of a cell on the map view, in pixels.
-    QPoint cell(int x, int y) const { return testing::cellOnView(s->battle, x, y); }
+    QPoint cell(int x, int y) const { return testing::cellOnView(s->battle, x, y, shell->views.scale()); }
     int selectedCount() const
     {
         int selected = 0;
@@ -117,7 +117,7 @@ TEST_F(BattleView, ARightClickWhereTheViewShowsNothingOrdersNothing)
 TEST_F(LargeBattleView, TheCellGrowsByWholePixelsAndTheMouseFindsItsCells)
 {
     EXPECT_EQ(shell->views.window(*s)->size(), QSize(3840, 2160));
-    const double cellPixels = s->battle.ViewScale * 1025 / 15;
+    const double cellPixels = s->battle.ViewScale * shell->views.scale() * 1025 / 15;
     EXPECT_GT(cellPixels, 1025 / 15 * 2);
     EXPECT_DOUBLE_EQ(cellPixels, std::round(cellPixels));
     const QImage painted = widget(s->ta)->grab().toImage();

@@ -92,6 +92,7 @@ double captionContrast(const QImage& shot, const QRect& area)
 }
 
 struct CaptionContrast : ::testing::Test, testing::ShellFixture {
+    explicit CaptionContrast(QSize display = {1280, 1024}) : ShellFixture(display.width(), display.height()) {}
     // Photographs the screen and measures every caption that shows on it (within one
     // panel, when one is named).
     void expectLegible(const forms::Form& form, const std::string& where, const forms::Control* panel = nullptr)
@@ -131,7 +132,12 @@ TEST_F(CaptionContrast, TheErrorDialogAndTheSoundTest)
     expectLegible(t.program.screen<TESTmusic>(), "sound test");
 }
 
-TEST_F(CaptionContrast, TheBattleScreenAndEachOfItsPanels)
+// The battle screen on the game's own display and on larger ones, where it grows.
+struct ScaledCaptionContrast : CaptionContrast, ::testing::WithParamInterface<QSize> {
+    ScaledCaptionContrast() : CaptionContrast(GetParam()) {}
+};
+
+TEST_P(ScaledCaptionContrast, TheBattleScreenAndEachOfItsPanels)
 {
     Form3* s = nullptr;
     shell->views.dispatch([this, &s] {
@@ -158,6 +164,11 @@ TEST_F(CaptionContrast, TheBattleScreenAndEachOfItsPanels)
     });
     expectLegible(*s, "battle screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScaledCaptionContrast, ::testing::Values(QSize(1280, 1024), QSize(1920, 1080), QSize(2560, 1440)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace zorgant
