@@ -21,17 +21,10 @@ cmake -S . -B build-fuzz "${clang[@]}" -DZORGANT_FUZZ=ON >/dev/null &&
   cmake --build build-fuzz --parallel "$jobs" --target fuzz_targets || exit 1
 
 # A virtual display for the tests that start the real program.
-display=""
-for n in $(seq 90 99); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-# Without -noreset the server starts afresh when its last client leaves and drops a
-# client that connects meanwhile.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export ZORGANT_E2E_DISPLAY="$display"
+. scripts/virtual_display.sh
+start_virtual_display 1280x1024x24 90 99 || { echo "no virtual display could be started"; exit 1; }
+trap 'kill $virtual_display_pid 2>/dev/null' EXIT
+export ZORGANT_E2E_DISPLAY="$virtual_display"
 
 fuzzed=0
 # The battlefield gets the whole time, the readers of the two mission formats half of it

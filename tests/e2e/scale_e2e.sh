@@ -8,26 +8,16 @@ set -euo pipefail
 [ -n "${ZORGANT_E2E_DISPLAY:-}" ] || { echo "no test display (ZORGANT_E2E_DISPLAY); skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
 
-xvfb_pid=""
+. "$here/../../scripts/virtual_display.sh"
 stop_display() {
-  [ -n "$xvfb_pid" ] || return 0
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  [ -n "$virtual_display_pid" ] || return 0
+  kill "$virtual_display_pid" 2>/dev/null || true
+  wait "$virtual_display_pid" 2>/dev/null || true
 }
 trap stop_display EXIT
-# The first display number nobody holds; a server that lost the race for it ends, and
-# the next number is tried.
-for number in $(seq 40 99); do
-  [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-  Xvfb ":$number" -screen 0 2560x1440x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  until [ -e "/tmp/.X11-unix/X$number" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.05; done
-  kill -0 "$xvfb_pid" 2>/dev/null && break
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || { echo "FAILED: no free display number for a display of 2560 x 1440" >&2; exit 1; }
-export ZORGANT_E2E_DISPLAY=":$number"
+start_virtual_display 2560x1440x24 40 99 ||
+  { echo "FAILED: no free display number for a display of 2560 x 1440" >&2; exit 1; }
+export ZORGANT_E2E_DISPLAY="$virtual_display"
 
 . "$here/lib.sh"
 trap 'cleanup; stop_display' EXIT
