@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,19 +20,24 @@ namespace {
 
 class Mixer {
 public:
-    Mixer()
+    // The device opens when the first sound plays (or when asked whether it can): a game
+    // with its sound off never opens it, and the first window never waits for it.
+    bool open()
     {
+        if (tried_) return open_;
+        tried_ = true;
         // SDL would take SIGTERM and SIGINT for itself and only post a quit event that
         // nobody reads: the program ends on them by itself.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
+            return false;
         }
         open_ = true;
+        return true;
     }
 
     ~Mixer()
@@ -43,8 +49,6 @@ public:
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-
-    bool isOpen() const { return open_; }
 
     int takeChannel()
     {
@@ -82,6 +86,7 @@ public:
     }
 
 private:
+    bool tried_ = false;
     bool open_ = false;
     std::vector<bool> channelUsed_;
     std::map<std::string, Mix_Chunk*> chunks_;
@@ -122,20 +127,68 @@ private:
     int volume_ = 0;
 };
 
+// A player that becomes a mixer player, or a silent one when the device cannot open, at
+// its first start; until then it keeps its file and volume.
+class DeferredPlayer : public SoundPlayer {
+public:
+    using Choose = std::function<std::unique_ptr<SoundPlayer>(bool looping)>;
+    DeferredPlayer(Choose choose, bool looping) : choose_(std::move(choose)), looping_(looping) {}
+
+    void setFileName(const std::filesystem::path& file) override
+    {
+        file_ = file;
+        if (player_) player_->setFileName(file);
+    }
+    const std::filesystem::path& fileName() const override { return file_; }
+
+    void setVolume(int volume) override
+    {
+        volume_ = clampVolume(volume);
+        if (player_) player_->setVolume(volume_);
+    }
+    int volume() const override { return volume_; }
+
+    void start() override
+    {
+        if (!player_) {
+            player_ = choose_(looping_);
+            player_->setFileName(file_);
+            player_->setVolume(volume_);
+        }
+        player_->start();
+    }
+
+    void halt() override
+    {
+        if (player_) player_->halt();
+    }
+
+private:
+    Choose choose_;
+    bool looping_;
+    std::filesystem::path file_;
+    int volume_ = 0;
+    std::unique_ptr<SoundPlayer> player_;
+};
+
 class MixerSoundSystem : public SoundSystem {
 public:
     MixerSoundSystem() : mixer_(std::make_shared<Mixer>()) {}
 
+    // The players share the mixer, so that one may outlive the system.
     std::unique_ptr<SoundPlayer> createPlayer(bool looping) override
     {
-        if (!mixer_->isOpen()) return silent_.createPlayer(looping);
-        return std::make_unique<MixerPlayer>(mixer_, looping);
+        return std::make_unique<DeferredPlayer>(
+            [mixer = mixer_](bool loops) -> std::unique_ptr<SoundPlayer> {
+                if (!mixer->open()) return SilentSoundSystem(false).createPlayer(loops);
+                return std::make_unique<MixerPlayer>(mixer, loops);
+            },
+            looping);
     }
-    bool audible() const override { return mixer_->isOpen(); }
+    bool audible() const override { return mixer_->open(); }
 
 private:
     std::shared_ptr<Mixer> mixer_;
-    SilentSoundSystem silent_{false};
 };
 
 }  // namespace

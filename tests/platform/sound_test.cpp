@@ -1,5 +1,6 @@
 // The sound players: the volume mapping, the silent fallback without an audio device,
 // and the mixer's players overlapping (run on SDL's dummy driver in the tests).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -116,6 +117,26 @@ TEST(SoundPlayers, ThirtyTwoPlayersOverlapAndFilesAreRecognisedByContent)
     const std::unique_ptr<SoundPlayer> junk = system->createPlayer();
     junk->setFileName(soundFile("junk.mp3"));
     EXPECT_THROW(junk->start(), GameError);
+}
+
+// The device opens at the first sound that plays, not before: a game whose sound is off
+// never opens it, and the first window does not wait for it.
+TEST(SoundPlayers, TheDeviceOpensAtTheFirstSoundThatPlays)
+{
+    TempFolder folder;
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    writeWave("exp1.mp3");
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    const std::unique_ptr<SoundSystem> system = createMixerSoundSystem();
+    const std::unique_ptr<SoundPlayer> player = system->createPlayer(true);
+    player->setFileName(soundFile("exp1.mp3"));
+    player->setVolume(-300);
+    player->halt();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before any sound played";
+    player->start();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(player->volume(), -300);
+    EXPECT_TRUE(system->audible());
 }
 
 // A named pipe or a file far larger than any sound in place of a sound is refused at
