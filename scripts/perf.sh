@@ -4,21 +4,22 @@
 # (1 ms) and at the normal speed (50 ms), no orders given. Prints, for each speed, the
 # median of the game's own --perf lines and the share of one core the program used.
 #
-#   bash scripts/perf.sh [SECONDS] [WIDTHxHEIGHT]     (after a build; defaults 10, 1280x1024)
+#   bash scripts/perf.sh [SECONDS] [WIDTHxHEIGHT] [classic]   (after a build; defaults 10, 1280x1024)
+#
+# With "classic" the game runs under "Классическое управление": the rules alone, without
+# the assistant and the feedback above them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 size=${2:-1280x1024}
+classic=${3:-}
 game_dir="$PWD/build/Зоргант"
 [ -x "$game_dir/Зоргант" ] || { echo "build the game first (bash scripts/play.sh or cmake --build build)"; exit 1; }
 
-display=""
-for n in $(seq 70 89); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. scripts/virtual_display.sh
+start_virtual_display "${size}x24" 70 89 || { echo "no free display number"; exit 1; }
+display=$virtual_display
+xvfb_pid=$virtual_display_pid
 play_dir=$(mktemp -d)
 game_pid=""
 cleanup() {
@@ -27,12 +28,13 @@ cleanup() {
   rm -rf "$play_dir"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The launch record as the menu keeps it: the given speed, sound off, the rest default.
 launch_record() {
   local ms=$1
   printf "\\003\\000\\$(printf %03o $((ms % 256)))\\$(printf %03o $((ms / 256)))\\000\\000\\001\\000\\250\\375\\250\\375\\036\\000\\000\\000\\000"
+  [ "$classic" = classic ] && printf "\\001"
+  return 0
 }
 
 # Seconds of processor time the program has used so far (user and system).
@@ -62,6 +64,6 @@ measure() {
     "$(awk -v a="$before" -v b="$after" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", 100 * (b - a) / (t1 - t0) }')"
 }
 
-echo "display $size, medians over $seconds s:"
+echo "display $size${classic:+, $classic}, medians over $seconds s:"
 measure 1
 measure 50

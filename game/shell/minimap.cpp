@@ -12,6 +12,7 @@ enum Occupant : std::uint8_t { Nobody, PlayerThing, OpponentThing, NeutralThing 
 
 constexpr double CellUnits = 25;     // a cell on the minimap's scale
 constexpr double FrameThickness = 8;  // the rectangle's line, in minimap units
+constexpr int ColumnsApart = 10;      // the columns looked at in one tick lie this far apart
 
 std::uint32_t rgb(const forms::Color& c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
 
@@ -88,9 +89,14 @@ void MinimapPainter::paint(const Battle& b, forms::Canvas& canvas, const CellBox
             for (int y = std::max(p.top, 0); y <= std::min(p.bottom, LastCell); ++y) dirty_.set(static_cast<std::size_t>(index(x, y)));
         }
     }
+    // As the rules' own minimap: one column in ten looked at again each tick, so that the
+    // whole map costs a tick's tenth; cells under the old rectangle or ping at once.
+    const int phase = (b.TickCount % ColumnsApart + ColumnsApart) % ColumnsApart;
     for (int x = 0; x <= LastCell; ++x) {
+        const bool columnDue = fresh_ || x % ColumnsApart == phase;
         for (int y = 0; y <= LastCell; ++y) {
             const auto i = static_cast<std::size_t>(index(x, y));
+            if (!columnDue && !dirty_[i]) continue;
             if (b.FogGrid(x, y) < FogHidden) seen_.set(i);
             const forms::Color colour = cellColour(b, x, y);
             if (!fresh_ && !dirty_[i] && shown_[i] == rgb(colour)) continue;

@@ -524,6 +524,25 @@ TEST_F(Feedback, TheMinimapDoesNotBlinkAboveTheRules)
     }
 }
 
+// Above the rules the minimap looks at one column in ten a tick, as the game's own does:
+// a machine that arrived anywhere shows within ten ticks.
+TEST_F(Feedback, AMachineThatArrivesShowsOnTheMinimapWithinTenTicks)
+{
+    TestProgram t;
+    Form3& s = battleWithLeaders(t, false);
+    Battle& b = s.battle;
+    b.FogGrid.fill(0);
+    for (int tick = 0; tick < 10; ++tick) s.Timer1_Timer();
+    const forms::Canvas& map = *s.KARTA.canvas;
+    const auto at = [&](int x, int y) { return map.pixelAtUnits(25.0 * x + 12, 25.0 * y + 12); };
+    for (const int x : {33, 34, 35, 36, 37, 38, 39, 40, 41, 42}) {
+        ASSERT_EQ(at(x, 70), rgbOf(minimap::Ground)) << x;
+        placeUnit(b, true, KindTank, x, 70);
+    }
+    for (int tick = 0; tick < 10; ++tick) s.Timer1_Timer();
+    for (const int x : {33, 34, 35, 36, 37, 38, 39, 40, 41, 42}) EXPECT_EQ(at(x, 70), rgbOf(minimap::Player)) << x;
+}
+
 TEST_F(Feedback, APressOnTheMinimapCentresTheViewOnThatCellAndItsRectangleShows)
 {
     for (const bool classic : {true, false}) {
