@@ -69,9 +69,15 @@ void MinimapPainter::repaintUnder(const CellBox& box)
         for (int y = std::max(box.top, 0); y <= std::min(box.bottom, LastCell); ++y) {
             // Only the outline of a box lies over cells: its inside was never painted over.
             if (x != box.left && x != box.right && y != box.top && y != box.bottom) continue;
-            dirty_.set(static_cast<std::size_t>(index(x, y)));
+            markDirty(x, y);
         }
     }
+}
+
+void MinimapPainter::markDirty(int x, int y)
+{
+    dirty_.set(static_cast<std::size_t>(index(x, y)));
+    dirtyColumns_.set(static_cast<std::size_t>(x));
 }
 
 void MinimapPainter::paint(const Battle& b, forms::Canvas& canvas, const CellBox& view, std::optional<std::pair<int, int>> ping,
@@ -80,13 +86,14 @@ void MinimapPainter::paint(const Battle& b, forms::Canvas& canvas, const CellBox
     markOccupants(b);
     if (fresh_) canvas.fillBox(0, 0, 2525, 2525, minimap::Ground);
     dirty_.reset();
+    dirtyColumns_.reset();
     // A rectangle that stays where it was is only drawn over again: its cells are left
     // alone, or every tick would repaint them and the rectangle.
     if (lastFrame_ && !(*lastFrame_ == view)) repaintUnder(*lastFrame_);
     if (lastPing_) {
         const CellBox& p = *lastPing_;
         for (int x = std::max(p.left, 0); x <= std::min(p.right, LastCell); ++x) {
-            for (int y = std::max(p.top, 0); y <= std::min(p.bottom, LastCell); ++y) dirty_.set(static_cast<std::size_t>(index(x, y)));
+            for (int y = std::max(p.top, 0); y <= std::min(p.bottom, LastCell); ++y) markDirty(x, y);
         }
     }
     // As the rules' own minimap: one column in ten looked at again each tick, so that the
@@ -94,6 +101,7 @@ void MinimapPainter::paint(const Battle& b, forms::Canvas& canvas, const CellBox
     const int phase = (b.TickCount % ColumnsApart + ColumnsApart) % ColumnsApart;
     for (int x = 0; x <= LastCell; ++x) {
         const bool columnDue = fresh_ || x % ColumnsApart == phase;
+        if (!columnDue && !dirtyColumns_[static_cast<std::size_t>(x)]) continue;
         for (int y = 0; y <= LastCell; ++y) {
             const auto i = static_cast<std::size_t>(index(x, y));
             if (!columnDue && !dirty_[i]) continue;

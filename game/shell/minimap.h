@@ -48,6 +48,7 @@ public:
 private:
     void markOccupants(const Battle& b);
     void repaintUnder(const CellBox& box);
+    void markDirty(int x, int y);
 
     static constexpr int Cells = 101;
     bool fresh_ = true;
@@ -55,6 +56,7 @@ private:
     std::array<std::uint8_t, Cells * Cells> occupant_{};  // who stands on a cell this tick
     std::array<std::uint32_t, Cells * Cells> shown_{};
     std::bitset<Cells * Cells> dirty_;     // under last tick's rectangle or ping
+    std::bitset<Cells> dirtyColumns_;      // the columns that hold a dirty cell
     std::optional<CellBox> lastFrame_, lastPing_;
 };
 
