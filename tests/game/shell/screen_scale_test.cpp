@@ -178,7 +178,8 @@ TEST_P(ScreenScale, TheOtherScreensGrowByTheSameFactor)
     };
     for (const auto& [name, show] : screens) {
         forms::Form* form = nullptr;
-        shell->views.dispatch([&] { form = &show(); });
+        const auto& open = show;  // a structured binding cannot be captured before C++20 in clang 14
+        shell->views.dispatch([&] { form = &open(); });
         QWidget* window = shell->views.window(*form);
         ASSERT_NE(window, nullptr) << name;
         EXPECT_NEAR(window->width(), form->width * factor() / UnitsPerPixel, 1) << name;
