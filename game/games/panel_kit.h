@@ -11,7 +11,8 @@ inline const forms::Color PanelBack{44, 48, 52};
 inline const forms::Color PanelText{224, 224, 216};
 inline const forms::Color Amber{255, 196, 64};
 inline const forms::Color MessageGreen{96, 255, 96};
-// The colours of the three resources, as the minimap shows their deposits.
+// The colours of the three resources in the panels' captions and the map preview: the
+// minimap's grey, cyan and yellow, softened so that they read well as text on the panel.
 inline const forms::Color AluminiumColour{200, 200, 200};
 inline const forms::Color EnergyColour{96, 232, 240};
 inline const forms::Color X11Colour{246, 226, 88};

@@ -114,7 +114,7 @@ int overview(Simulator& simulator, const Options& options)
             }
         }
     }
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& building = b.BuildingTable[r];
         if (!building.standing()) continue;
         sheet.picture(pictures::holderBase("zdpic") + building.Kind, building.X, building.Y, 3, 2);

@@ -228,7 +228,7 @@ nlohmann::ordered_json Simulator::watchLine() const
         for (int r = side == SidePlayer ? 0 : FirstEnemyRow; r <= (side == SidePlayer ? LastPlayerRow : LastUnitRow); ++r) {
             if (b.UnitTable[r].HP > 0) ++units;
         }
-        for (int r = 1; r <= 100; ++r) {
+        for (int r = 1; r <= LastBuildingRow; ++r) {
             const BuildingRow& k = b.BuildingTable[r];
             if (!k.standing() || k.Side != side) continue;
             ++buildings;
@@ -374,7 +374,7 @@ nlohmann::ordered_json Simulator::dump() const
     }
     d["units"] = units;
     nlohmann::ordered_json buildings = nlohmann::ordered_json::array();
-    for (int r = 1; r <= 100; ++r) {
+    for (int r = 1; r <= LastBuildingRow; ++r) {
         const BuildingRow& bl = b.BuildingTable[r];
         if (!bl.standing()) continue;
         buildings.push_back({{"row", r},
