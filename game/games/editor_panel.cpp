@@ -116,7 +116,7 @@ EditorPanel::EditorPanel(Form3& form)
         f_.VOVEMOUS_Click();
         showChosenTool();
     };
-    Saveorload.onClick = [this] { f_.Saveorload_Click(); };
+    Saveorload.onClick = [this] { f_.files.Saveorload_Click(); };
     showChosenTool();
 }
 

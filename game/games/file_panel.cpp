@@ -1,5 +1,7 @@
 // The file panel of the battle screen: saving, loading and deleting saved games and
 // maps, and the list of saved games' names "SVNAME.txt".
+#include "file_panel.h"
+
 #include <algorithm>
 
 #include "../../platform/base/binary_record.h"
@@ -8,9 +10,12 @@
 #include "../program/program.h"
 #include "battlefield_file.h"
 #include "form3.h"
+#include "panel_kit.h"
 #include "world.h"
 
 namespace zorgant {
+
+using namespace panelkit;
 
 namespace {
 
@@ -88,7 +93,36 @@ int numericValue(const std::string& line)
 
 }  // namespace
 
-void Form3::setFilePattern(const std::string& pattern)
+FilePanel::FilePanel(Form3& form)
+    : Sandl(form, "Sandl"), File1(form, "File1"), filenam(form, "filenam"), Save(form, "Save"), Load(form, "Load"),
+      Delet(form, "Delet"), Command14(form, "Command14"), Podtdelpic(form, "Podtdelpic"), Label10(form, "Label10"),
+      Command13(form, "Command13"), preview(form), f_(form)
+{
+    panel(Sandl, 5400, 5850);
+    place(File1, Sandl, 150, 150, 5100, 3900);
+    File1.setPattern("*.map");
+    place(filenam, Sandl, 150, 4200, 5100, 330);
+    button(Save, Sandl, 150, 4700, 2475, 450, "Сохранить");
+    button(Load, Sandl, 2775, 4700, 2475, 450, "Загрузить");
+    button(Delet, Sandl, 150, 5250, 2475, 450, " Удалить");
+    button(Command14, Sandl, 2775, 5250, 2475, 450, "Отмена");
+    panel(Podtdelpic, 5400, 1500);
+    label(Label10, Podtdelpic, 150, 150, 5100, 600, "");
+    button(Command13[1], Podtdelpic, 600, 850, 1800, 450, "Да");
+    button(Command13[0], Podtdelpic, 3000, 850, 1800, 450, "Нет");
+    Sandl.move(7560, 1800);
+
+    File1.onClick = [this] { File1_Click(); };
+    Save.onClick = [this] { Save_Click(); };
+    Load.onClick = [this] { Load_Click(); };
+    Delet.onClick = [this] { Delet_Click(); };
+    Command14.onClick = [this] { Command14_Click(); };
+    for (int i = 0; i < 2; ++i) Command13[i].onClick = [this, i] { Command13_Click(i); };
+}
+
+void FilePanel::layOut() { Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height); }
+
+void FilePanel::setPattern(const std::string& pattern)
 {
     File1.setPattern("*.*");
     File1.setPattern(pattern);
@@ -97,38 +131,30 @@ void Form3::setFilePattern(const std::string& pattern)
 // Before a single game has its map there is nothing to save or delete and no battle to
 // return to: the opening picker offers loading and cancelling only, and the commands of
 // the battle wait for the map. Its timer runs on, as the start leaves it.
-void Form3::openMapPicker()
+void FilePanel::openMapPicker()
 {
     choosingFirstMap = true;
     Save.visible = false;
     Load.visible = true;
     Delet.visible = false;
     filenam.visible = true;
-    otkl();
+    f_.otkl();
     Sandl.visible = true;
 }
 
-void Form3::playBlankWorld()
+void FilePanel::close()
 {
-    choosingFirstMap = false;
-    Sandl.visible = false;
-    Timer1.enabled = true;
-    vkl();
-}
-
-void Form3::closeFilePanel()
-{
-    setFilePattern("*.map");
+    setPattern("*.map");
     Sandl.visible = false;
     choosingFirstMap = false;
 }
 
-void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
+void FilePanel::open(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName)
 {
     choosingFirstMap = false;
-    Timer1.enabled = false;
-    otkl();
-    setFilePattern(pattern);
+    f_.Timer1.enabled = false;
+    f_.otkl();
+    setPattern(pattern);
     Save.visible = save;
     Load.visible = load;
     Delet.visible = del;
@@ -138,48 +164,33 @@ void Form3::openFilePanel(const std::string& pattern, bool save, bool load, bool
     Sandl.visible = true;
 }
 
-void Form3::Command8_Click()
-{
-    if (Timer1.enabled) openFilePanel("*.sav", true, false, false, true, false);
-}
+void FilePanel::Saveorload_Click() { open("*.map", true, true, true, true, true); }
 
-void Form3::Command9_Click()
-{
-    if (Timer1.enabled || feedback.loadsOverEndPanel()) openFilePanel("*.sav", false, true, false, false, false);
-}
-
-void Form3::Command10_Click()
-{
-    if (Timer1.enabled) openFilePanel("*.sav", false, false, true, false, false);
-}
-
-void Form3::Saveorload_Click() { openFilePanel("*.map", true, true, true, true, true); }
-
-void Form3::File1_Click()
+void FilePanel::File1_Click()
 {
     filenam.setText(File1.fileName());
     if (File1.pattern() == "*.map") preview.show(File1.fileName(), Sandl);
 }
 
-void Form3::Command14_Click()
+void FilePanel::Command14_Click()
 {
     // Cancelling the choice of the first map leaves the game, as "Выход" does: without a
     // map there is no battle (and no leader machine) to go back to.
     if (choosingFirstMap) {
-        Yes_Click();
+        f_.exitQuestion.Yes_Click();
         return;
     }
     Sandl.visible = false;
     // Over an ended battle the battle stays stopped.
-    Timer1.enabled = !Picture5.visible;
-    vkl();
+    f_.Timer1.enabled = !f_.endPanel.Picture5.visible;
+    f_.vkl();
 }
 
-void Form3::Save_Click()
+void FilePanel::Save_Click()
 {
-    Battle& b = battle;
+    Battle& b = f_.battle;
     try {
-        Timer1.enabled = false;
+        f_.Timer1.enabled = false;
         if (b.EditorMode == FlagOn) renumberForMap(b);
         std::string name = filenam.text();
         if (!name.empty()) {
@@ -197,17 +208,17 @@ void Form3::Save_Click()
             if (!map) SAVE_NAME();
             Sandl.visible = false;
         }
-        Timer1.enabled = true;
-        vkl();
+        f_.Timer1.enabled = true;
+        f_.vkl();
     } catch (const GameError&) {
         beep();
-        program().showDialog(DialogError, "Не удаётся сохранить файл \"" + filenam.text() + "\".");
+        f_.program().showDialog(DialogError, "Не удаётся сохранить файл \"" + filenam.text() + "\".");
     }
 }
 
-void Form3::SAVE_NAME()
+void FilePanel::SAVE_NAME()
 {
-    const Battle& b = battle;
+    const Battle& b = f_.battle;
     const NameRecord fresh{b.CurrentFile, b.PlayerName, std::to_string(static_cast<int>(b.UfosEnabled))};
     std::vector<NameRecord> records = readNameList(NameList);
     bool found = false;
@@ -224,9 +235,9 @@ void Form3::SAVE_NAME()
     rewriteNameList(records);
 }
 
-void Form3::Load_Click()
+void FilePanel::Load_Click()
 {
-    Battle& b = battle;
+    Battle& b = f_.battle;
     const std::string name = filenam.text();
     const bool savedGame = endsWith(name, ".sav") && File1.pattern() == "*.sav";
     try {
@@ -234,7 +245,7 @@ void Form3::Load_Click()
             for (int r = 0; r <= LastBuildingRow; ++r) {
                 for (int f = 0; f < BuildingRow::Fields; ++f) b.BuildingTable[r].column(f) = 0;
             }
-            Timer1.enabled = false;
+            f_.Timer1.enabled = false;
             b.CurrentFile = name;
             // A file that is not there is a failure to load, not an empty battlefield.
             const BinaryRecord image = BinaryRecord::openExisting(fileInGameFolder(name));
@@ -243,60 +254,61 @@ void Form3::Load_Click()
             if (File1.pattern() == "*.map") rule = [faction](int row, int kind) { return factionKind(faction, row, kind); };
             const BattlefieldVariant variant = File1.pattern() == "*.sav" ? BattlefieldVariant::SavedGame : BattlefieldVariant::Map;
             loadBattlefield(b, image, variant, rule);
-            assistant.forget();
+            f_.assistant.forget();
             if (File1.pattern() == "*.sav") load_name();
-            setFilePattern("*.map");
+            setPattern("*.map");
             Sandl.visible = false;
             choosingFirstMap = false;
-            fileLoads += 1;
-            feedback.afterLoad(savedGame);
+            loads += 1;
+            f_.feedback.afterLoad(savedGame);
         }
         b.FogGrid.fill(FogHidden);
-        rules.sdvig();
-        Timer1.enabled = true;
+        f_.rules.sdvig();
+        f_.Timer1.enabled = true;
         // The opening picker keeps the battle's commands waiting until a map is loaded.
-        if (!choosingFirstMap) vkl();
+        if (!choosingFirstMap) f_.vkl();
     } catch (const GameError&) {
         beep();
-        program().showDialog(DialogError, "Не удаётся загрузить файл \"" + name + "\".");
+        f_.program().showDialog(DialogError, "Не удаётся загрузить файл \"" + name + "\".");
     }
 }
 
-bool Form3::loadFromFilePanel(const std::string& name)
+bool FilePanel::loadFile(const std::string& name)
 {
-    if (endsWith(name, ".sav")) Command9_Click();
+    if (endsWith(name, ".sav")) f_.Command9_Click();
     filenam.setText(name);
     Load_Click();
     // A load that failed half way has closed the panel but left the battle stopped.
-    return !Sandl.visible && Timer1.enabled;
+    return !Sandl.visible && f_.Timer1.enabled;
 }
 
-bool Form3::storeMapFromFilePanel(const std::string& name)
+bool FilePanel::storeMap(const std::string& name)
 {
     Saveorload_Click();
     filenam.setText(name);
     Save_Click();
     // A store that failed leaves the panel open and the battle stopped.
-    return !Sandl.visible && Timer1.enabled;
+    return !Sandl.visible && f_.Timer1.enabled;
 }
 
-void Form3::load_name()
+void FilePanel::load_name()
 {
+    Battle& b = f_.battle;
     try {
         for (const NameRecord& r : readNameList(NameList)) {
-            if (r.file != battle.CurrentFile) continue;
-            battle.PlayerName = r.player;
-            battle.UfosEnabled = numericValue(r.ufos);
-            SOOBSHlbl.caption = "loaded";
+            if (r.file != b.CurrentFile) continue;
+            b.PlayerName = r.player;
+            b.UfosEnabled = numericValue(r.ufos);
+            f_.SOOBSHlbl.caption = "loaded";
         }
     } catch (const GameError&) {
         // A missing or unreadable list leaves the name as it is.
     }
 }
 
-void Form3::Delet_Click() { podtdel(); }
+void FilePanel::Delet_Click() { podtdel(); }
 
-void Form3::podtdel()
+void FilePanel::podtdel()
 {
     try {
         Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);
@@ -304,40 +316,41 @@ void Form3::podtdel()
         Podtdelpic.visible = true;
     } catch (const GameError&) {
         beep();
-        program().showDialog(DialogFatal, "При попытке удалить файл \"" + battle.CurrentFile + "\" произошла ошибка.");
+        f_.program().showDialog(DialogFatal, "При попытке удалить файл \"" + f_.battle.CurrentFile + "\" произошла ошибка.");
     }
 }
 
-void Form3::Command13_Click(int index)
+void FilePanel::Command13_Click(int index)
 {
     if (index == 0) {
         Podtdelpic.visible = false;
         return;
     }
+    Battle& b = f_.battle;
     try {
-        Timer1.enabled = false;
+        f_.Timer1.enabled = false;
         if (!filenam.text().empty()) {
-            battle.CurrentFile = filenam.text();
-            deleteFile(fileInGameFolder(battle.CurrentFile));
+            b.CurrentFile = filenam.text();
+            deleteFile(fileInGameFolder(b.CurrentFile));
             filenam.setText("");
             del_sodsvname();
         }
-        Timer1.enabled = true;
+        f_.Timer1.enabled = true;
         Podtdelpic.visible = false;
-        vkl();
+        f_.vkl();
         Sandl.visible = false;
     } catch (const GameError&) {
         beep();
-        program().showDialog(DialogError, "Не найден файл.");
+        f_.program().showDialog(DialogError, "Не найден файл.");
     }
 }
 
-void Form3::del_sodsvname()
+void FilePanel::del_sodsvname()
 {
     try {
         std::vector<NameRecord> kept;
         for (const NameRecord& r : readNameList(NameList)) {
-            if (r.file != battle.CurrentFile) kept.push_back(r);
+            if (r.file != f_.battle.CurrentFile) kept.push_back(r);
         }
         rewriteNameList(kept);
     } catch (const GameError&) {
@@ -345,9 +358,34 @@ void Form3::del_sodsvname()
     }
 }
 
-void Form3::beep()
+void FilePanel::beep()
 {
-    if (program().beep) program().beep();
+    if (f_.program().beep) f_.program().beep();
+}
+
+// The command column's buttons that open the panel, each while the battle runs; a saved
+// game may also be loaded over an ended battle.
+void Form3::Command8_Click()
+{
+    if (Timer1.enabled) files.open("*.sav", true, false, false, true, false);
+}
+
+void Form3::Command9_Click()
+{
+    if (Timer1.enabled || feedback.loadsOverEndPanel()) files.open("*.sav", false, true, false, false, false);
+}
+
+void Form3::Command10_Click()
+{
+    if (Timer1.enabled) files.open("*.sav", false, false, true, false, false);
+}
+
+void Form3::playBlankWorld()
+{
+    files.choosingFirstMap = false;
+    files.Sandl.visible = false;
+    Timer1.enabled = true;
+    vkl();
 }
 
 }  // namespace zorgant

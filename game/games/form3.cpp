@@ -170,46 +170,6 @@ void Form3::layOutSidePanels()
 
 void Form3::layOutPopups()
 {
-    panel(Hist, 9000, 6000);
-    Hist.picture = pictures::holderBase("istoria");
-    label(HistText, Hist, 400, 350, 8200, 4650,
-          "Планета Зоргант. Люди добывали здесь металлы и Вещество Х11, строили заводы и крепости, "
-          "а потом ушли, оставив всё машинам. Две мыслящие машины, два ЗОТа, очнулись на разных краях "
-          "планеты, и каждая решила, что планета должна принадлежать ей одной.\n\n"
-          "Ваш ЗОТ просыпается на разрушенном складе людей. Колонна его машин застряла в ущелье, а впереди "
-          "каньоны, рудники, крепость и перевал, за которыми лежит логово врага. В каждой миссии выведите "
-          "ЗОТа к выходу с карты, в последней уничтожьте ЗОТа противника. Рабочие машины добывают "
-          "алюминий, энергию и Вещество Х11, заводы собирают машины и оружие. Кто потеряет своего ЗОТа, "
-          "потеряет всё.\n\n"
-          "Один из них ведёте вы.",
-          {"MS Sans Serif", 10, false});
-    button(Command6, Hist, 3000, 5100, 3000, 500, "И ЭТО БУДУ Я", CommandFont);
-
-    panel(Exitp, 4800, 1800);
-    label(ExitQuestion, Exitp, 300, 300, 4200, 500, "Выйти в главное меню?", CommandFont);
-    ExitQuestion.alignment = forms::Label::Align::Centre;
-    button(Yes, Exitp, 600, 1000, 1500, 500, "Да");
-    button(No, Exitp, 2700, 1000, 1500, 500, "Нет");
-
-    panel(Sandl, 5400, 5850);
-    place(File1, Sandl, 150, 150, 5100, 3900);
-    File1.setPattern("*.map");
-    place(filenam, Sandl, 150, 4200, 5100, 330);
-    button(Save, Sandl, 150, 4700, 2475, 450, "Сохранить");
-    button(Load, Sandl, 2775, 4700, 2475, 450, "Загрузить");
-    button(Delet, Sandl, 150, 5250, 2475, 450, " Удалить");
-    button(Command14, Sandl, 2775, 5250, 2475, 450, "Отмена");
-    panel(Podtdelpic, 5400, 1500);
-    label(Label10, Podtdelpic, 150, 150, 5100, 600, "");
-    button(Command13[1], Podtdelpic, 600, 850, 1800, 450, "Да");
-    button(Command13[0], Podtdelpic, 3000, 850, 1800, 450, "Нет");
-
-    panel(Picture5, 4500, 1800);
-    label(Label4, Picture5, 0, 200, 4500, 700, "", BigFont);
-    Label4.alignment = forms::Label::Align::Centre;
-    Label4.foreColor = Amber;
-    button(Command7, Picture5, 1200, 1100, 2100, 500, "Выход", CommandFont);
-
     panel(sleep, 6000, 2600);
     label(timelbl, sleep, 300, 250, 5400, 300, "1");
     bar(sleept, sleep, 300, 650, 5400, 1, 5000, 10, 100);
@@ -273,12 +233,9 @@ void Form3::layOutPopups()
 
     // Where the panels stand until the first tick places them.
     Konf.move(3000, 1000);
-    Sandl.move(7560, 1800);
-    Picture5.move(7900, 7500);
     Picture6.move(6000, 5000);
     smresurs.move(6000, 5000);
     sleep.move(6000, 5000);
-    Hist.move(6000, 1000);
 }
 
 void Form3::layOut()
@@ -290,8 +247,8 @@ void Form3::layOut()
     feedback.layOut();
     SOOBSHlbl.move(LeftColumnWidth, height - MessageHeight, width - LeftColumnWidth - CommandColumnWidth, MessageHeight);
     prokrst.move(LeftColumnWidth, MinimapSize, 255, height - MinimapSize);
-    Exitp.move(width / 2 - Exitp.width / 2, height / 2 - Exitp.height / 2);
-    Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);
+    exitQuestion.layOut();
+    files.layOut();
 }
 
 void Form3::wireHandlers()
@@ -299,7 +256,6 @@ void Form3::wireHandlers()
     Timer1.onTimer = [this] { Timer1_Timer(); };
     for (int i = 0; i < 2; ++i) sleepcmd[i].onClick = [this, i] { sleepcmd_Click(i); };
     sleept.onChange = [this] { sleept_Change(); };
-    Command7.onClick = [this] { Command7_Click(); };
     ATAKA.onClick = [this] { ATAKA_Click(); };
     fraket.onClick = [this] { fraket_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
@@ -349,19 +305,10 @@ void Form3::wireHandlers()
         c.print("\"F1\" - помощь.", forms::colors::White);
     };
     Command1.onClick = [this] { Command1_Click(); };
-    Yes.onClick = [this] { Yes_Click(); };
-    No.onClick = [this] { No_Click(); };
-    Command6.onClick = [this] { Command6_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
     Command9.onClick = [this] { Command9_Click(); };
     Command10.onClick = [this] { Command10_Click(); };
     Command12.onClick = [this] { Command12_Click(); };
-    File1.onClick = [this] { File1_Click(); };
-    Save.onClick = [this] { Save_Click(); };
-    Load.onClick = [this] { Load_Click(); };
-    Delet.onClick = [this] { Delet_Click(); };
-    Command14.onClick = [this] { Command14_Click(); };
-    for (int i = 0; i < 2; ++i) Command13[i].onClick = [this, i] { Command13_Click(i); };
 }
 
 }  // namespace zorgant

@@ -7,7 +7,6 @@
 
 #include "../../platform/forms/form.h"
 #include "../../platform/sound/sound_player.h"
-#include "../frontend/endings.h"
 #include "../shell/assistant.h"
 #include "../shell/feedback.h"
 #include "../state/battle_screen.h"
@@ -15,16 +14,16 @@
 #include "console_phrases.h"
 #include "construction_panel.h"
 #include "editor_panel.h"
+#include "end_panel.h"
+#include "exit_question.h"
+#include "file_panel.h"
 #include "machine_panel.h"
-#include "map_preview.h"
+#include "story_panel.h"
 #include "weapons_panel.h"
 
 namespace zorgant {
 
 class Program;
-
-// The screen that follows a finished battle when the player leaves it.
-AfterBattle screenAfterBattle(const Battle& b);
 
 class Form3 : public forms::Form, public BattleScreen {
 public:
@@ -77,33 +76,13 @@ public:
     forms::CommandButton& VOVEMOUS = editor.VOVEMOUS;
 
     // The story panel of the campaign.
-    forms::PictureBox Hist{*this, "Hist"};
-    forms::Label HistText{*this, "HistText"};
-    forms::CommandButton Command6{*this, "Command6"};  // "И ЭТО БУДУ Я": the first mission begins
-
+    StoryPanel story{*this};
     // The exit question.
-    forms::PictureBox Exitp{*this, "Exitp"};
-    forms::Label ExitQuestion{*this, "ExitQuestion"};
-    forms::CommandButton Yes{*this, "Yes"};
-    forms::CommandButton No{*this, "No"};
-
+    ExitQuestionPanel exitQuestion{*this};
     // The file panel of saved games and maps, and its delete question.
-    forms::PictureBox Sandl{*this, "Sandl"};
-    forms::FileListBox File1{*this, "File1"};
-    forms::TextBox filenam{*this, "filenam"};
-    forms::CommandButton Save{*this, "Save"};
-    forms::CommandButton Load{*this, "Load"};
-    forms::CommandButton Delet{*this, "Delet"};
-    forms::CommandButton Command14{*this, "Command14"};  // "Отмена": the file panel closes
-    forms::PictureBox Podtdelpic{*this, "Podtdelpic"};   // the question before a file is deleted
-    forms::Label Label10{*this, "Label10"};              // its text, naming the file
-    forms::ControlArray<forms::CommandButton, 2> Command13{*this, "Command13"};  // 0 "Нет", 1 "Да"
-    MapPreview preview{*this};
-
+    FilePanel files{*this};
     // The end-of-battle panel.
-    forms::PictureBox Picture5{*this, "Picture5"};
-    forms::Label Label4{*this, "Label4"};                // the battle's outcome
-    forms::CommandButton Command7{*this, "Command7"};    // "Выход": on to the closing screens
+    EndPanel endPanel{*this};
 
     // The wait panel.
     forms::PictureBox sleep{*this, "sleep"};
@@ -162,7 +141,6 @@ public:
     void Timer1_Timer();
     void sleepcmd_Click(int index);
     void sleept_Change();
-    void Command7_Click();
     void ATAKA_Click();
     void fraket_Click();
     void Form_KeyDown(int key, int shift);
@@ -203,19 +181,9 @@ public:
     void VVERH_Click();
     void Vniz_Click();
     void Command1_Click();
-    void Yes_Click();
-    void No_Click();
-    void Command6_Click();
     void Command8_Click();
     void Command9_Click();
     void Command10_Click();
-    void Saveorload_Click();
-    void File1_Click();
-    void Save_Click();
-    void Load_Click();
-    void Delet_Click();
-    void Command13_Click(int index);
-    void Command14_Click();
     void Command12_Click();
     void enccb_Click();
 
@@ -235,12 +203,6 @@ public:
     void encshow();
     // Shift+F7: the code console on or off.
     void switchConsole();
-    // Loads a map or a saved game of the game folder as the player does through the
-    // file panel; false when it could not (the panel then shows its error).
-    bool loadFromFilePanel(const std::string& name);
-    // Stores the battlefield as a map of the game folder through the file panel, as the
-    // editor's "Сохранить/загрузить карту" does; false when it could not.
-    bool storeMapFromFilePanel(const std::string& name);
 
     // BattleScreen.
     bool timerEnabled() const override { return Timer1.enabled; }
@@ -253,14 +215,14 @@ public:
     forms::Canvas& minimap() override { return feedback.minimapForRules(); }
     forms::Canvas& statusPanel() override { return *Status.canvas; }
     void setSelectionRow(int slot, const std::string& name, const std::string& number) override;
-    bool filePanelShown() const override { return Sandl.visible; }
-    void showEndPanel(const std::string& caption) override;
+    bool filePanelShown() const override { return files.Sandl.visible; }
+    void showEndPanel(const std::string& caption) override { endPanel.show(caption); }
     void setPanelPicture(PanelPicture picture) override;
     void movewindow() override;
     void reportUnexpectedError() override;
     void reportError(const std::string& message) override;
     int difficulty() const override;
-    void closeFilePanel() override;
+    void closeFilePanel() override { files.close(); }
 
     Program& program() const;
     // The largest ViewX the arrow buttons reach (the minimap press stops there too).
@@ -284,10 +246,6 @@ public:
     bool ClassicControls = false;
     // The player's assistant of orders, at work while ClassicControls is false.
     Assistant assistant{*this};
-    // Battlefields the file panel has loaded so far: a recording of the battle ends at a load.
-    int fileLoads = 0;
-    // The file panel is the opening map picker of a single game: no map is loaded yet.
-    bool choosingFirstMap = false;
     // For the tools and tests that lay out a battlefield of their own: the opening map
     // picker put away as a loaded map puts it away, the battle running on the blank world.
     void playBlankWorld();
@@ -312,14 +270,6 @@ private:
     void layOutSidePanels();
     void layOutPopups();
     void wireHandlers();
-    void setFilePattern(const std::string& pattern);
-    void openMapPicker();
-    void openFilePanel(const std::string& pattern, bool save, bool load, bool del, bool nameBox, bool keepName);
-    void SAVE_NAME();
-    void load_name();
-    void del_sodsvname();
-    void podtdel();
-    void beep();
 };
 
 }  // namespace zorgant

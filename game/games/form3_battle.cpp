@@ -24,14 +24,14 @@ void Form3::sleepcmd_Click(int index)
         const int step = roundToInt(statust.width / n);
         battle.DrawEnabled = 0;
         // A battle decided while it waits stays decided: no tick runs after its end.
-        for (int i = 1; i <= n && !Picture5.visible; ++i) {
+        for (int i = 1; i <= n && !endPanel.Picture5.visible; ++i) {
             rules.Timer1_Timer();
             strip.fillBox(0, 0, double(i) * step, statust.height, forms::colors::Green);
         }
     }
     sleep.visible = false;
     vkl();
-    Timer1.enabled = !Picture5.visible;
+    Timer1.enabled = !endPanel.Picture5.visible;
     battle.DrawEnabled = 1;
 }
 

@@ -65,9 +65,9 @@ void Form3::Form_Load()
     b.BlockGrid.fill(0);
     b.SolidGrid.fill(0);
     // No panel open yet.
-    Exitp.visible = false;
+    exitQuestion.Exitp.visible = false;
     Konf.visible = false;
-    Sandl.visible = false;
+    files.Sandl.visible = false;
     // The menu has just written the record and applied its defaults; values a damaged
     // file could still hold are brought into the settings' ranges.
     const auto& handed = program().handedLaunch;
@@ -112,11 +112,9 @@ void Form3::Form_Load()
     } else if (mode == ModeCampaign || mode == ModeSingleGame) {
         Panelred.visible = false;
         b.EditorMode = 0;
-        if (mode == ModeSingleGame) openMapPicker();
+        if (mode == ModeSingleGame) files.openMapPicker();
         if (mode == ModeCampaign) {
-            Timer1.enabled = false;
-            Hist.visible = true;
-            Hist.move(6000, 1000);
+            story.open();
             b.Mission = 0;
         }
     }
@@ -218,7 +216,7 @@ void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
         {&weapons.BUILDOR, {3000, 2000}}, {&construction.buildzd, {3000, 2000}}, {&machines.Build, {3690, 2070}},
-        {&Konf, {3000, 1000}},    {&Sandl, {7560, 1800}},   {&Picture5, {7900, 7500}},
+        {&Konf, {3000, 1000}},    {&files.Sandl, {7560, 1800}},   {&endPanel.Picture5, {7900, 7500}},
         {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
     };
     for (const auto& [p, position] : panels) {

@@ -52,7 +52,7 @@ struct HotKey {
 
 bool consoleOff(const Form3& f) { return f.battle.ConsoleOn == FlagOff; }
 // Over an ended battle the end panel's own "Выход" is the way out: no key waits or leaves.
-bool battleGoesOn(const Form3& f) { return !f.Picture5.visible; }
+bool battleGoesOn(const Form3& f) { return !f.endPanel.Picture5.visible; }
 bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
 bool always(const Form3&) { return true; }
 bool usable(const forms::Control& c) { return c.isShown() && c.enabled; }

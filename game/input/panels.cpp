@@ -313,7 +313,7 @@ void Form3::Klassika_Click()
     ClassicControls = Klassika.value() == 1;
     assistant.forget();
     feedback.speed.show(Timer1.interval, feedback.on());
-    if (Picture5.visible) feedback.endPanelShown();
+    if (endPanel.Picture5.visible) feedback.endPanelShown();
 }
 
 void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }

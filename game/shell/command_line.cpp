@@ -38,7 +38,7 @@ std::unique_ptr<ReplayWatch> startUp(Program& program, const CommandLine& comman
     if (commandLine.map.empty()) return nullptr;
     program.screen<Form1>().Onegame_Click();
     Form3& battle = program.screen<Form3>();
-    if (!battle.loadFromFilePanel(commandLine.map)) battle.Yes_Click();
+    if (!battle.files.loadFile(commandLine.map)) battle.exitQuestion.Yes_Click();
     return nullptr;
 }
 

@@ -50,7 +50,7 @@ Feedback::Feedback(Form3& form)
     button(missionDoneOk, missionDone, 2400, 2000, 2400, 500, "Дальше", CommandFont);
     missionDoneOk.onClick = [this] { missionDoneOk_Click(); };
 
-    button(endLoad, form.Picture5, LoadLeft, ButtonTop, PairWidth, ButtonHeight, "Загрузить игру (F3)", CommandFont);
+    button(endLoad, form.endPanel.Picture5, LoadLeft, ButtonTop, PairWidth, ButtonHeight, "Загрузить игру (F3)", CommandFont);
     endLoad.visible = false;
     endLoad.onClick = [this] { f_.Command9_Click(); };
 
@@ -66,7 +66,9 @@ Feedback::Feedback(Form3& form)
     selectedStocks.visible = totalStocks.visible = false;
 
     // The list of saved games tells when each was saved and what it is.
-    form.File1.noteOf = [this](const std::string& name) { return on() && name.ends_with(".sav") ? saveNote(name) : std::string(); };
+    form.files.File1.noteOf = [this](const std::string& name) {
+        return on() && name.ends_with(".sav") ? saveNote(name) : std::string();
+    };
 
     alarm_ = form.program().sound.createPlayer();
     alarm_->setFileName(soundFile(AlarmSound));
@@ -88,21 +90,21 @@ void Feedback::endPanelShown()
 {
     endLoad.visible = on();
     if (on()) {
-        f_.Command7.move(PairExitLeft, ButtonTop, PairWidth, ButtonHeight);
+        f_.endPanel.Command7.move(PairExitLeft, ButtonTop, PairWidth, ButtonHeight);
     } else {
-        f_.Command7.move(ExitLeft, ButtonTop, ExitWidth, ButtonHeight);
+        f_.endPanel.Command7.move(ExitLeft, ButtonTop, ExitWidth, ButtonHeight);
     }
 }
 
-bool Feedback::loadsOverEndPanel() const { return on() && f_.Picture5.visible; }
+bool Feedback::loadsOverEndPanel() const { return on() && f_.endPanel.Picture5.visible; }
 
 void Feedback::afterLoad(bool savedGame)
 {
     if (!on()) return;
     Battle& b = f_.battle;
-    if (f_.Picture5.visible) {
+    if (f_.endPanel.Picture5.visible) {
         // The ended battle is gone, and its closing music with it.
-        f_.Picture5.visible = false;
+        f_.endPanel.Picture5.visible = false;
         f_.haltSound(Player::Complete);
         f_.haltSound(Player::Failed);
         if (b.SoundOff == 0) f_.startSound(Player::Music);

@@ -88,13 +88,13 @@ GameRecording::~GameRecording()
 
 GameRecording::Start GameRecording::startNow() const
 {
-    return {screen_.fileLoads, screen_.battle.Mission, screen_.battle.CurrentFile};
+    return {screen_.files.loads, screen_.battle.Mission, screen_.battle.CurrentFile};
 }
 
 // A battle the rules run: not the editor, not the picker before the first map.
 bool GameRecording::recordable() const
 {
-    return screen_.battle.EditorMode != FlagOn && !screen_.choosingFirstMap && !screen_.battle.CurrentFile.empty();
+    return screen_.battle.EditorMode != FlagOn && !screen_.files.choosingFirstMap && !screen_.battle.CurrentFile.empty();
 }
 
 void GameRecording::followBattle()
@@ -185,7 +185,7 @@ void GameRecording::input(const forms::Form::Input& in)
 {
     using Kind = forms::Form::Input::Kind;
     // The file panel's load ends the battle as it stands; the loaded one is recorded anew.
-    if (in.kind == Kind::Click && in.control == &screen_.Load) return end();
+    if (in.kind == Kind::Click && in.control == &screen_.files.Load) return end();
     followBattle();
     switch (in.kind) {
     case Kind::Click:

@@ -100,7 +100,7 @@ void startCampaignAt(Form3& f, int mission)
     }
     b.Mission = static_cast<std::uint8_t>(mission - 2);
     f.rules.l0proiden();
-    if (f.Hist.visible) f.Timer1.enabled = false;
+    if (f.story.Hist.visible) f.Timer1.enabled = false;
 }
 
 }  // namespace zorgant

@@ -62,7 +62,8 @@ void ReplayWatch::timer()
         // The recorded player's next input lands on the view they had.
         if (recordedView_ && player_->inputsLeft() && player_->nextTick() == ticks_ + 1) followRecorded();
         tickOnce();
-        if (!screen_.Timer1.enabled && screen_.Picture5.visible && ticks_ < player_->nextTick()) player_->stoppedShort(ticks_);
+        const bool ended = !screen_.Timer1.enabled && screen_.endPanel.Picture5.visible;
+        if (ended && ticks_ < player_->nextTick()) player_->stoppedShort(ticks_);
         giveDue();
     } catch (const std::exception& e) {
         fail(e.what());
@@ -112,7 +113,7 @@ void ReplayWatch::reachEnd()
     player_->finish(ticks_, recordedHash());
     over_ = true;
     // A battle decided rests on its end panel; one that goes on stands still.
-    if (!screen_.Picture5.visible) screen_.SOOBSHlbl.caption = ReplayOverText;
+    if (!screen_.endPanel.Picture5.visible) screen_.SOOBSHlbl.caption = ReplayOverText;
 }
 
 void ReplayWatch::fail(const std::string& message)
@@ -251,8 +252,8 @@ std::unique_ptr<ReplayWatch> watchReplay(Program& program, const std::string& fi
         } else {
             program.globals.DialogMessage.clear();
             // A start the file panel refuses has shown its own message.
-            if (!screen.loadFromFilePanel(player->writeStartFile())) {
-                screen.Yes_Click();
+            if (!screen.files.loadFile(player->writeStartFile())) {
+                screen.exitQuestion.Yes_Click();
                 return nullptr;
             }
         }
@@ -264,7 +265,7 @@ std::unique_ptr<ReplayWatch> watchReplay(Program& program, const std::string& fi
         program.showDialog(DialogError, "Запись боя \"" + name + "\" не читается (" + e.what() + ").");
     }
     // Back to the menu, as a map the command line names that does not load.
-    screen.Yes_Click();
+    screen.exitQuestion.Yes_Click();
     return nullptr;
 }
 

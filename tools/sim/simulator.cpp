@@ -169,7 +169,7 @@ void Simulator::loadFile(const Options& options)
     Form3& f = screen();
     if (!std::filesystem::is_regular_file(options.load)) throw UsageError("no such file: " + options.load);
     impl_->program.globals.DialogMessage.clear();
-    const bool loaded = f.loadFromFilePanel(options.load);
+    const bool loaded = f.files.loadFile(options.load);
     // A file the game cannot load: the game's own message, exit code 1.
     if (!impl_->program.globals.DialogMessage.empty()) throw LoadError(impl_->program.globals.DialogMessage);
     if (!loaded) throw UsageError("the file panel could not load " + options.load);
@@ -199,7 +199,7 @@ long long Simulator::tick(long long n)
         if (m.listener) m.listener->ticked();
         if (m.watch && m.ticksRun % m.every == 0) *m.watch << watchLine().dump() << "\n" << std::flush;
     }
-    if (done < n && f.Picture5.visible) m.report.battleEnded(m.ticksRun, n, done, f.Label4.caption);
+    if (done < n && f.endPanel.Picture5.visible) m.report.battleEnded(m.ticksRun, n, done, f.endPanel.Label4.caption);
     return done;
 }
 
@@ -290,7 +290,7 @@ void Simulator::save(const std::string& file)
 {
     const std::string map = ".map";
     if (file.size() > map.size() && file.compare(file.size() - map.size(), map.size(), map) == 0) {
-        if (!screen().storeMapFromFilePanel(file)) throw std::runtime_error("the file panel could not store " + file);
+        if (!screen().files.storeMap(file)) throw std::runtime_error("the file panel could not store " + file);
         return;
     }
     BinaryRecord image = BinaryRecord::open(file);
@@ -341,7 +341,7 @@ nlohmann::ordered_json Simulator::dump() const
     d["mission"] = int(b.Mission);
     d["levelPassed"] = int(b.LevelPassed);
     d["timer"] = f.Timer1.enabled;
-    d["endPanel"] = f.Picture5.visible ? f.Label4.caption : std::string();
+    d["endPanel"] = f.endPanel.Picture5.visible ? f.endPanel.Label4.caption : std::string();
     d["message"] = f.SOOBSHlbl.caption;
     d["placeCode"] = int(b.PlaceCode);
     d["enemyProdTurn"] = int(b.EnemyProdTurn);

@@ -425,7 +425,7 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     t.program.collectUnloaded();
     Form3& campaign = testing::startBattleScreen(t, ModeCampaign);
     EXPECT_TRUE(campaign.keyPreview);  // F1 helps under the story panel too
-    campaign.Command6_Click();
+    campaign.story.Command6_Click();
     EXPECT_TRUE(campaign.keyPreview);
     campaign.unload();
     t.program.collectUnloaded();
@@ -434,9 +434,9 @@ TEST_F(Orders, HotKeysWorkFromTheStartOfEveryModeAndAfterTheStory)
     Form3& single = testing::startBattleScreen(t, ModeSingleGame);
     EXPECT_FALSE(single.keyPreview);
     std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
-    single.filenam.setText("Полигон.map");
-    single.Load_Click();
-    ASSERT_FALSE(single.Sandl.visible);
+    single.files.filenam.setText("Полигон.map");
+    single.files.Load_Click();
+    ASSERT_FALSE(single.files.Sandl.visible);
     EXPECT_TRUE(single.keyPreview);
 }
 

@@ -85,7 +85,7 @@ TEST_F(Endings, LeavingAFinishedBattleWritesTheEndRecordAndShowsTheNextScreen)
         battle.battle.Mission = static_cast<std::uint8_t>(c.mission);
         battle.battle.PlayerZOAlive = static_cast<std::uint8_t>(c.playerAlive);
         battle.battle.EnemyZOAlive = static_cast<std::int16_t>(c.enemyAlive);
-        battle.Command7_Click();
+        battle.endPanel.Command7_Click();
         EXPECT_EQ(fileBytes("konec.bin"), c.record) << c.screen;
         EXPECT_FALSE(battle.Timer1.enabled);
         EXPECT_TRUE(battle.isLoaded()) << "the battle screen stays behind the chain";
@@ -101,7 +101,7 @@ TEST_F(Endings, ABattleWithNoFallenLeaderGoesBackToTheMenu)
     Form3& battle = testing::startBattleScreen(t, ModeSingleGame);
     battle.battle.PlayerZOAlive = 1;
     battle.battle.EnemyZOAlive = 2;
-    battle.Command7_Click();
+    battle.endPanel.Command7_Click();
     EXPECT_FALSE(battle.isLoaded());
     ASSERT_NE(t.program.loadedScreen<Form1>(), nullptr);
     EXPECT_TRUE(t.program.loadedScreen<Form1>()->visible);

@@ -43,7 +43,7 @@ bool sameTerrain(const Battle& a, const Battle& b)
 Form3& startCampaign(TestProgram& t)
 {
     Form3& s = testing::startBattleScreen(t, ModeCampaign);
-    s.Command6_Click();
+    s.story.Command6_Click();
     return s;
 }
 
@@ -71,7 +71,7 @@ TEST(CampaignMissions, EveryShippedMissionLoadsOnTheCampaignsWay)
         EXPECT_EQ(b.CurrentFile, missionFile(mission));
         EXPECT_EQ(s.SOOBSHlbl.caption.rfind("Миссия " + std::to_string(mission + 1) + ". ", 0), 0u) << s.SOOBSHlbl.caption;
         EXPECT_TRUE(s.Timer1.enabled) << mission;
-        EXPECT_FALSE(s.Picture5.visible) << mission;
+        EXPECT_FALSE(s.endPanel.Picture5.visible) << mission;
     }
 }
 

@@ -419,9 +419,9 @@ TEST_F(EditorScreen, SaveorloadOnThePanelOpensTheFilePanelForMaps)
     EXPECT_EQ(s.editor.Saveorload.container, &s.Panelred);
     EXPECT_EQ(s.editor.Saveorload.caption, "Сохранить/загрузить карту");
     s.editor.Saveorload.click();
-    EXPECT_TRUE(s.Sandl.visible);
-    EXPECT_EQ(s.File1.pattern(), "*.map");
-    EXPECT_TRUE(s.Save.visible && s.Load.visible && s.Delet.visible);
+    EXPECT_TRUE(s.files.Sandl.visible);
+    EXPECT_EQ(s.files.File1.pattern(), "*.map");
+    EXPECT_TRUE(s.files.Save.visible && s.files.Load.visible && s.files.Delet.visible);
     EXPECT_FALSE(s.Timer1.enabled);
     EXPECT_FALSE(s.Panelred.enabled);
 }
@@ -447,7 +447,7 @@ TEST_F(EditorScreen, AStoredMapReadsBackEqualWithFreshNumbersAndTheOpponentsStag
     choose(103);
     pressCell(33, 21);
     b.UnitTable[1].Number = 77;  // a number the store puts right
-    ASSERT_TRUE(s.storeMapFromFilePanel("made"));
+    ASSERT_TRUE(s.files.storeMap("made"));
     ASSERT_TRUE(std::filesystem::exists("made.map"));
     EXPECT_EQ(b.UnitTable[1].Number, 2);
     EXPECT_EQ(b.EnemyBuildStage, 4);

@@ -41,10 +41,10 @@ struct FilePanel : ::testing::Test {
 
     void saveGame(const std::string& name)
     {
-        s->Command14_Click();
+        s->files.Command14_Click();
         s->Command8_Click();
-        s->filenam.setText(name);
-        s->Save_Click();
+        s->files.filenam.setText(name);
+        s->files.Save_Click();
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(FilePanel, SavingAGameWritesTheImageAndANameRecord)
     ASSERT_TRUE(std::filesystem::exists("abc.sav"));
     EXPECT_EQ(std::filesystem::file_size("abc.sav"), SavedGameFileSize + MinedValuesSize);
     EXPECT_EQ(readTextLines("SVNAME.txt"), (std::vector<std::string>{"abc.sav", "Петя", "1"}));
-    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_FALSE(s->files.Sandl.visible);
     EXPECT_TRUE(s->Timer1.enabled);
     EXPECT_TRUE(s->Command3.enabled);
     EXPECT_EQ(beeps, 0);
@@ -78,27 +78,27 @@ TEST_F(FilePanel, DeletingRemovesTheFileAndItsRecord)
 {
     saveGame("one");
     saveGame("two");
-    s->Command14_Click();
+    s->files.Command14_Click();
     s->Command10_Click();
-    EXPECT_FALSE(s->filenam.visible);
-    s->File1.pick(0);
-    EXPECT_EQ(s->filenam.text(), "one.sav");
-    s->Delet_Click();
-    EXPECT_TRUE(s->Podtdelpic.visible);
-    EXPECT_EQ(s->Label10.caption, "Вы действительно хотите удалить файл \"one.sav\"?");
-    EXPECT_EQ(s->Podtdelpic.top, s->Sandl.top + s->Sandl.height);
-    s->Command13_Click(1);
+    EXPECT_FALSE(s->files.filenam.visible);
+    s->files.File1.pick(0);
+    EXPECT_EQ(s->files.filenam.text(), "one.sav");
+    s->files.Delet_Click();
+    EXPECT_TRUE(s->files.Podtdelpic.visible);
+    EXPECT_EQ(s->files.Label10.caption, "Вы действительно хотите удалить файл \"one.sav\"?");
+    EXPECT_EQ(s->files.Podtdelpic.top, s->files.Sandl.top + s->files.Sandl.height);
+    s->files.Command13_Click(1);
     EXPECT_FALSE(std::filesystem::exists("one.sav"));
     EXPECT_EQ(readTextLines("SVNAME.txt"), (std::vector<std::string>{"two.sav", "ЗОТ - 1.1", "0"}));
-    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_FALSE(s->files.Sandl.visible);
     EXPECT_TRUE(s->Timer1.enabled);
 }
 
 TEST_F(FilePanel, DeletingAFileThatIsGoneIsReported)
 {
     s->Command10_Click();
-    s->filenam.setText("ghost.sav");
-    s->Command13_Click(1);
+    s->files.filenam.setText("ghost.sav");
+    s->files.Command13_Click(1);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(t.program.globals.DialogCode, DialogError);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не найден файл.");
@@ -111,7 +111,7 @@ TEST_F(FilePanel, WithoutTheNameListASaveBeepsAfterWritingTheImage)
     saveGame("abc");
     EXPECT_TRUE(std::filesystem::exists("abc.sav"));
     EXPECT_EQ(beeps, 1);
-    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_TRUE(s->files.Sandl.visible);
     EXPECT_FALSE(s->Timer1.enabled);
 }
 
@@ -125,10 +125,10 @@ TEST_F(FilePanel, ASavedGameLoadsBackWithItsNameAndUfoSetting)
     s->battle.UnitTable[0].HP = 0;
     s->battle.PlayerName = "кто-то";
     s->battle.UfosEnabled = 0;
-    s->Command14_Click();
+    s->files.Command14_Click();
     s->Command9_Click();
-    s->filenam.setText("abc.sav");
-    s->Load_Click();
+    s->files.filenam.setText("abc.sav");
+    s->files.Load_Click();
     EXPECT_EQ(s->battle.UnitTable[0].HP, 800);
     EXPECT_EQ(s->battle.TickCount, 777);
     EXPECT_TRUE(s->battle.BuildingTable[1].standing());
@@ -136,8 +136,8 @@ TEST_F(FilePanel, ASavedGameLoadsBackWithItsNameAndUfoSetting)
     EXPECT_EQ(s->battle.UfosEnabled, 1);
     EXPECT_EQ(s->SOOBSHlbl.caption, "loaded");
     EXPECT_EQ(s->battle.FogGrid(5, 5), FogHidden);
-    EXPECT_FALSE(s->Sandl.visible);
-    EXPECT_EQ(s->File1.pattern(), "*.map");
+    EXPECT_FALSE(s->files.Sandl.visible);
+    EXPECT_EQ(s->files.File1.pattern(), "*.map");
     EXPECT_TRUE(s->Timer1.enabled);
 }
 
@@ -145,24 +145,24 @@ TEST_F(FilePanel, ASavedGameNameWhileTheListShowsMapsReadsNothing)
 {
     placeSomeThings();
     saveGame("abc");
-    s->Command14_Click();
-    s->Saveorload_Click();
+    s->files.Command14_Click();
+    s->files.Saveorload_Click();
     s->battle.FogGrid(3, 3) = 0;
-    s->filenam.setText("abc.sav");
-    s->Load_Click();
+    s->files.filenam.setText("abc.sav");
+    s->files.Load_Click();
     EXPECT_TRUE(s->battle.BuildingTable[1].standing());  // nothing was cleared or read
     EXPECT_EQ(s->battle.FogGrid(3, 3), FogHidden);
-    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_TRUE(s->files.Sandl.visible);
     EXPECT_TRUE(s->Timer1.enabled);
-    s->filenam.setText("");
-    s->Load_Click();
+    s->files.filenam.setText("");
+    s->files.Load_Click();
     EXPECT_TRUE(s->battle.BuildingTable[1].standing());
 }
 
 TEST_F(FilePanel, AMissingMapIsReportedWithItsName)
 {
-    s->filenam.setText("нет.map");
-    s->Load_Click();
+    s->files.filenam.setText("нет.map");
+    s->files.Load_Click();
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(t.program.globals.DialogCode, DialogError);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"нет.map\".");
@@ -172,8 +172,8 @@ TEST_F(FilePanel, AMissingMapIsReportedWithItsName)
 TEST_F(FilePanel, AFolderNamedAsTheFileIsAFailedLoadOrSave)
 {
     std::filesystem::create_directory("dir.map");
-    s->filenam.setText("dir.map");
-    s->Load_Click();
+    s->files.filenam.setText("dir.map");
+    s->files.Load_Click();
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(t.program.globals.DialogCode, DialogError);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"dir.map\".");
@@ -181,11 +181,11 @@ TEST_F(FilePanel, AFolderNamedAsTheFileIsAFailedLoadOrSave)
     saveGame("dir");
     EXPECT_EQ(beeps, 2);
     EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
-    EXPECT_TRUE(s->Sandl.visible);
-    s->Command14_Click();
+    EXPECT_TRUE(s->files.Sandl.visible);
+    s->files.Command14_Click();
     s->Command10_Click();
-    s->filenam.setText("dir.sav");
-    s->Command13_Click(1);
+    s->files.filenam.setText("dir.sav");
+    s->files.Command13_Click(1);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не найден файл.");
     EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
 }
@@ -230,10 +230,10 @@ TEST_F(FilePanel, NamesOutsideTheGameFolderAreRefused)
     saveGame("sub/abc");
     EXPECT_EQ(beeps, 1);
     EXPECT_FALSE(std::filesystem::exists("sub/abc.sav"));
-    s->Command14_Click();
-    s->Saveorload_Click();
-    s->filenam.setText("../x.map");
-    s->Load_Click();
+    s->files.Command14_Click();
+    s->files.Saveorload_Click();
+    s->files.filenam.setText("../x.map");
+    s->files.Load_Click();
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"../x.map\".");
 }
 
@@ -242,7 +242,7 @@ TEST_F(FilePanel, ANameTheCodePageCannotHoldIsRefusedWithABeep)
     // Stored in the list it would come back with question marks and never be found.
     for (const char* name : {"игра\u2713", "\u65e5\u672c", "save\U0001F600"}) {
         saveGame(name);
-        EXPECT_TRUE(s->Sandl.visible) << name;
+        EXPECT_TRUE(s->files.Sandl.visible) << name;
         EXPECT_FALSE(s->Timer1.enabled) << name;
     }
     EXPECT_EQ(beeps, 3);
@@ -259,7 +259,7 @@ TEST_F(FilePanel, ANameWithAControlCharacterIsRefusedAndTheListStaysWhole)
     const char* const names[] = {"p1\r\nEVIL\r\n1", "две\nстроки", "tab\there", "звонок\a", "del\x7f"};
     for (const char* name : names) {
         saveGame(name);
-        EXPECT_TRUE(s->Sandl.visible) << name;
+        EXPECT_TRUE(s->files.Sandl.visible) << name;
         EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся сохранить файл \"" + std::string(name) + "\".");
     }
     EXPECT_EQ(beeps, static_cast<int>(std::size(names)));
@@ -274,14 +274,14 @@ TEST_F(FilePanel, ANameIsStoredWheneverTheFolderCanHoldItAndRefusedAloudWhenNot)
     // The longest name a folder holds is 255 bytes: its scratch copy's name would be longer.
     const std::string longest(255 - 4, 'a'), tooLong(256 - 4, 'b');
     saveGame(longest);
-    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_FALSE(s->files.Sandl.visible);
     EXPECT_TRUE(std::filesystem::is_regular_file(longest + ".sav"));
     EXPECT_EQ(readTextLines("SVNAME.txt").front(), longest + ".sav");
     saveGame(longest);  // and once more over the first copy
-    EXPECT_FALSE(s->Sandl.visible);
+    EXPECT_FALSE(s->files.Sandl.visible);
     EXPECT_EQ(beeps, 0);
     saveGame(tooLong);
-    EXPECT_TRUE(s->Sandl.visible);
+    EXPECT_TRUE(s->files.Sandl.visible);
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся сохранить файл \"" + tooLong + "\".");
     EXPECT_EQ(readTextLines("SVNAME.txt").size(), 3u);
@@ -297,8 +297,8 @@ TEST_F(FilePanel, AMapStoredBySpidersGivesATankPlayerTanks)
     BinaryRecord image = BinaryRecord::inMemory();
     writeBattlefield(map, image, BattlefieldVariant::Map);
     image.saveAs("spiders.map");
-    s->filenam.setText("spiders.map");
-    s->Load_Click();
+    s->files.filenam.setText("spiders.map");
+    s->files.Load_Click();
     EXPECT_EQ(s->battle.UnitTable[0].Kind, KindTank);
     EXPECT_EQ(s->battle.UnitTable[101].Kind, KindBlackDeath);
 }
@@ -374,12 +374,12 @@ TEST(DamagedBattlefield, ABattlefieldThatCanNeverRunIsRefusedWhenLoaded)
         writeBattlefield(damaged, image, d.variant);
         const std::string name = d.variant == map ? "damaged.map" : "damaged.sav";
         image.saveAs(name);
-        s.File1.setPattern(d.variant == map ? "*.map" : "*.sav");
+        s.files.File1.setPattern(d.variant == map ? "*.map" : "*.sav");
         t.program.globals.DialogMessage.clear();
-        s.filenam.setText(name);
-        s.Load_Click();
+        s.files.filenam.setText(name);
+        s.files.Load_Click();
         EXPECT_EQ(t.program.globals.DialogMessage, "Не удаётся загрузить файл \"" + name + "\".") << d.what;
-        EXPECT_TRUE(s.Sandl.visible) << d.what;
+        EXPECT_TRUE(s.files.Sandl.visible) << d.what;
         EXPECT_EQ(b.UnitTable[0].Kind, KindScout) << d.what;
         EXPECT_EQ(b.CycleTick, 0) << d.what;
     }
@@ -413,22 +413,22 @@ TEST_F(FilePanel, EveryBattlefieldTheGameWritesLoads)
         BinaryRecord image = BinaryRecord::inMemory();
         writeBattlefield(edges, image, variant);
         image.saveAs(saved ? "edges.sav" : "edges.map");
-        s->Command14_Click();
+        s->files.Command14_Click();
         if (saved) s->Command9_Click();
-        s->filenam.setText(saved ? "edges.sav" : "edges.map");
-        s->Load_Click();
-        EXPECT_FALSE(s->Sandl.visible) << saved;
+        s->files.filenam.setText(saved ? "edges.sav" : "edges.map");
+        s->files.Load_Click();
+        EXPECT_FALSE(s->files.Sandl.visible) << saved;
         EXPECT_EQ(s->battle.BuildingTable[4].Kind, 22) << saved;
         for (int tick = 0; tick < 50; ++tick) s->Timer1_Timer();
         EXPECT_EQ(t.program.globals.DialogCode, 0) << saved;  // no tick failed
         EXPECT_EQ(s->battle.TerrainGrid(98, 0), TerrainEnergy) << saved;  // the battery's deposit
     }
     std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
-    s->Command14_Click();
-    s->Saveorload_Click();
-    s->filenam.setText("Полигон.map");
-    s->Load_Click();
-    EXPECT_FALSE(s->Sandl.visible);
+    s->files.Command14_Click();
+    s->files.Saveorload_Click();
+    s->files.filenam.setText("Полигон.map");
+    s->files.Load_Click();
+    EXPECT_FALSE(s->files.Sandl.visible);
 }
 
 TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)
@@ -444,9 +444,9 @@ TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)
     placeBuilding(s.rules, BuildingSolarBattery, SideEnemy, 40, 40);
     placeBuilding(s.rules, BuildingWeaponsFactory, SideEnemy, 50, 40);
     placeBuilding(s.rules, BuildingSolarBattery, SidePlayer, 60, 40);
-    s.Saveorload_Click();
-    s.filenam.setText("mine");
-    s.Save_Click();
+    s.files.Saveorload_Click();
+    s.files.filenam.setText("mine");
+    s.files.Save_Click();
     EXPECT_TRUE(std::filesystem::exists("mine.map"));
     EXPECT_EQ(b.UnitTable[0].Number, 1);
     EXPECT_EQ(b.UnitTable[1].Number, 1);
@@ -457,7 +457,7 @@ TEST(EditorSave, StoringAMapNumbersKindByKindAndSetsTheOpponentsStage)
     EXPECT_EQ(b.counters.NumSolarBatteries, 1);
     EXPECT_EQ(b.EnemyBuildStage, 2);
     placeBuilding(s.rules, BuildingMachineFactory, SideEnemy, 70, 40);
-    s.Save_Click();
+    s.files.Save_Click();
     EXPECT_EQ(b.EnemyBuildStage, 4);
 }
 

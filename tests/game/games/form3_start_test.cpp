@@ -38,7 +38,7 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
 {
     Form3& s = start(ModeSingleGame);
     const Battle& b = s.battle;
-    EXPECT_TRUE(s.Sandl.visible);
+    EXPECT_TRUE(s.files.Sandl.visible);
     EXPECT_TRUE(s.Timer1.enabled);
     EXPECT_FALSE(s.Panelred.visible);
     EXPECT_EQ(b.EditorMode, 0);
@@ -46,7 +46,7 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
     EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm3);
     EXPECT_FALSE(std::filesystem::exists("name.txt"));
     EXPECT_EQ(b.PlayerName, "ЗОТ - 1.1");
-    EXPECT_EQ(s.File1.pattern(), "*.map");
+    EXPECT_EQ(s.files.File1.pattern(), "*.map");
 
     for (int i = 0; i <= 100; ++i) {
         for (auto [x, y] : {std::pair{i, 0}, {0, i}, {100, i}, {i, 100}}) ASSERT_EQ(b.BlockGrid(x, y), 1) << x << "," << y;
@@ -95,7 +95,7 @@ TEST_F(BattleStart, TheEditorShowsItsPanelAndHidesSaveAndLoad)
     Form3& s = start(ModeEditor);
     EXPECT_EQ(s.battle.EditorMode, -1);
     EXPECT_TRUE(s.Panelred.visible);
-    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_FALSE(s.files.Sandl.visible);
     EXPECT_FALSE(s.Command8.visible);
     EXPECT_FALSE(s.Command9.visible);
     EXPECT_EQ(s.Command12.caption, "Панель редактора");
@@ -129,13 +129,13 @@ TEST_F(BattleStart, ACampaignLoadsTheFirstMissionUnderTheStoryPanel)
     EXPECT_EQ(b.TerrainGrid(40, 40), TerrainWallLone);
     EXPECT_EQ(b.ViewX, 3 * 1025);
     EXPECT_EQ(b.CurrentFile, "Miss1.mis");
-    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_FALSE(s.files.Sandl.visible);
     EXPECT_EQ(b.BlockGrid(100, 50), 1);
     EXPECT_EQ(t.program.globals.DialogMessage, "");
-    s.Command6_Click();
+    s.story.Command6_Click();
     for (int i = 0; i < 5 && s.Timer1.enabled; ++i) s.Timer1_Timer();
     EXPECT_TRUE(s.Timer1.enabled);
-    EXPECT_FALSE(s.Picture5.visible);
+    EXPECT_FALSE(s.endPanel.Picture5.visible);
     // No panel was opened and closed yet: the keys reach the screen all the same.
     EXPECT_TRUE(s.keyPreview);
 }
@@ -145,13 +145,13 @@ TEST_F(BattleStart, ACampaignWithoutItsFirstMissionReportsTheFailureAndStillOpen
     Form3& s = start(ModeCampaign);
     EXPECT_EQ(t.program.globals.DialogCode, DialogError);
     EXPECT_EQ(t.program.globals.DialogMessage, UnexpectedErrorText);
-    EXPECT_TRUE(s.Hist.visible);
+    EXPECT_TRUE(s.story.Hist.visible);
     EXPECT_EQ(s.Command12.caption, "Энциклопедия");
     EXPECT_FALSE(std::filesystem::exists("Miss1.mis"));  // a missing mission is not created
-    s.Command6_Click();
+    s.story.Command6_Click();
     s.Timer1_Timer();
-    EXPECT_TRUE(s.Picture5.visible);  // no leader: the player can only leave
-    EXPECT_EQ(s.Label4.caption, "Поражение");
+    EXPECT_TRUE(s.endPanel.Picture5.visible);  // no leader: the player can only leave
+    EXPECT_EQ(s.endPanel.Label4.caption, "Поражение");
 }
 
 TEST_F(BattleStart, TheBattleScreenTakesTheRecordAsTheMenuWroteItOnlyKeptInRange)
@@ -219,9 +219,9 @@ TEST_F(BattleStart, LeavingAFinishedBattleWritesTheEndRecordAndNamesTheNextScree
     s.battle.Mission = 5;
     s.battle.PlayerZOAlive = 1;
     s.battle.EnemyZOAlive = 0;
-    s.Picture5.visible = true;
-    s.Label4.caption = "Победа";
-    s.Command7_Click();
+    s.endPanel.Picture5.visible = true;
+    s.endPanel.Label4.caption = "Победа";
+    s.endPanel.Command7_Click();
     EXPECT_TRUE(s.isLoaded()) << "the battle screen stays behind the final cutscene";
     ASSERT_NE(t.program.loadedScreen<Form6>(), nullptr);
     EXPECT_TRUE(t.program.loadedScreen<Form6>()->visible);
@@ -237,15 +237,15 @@ TEST_F(BattleStart, ACampaignHoldsTheTimerUnderTheStoryPanelWhileTheMusicPlays)
     Form3& s = start(ModeCampaign, 0, "ЗОТ - 1.1", 0);
     EXPECT_EQ(s.battle.Mission, 0);
     EXPECT_FALSE(s.Timer1.enabled);
-    EXPECT_TRUE(s.Hist.visible);
-    EXPECT_EQ(s.Hist.left, 6000);
-    EXPECT_EQ(s.Hist.top, 1000);
+    EXPECT_TRUE(s.story.Hist.visible);
+    EXPECT_EQ(s.story.Hist.left, 6000);
+    EXPECT_EQ(s.story.Hist.top, 1000);
     ASSERT_FALSE(t.sound.events().empty());
     EXPECT_EQ(t.sound.events().back().what, "start");
     EXPECT_EQ(t.sound.events().back().file.filename(), "briefing3.mp3");
-    s.Command6_Click();
+    s.story.Command6_Click();
     EXPECT_TRUE(s.Timer1.enabled);
-    EXPECT_FALSE(s.Hist.visible);
+    EXPECT_FALSE(s.story.Hist.visible);
 }
 
 TEST_F(BattleStart, SoundOffStartsNoMusicButEveryPlayerHasItsFileAndVolume)
@@ -291,7 +291,7 @@ TEST_F(BattleStart, ItemsMinedAmountsAndCountersOutliveTheBattleScreen)
     first.battle.counters.NumWorkers = 4;
     first.battle.counters.NumTanks = 6;
     first.battle.SeeAll = -1;
-    first.Yes_Click();
+    first.exitQuestion.Yes_Click();
     t.program.collectUnloaded();
     Form3& second = start(ModeEditor);
     EXPECT_EQ(second.battle.GroundItemGrid[ItemCode](10, 10), 3);
@@ -307,17 +307,17 @@ TEST_F(BattleStart, ItemsMinedAmountsAndCountersOutliveTheBattleScreen)
 TEST_F(BattleStart, TheOpeningMapPickerOffersOnlyLoadingAndCancelling)
 {
     Form3& s = start(ModeSingleGame);
-    EXPECT_TRUE(s.Sandl.visible);
-    EXPECT_TRUE(s.Load.visible);
-    EXPECT_TRUE(s.Command14.visible);
-    EXPECT_FALSE(s.Save.visible);
-    EXPECT_FALSE(s.Delet.visible);
+    EXPECT_TRUE(s.files.Sandl.visible);
+    EXPECT_TRUE(s.files.Load.visible);
+    EXPECT_TRUE(s.files.Command14.visible);
+    EXPECT_FALSE(s.files.Save.visible);
+    EXPECT_FALSE(s.files.Delet.visible);
     EXPECT_FALSE(s.Command8.enabled);
     EXPECT_FALSE(s.Command1.enabled);
     EXPECT_FALSE(s.keyPreview);
-    s.filenam.setText("");
-    s.Load_Click();  // nothing to load: the picker stays as it was
-    EXPECT_TRUE(s.Sandl.visible);
+    s.files.filenam.setText("");
+    s.files.Load_Click();  // nothing to load: the picker stays as it was
+    EXPECT_TRUE(s.files.Sandl.visible);
     EXPECT_FALSE(s.Command8.enabled);
 }
 
@@ -327,7 +327,7 @@ TEST_F(BattleStart, CancellingTheFirstMapGoesBackToTheMenu)
 {
     Form3& s = start(ModeSingleGame);
     s.Timer1_Timer();
-    s.Command14_Click();
+    s.files.Command14_Click();
     EXPECT_FALSE(s.isLoaded());
     EXPECT_TRUE(t.program.screen<Form1>().visible);
 }
@@ -336,18 +336,18 @@ TEST_F(BattleStart, OnceAMapIsLoadedCancellingAPanelReturnsToTheBattle)
 {
     std::filesystem::copy_file(std::filesystem::path(std::getenv("ZORGANT_GAME_DIR")) / "Полигон.map", "Полигон.map");
     Form3& s = start(ModeSingleGame);
-    s.File1.pick(0);
-    s.Load_Click();
-    ASSERT_FALSE(s.Sandl.visible);
+    s.files.File1.pick(0);
+    s.files.Load_Click();
+    ASSERT_FALSE(s.files.Sandl.visible);
     EXPECT_TRUE(s.Command8.enabled);
     s.Command8_Click();
-    EXPECT_TRUE(s.Save.visible);
-    s.Command14_Click();
+    EXPECT_TRUE(s.files.Save.visible);
+    s.files.Command14_Click();
     EXPECT_TRUE(s.isLoaded());
-    EXPECT_FALSE(s.Sandl.visible);
+    EXPECT_FALSE(s.files.Sandl.visible);
     EXPECT_TRUE(s.Timer1.enabled);
-    s.Saveorload_Click();  // the map list with all three buttons, as the editor has it
-    EXPECT_TRUE(s.Save.visible && s.Load.visible && s.Delet.visible);
+    s.files.Saveorload_Click();  // the map list with all three buttons, as the editor has it
+    EXPECT_TRUE(s.files.Save.visible && s.files.Load.visible && s.files.Delet.visible);
 }
 
 // Esc asks "Выйти в главное меню?" during a battle, never over its end panel (whose own
@@ -357,13 +357,13 @@ TEST_F(BattleStart, EscapeOverTheEndPanelOpensNoExitQuestion)
     constexpr int Escape = 27;
     Form3& s = testing::startBlankBattle(t);
     s.Form_KeyDown(Escape, 0);
-    EXPECT_TRUE(s.Exitp.visible);
-    s.No_Click();
+    EXPECT_TRUE(s.exitQuestion.Exitp.visible);
+    s.exitQuestion.No_Click();
     s.Timer1_Timer();  // no leader machine: the battle is lost
-    ASSERT_TRUE(s.Picture5.visible);
-    EXPECT_EQ(s.Label4.caption, "Поражение");
+    ASSERT_TRUE(s.endPanel.Picture5.visible);
+    EXPECT_EQ(s.endPanel.Label4.caption, "Поражение");
     s.Form_KeyDown(Escape, 0);
-    EXPECT_FALSE(s.Exitp.visible);
+    EXPECT_FALSE(s.exitQuestion.Exitp.visible);
 }
 
 TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)
@@ -372,17 +372,17 @@ TEST_F(BattleStart, TheExitQuestionGoesBackToTheMenu)
     constexpr int Esc = 27;
     s.otkl();  // a panel is open: Esc asks nothing
     s.Form_KeyDown(Esc, 0);
-    EXPECT_FALSE(s.Exitp.visible);
+    EXPECT_FALSE(s.exitQuestion.Exitp.visible);
     s.vkl();
     s.Form_KeyDown(Esc, 0);
-    EXPECT_TRUE(s.Exitp.visible);
-    s.No_Click();
+    EXPECT_TRUE(s.exitQuestion.Exitp.visible);
+    s.exitQuestion.No_Click();
     s.Command1_Click();
-    EXPECT_TRUE(s.Exitp.visible);
-    s.No_Click();
-    EXPECT_FALSE(s.Exitp.visible);
+    EXPECT_TRUE(s.exitQuestion.Exitp.visible);
+    s.exitQuestion.No_Click();
+    EXPECT_FALSE(s.exitQuestion.Exitp.visible);
     s.Command1_Click();
-    s.Yes_Click();
+    s.exitQuestion.Yes_Click();
     EXPECT_FALSE(s.isLoaded());
     EXPECT_TRUE(t.program.screen<Form1>().visible);
 }

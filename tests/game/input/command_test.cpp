@@ -214,7 +214,7 @@ TEST_F(Command, CentredPanelsArePlacedAgainAtOnce)
     EXPECT_EQ(s->Konf.left, roundToInt(s->width) / 2 - roundToInt(s->Konf.width) / 2);
     EXPECT_EQ(s->sleep.top, roundToInt(s->height) / 2 - roundToInt(s->sleep.height) / 2);
     s->Check1.setValue(0);
-    EXPECT_EQ(s->Sandl.left, 7560);
+    EXPECT_EQ(s->files.Sandl.left, 7560);
 }
 
 TEST_F(Command, NarrowingTheSelectionToOneRow)

@@ -85,9 +85,9 @@ TEST_F(Keys, EachKeyActsUnderItsConditionAndModifierRule)
     const auto configuration = [](Form3& f) { return f.SOOBSHlbl.caption.rfind("Нет выделенных зданий.", 0) == 0; };
     const auto fraket = [](Form3& f) { return f.battle.MissileAiming == -1; };
     const auto waiting = [](Form3& f) { return f.sleep.visible && !f.Timer1.enabled && !f.keyPreview; };
-    const auto filePanel = [](Form3& f) { return f.Sandl.visible; };
+    const auto filePanel = [](Form3& f) { return f.files.Sandl.visible; };
     const auto settings = [](Form3& f) { return f.Picture6.visible; };
-    const auto exitQuestion = [](Form3& f) { return f.Exitp.visible; };
+    const auto exitQuestion = [](Form3& f) { return f.exitQuestion.Exitp.visible; };
     const Case cases[] = {
         {"K", 'K', None, false, configuration},
         {"Shift+K acts as K", 'K', ShiftKey, false, configuration},
@@ -200,7 +200,7 @@ TEST_F(Keys, TheFileAndSettingsKeysNeedTheirButtonShownAndEnabled)
         forms::CommandButton& button = s->*c.button;
         (c.hide ? button.visible : button.enabled) = false;
         press(c.key);
-        EXPECT_FALSE(s->Sandl.visible) << c.key;
+        EXPECT_FALSE(s->files.Sandl.visible) << c.key;
         EXPECT_FALSE(s->Picture6.visible) << c.key;
         EXPECT_EQ(b->SoundOff, 1) << c.key;
     }
@@ -221,7 +221,7 @@ TEST_F(Keys, NoKeyReactsWhileAPanelHasSwitchedTheCommandsOff)
     EXPECT_FALSE(s->keyPreview);  // the view then delivers no keys at all
     EXPECT_FALSE(s->Command1.enabled);
     press(Esc);
-    EXPECT_FALSE(s->Exitp.visible);
+    EXPECT_FALSE(s->exitQuestion.Exitp.visible);
 }
 
 // Over an ended battle the end panel's "Выход" is the only way on: T would run ticks of
@@ -236,11 +236,11 @@ TEST_F(Keys, OverTheEndPanelNeitherTNorEscOpensAPanel)
     for (const Case& c : cases) {
         start(1);
         s->Timer1_Timer();  // the blank world has no leader: the battle is lost at once
-        ASSERT_TRUE(s->Picture5.visible) << c.what;
+        ASSERT_TRUE(s->endPanel.Picture5.visible) << c.what;
         const int ticks = b->TickCount;
         press(c.key, c.shift);
         EXPECT_FALSE(s->sleep.visible) << c.what;
-        EXPECT_FALSE(s->Exitp.visible) << c.what;
+        EXPECT_FALSE(s->exitQuestion.Exitp.visible) << c.what;
         EXPECT_TRUE(s->keyPreview) << c.what;
         EXPECT_FALSE(s->Timer1.enabled) << c.what;
         EXPECT_EQ(b->TickCount, ticks) << c.what;
@@ -253,8 +253,8 @@ TEST_F(Keys, AWaitInWhichTheBattleEndsStopsThereAndLeavesItEnded)
     ASSERT_TRUE(s->sleep.visible);
     s->sleept.setValue(300);
     s->sleepcmd_Click(0);  // the first tick of the wait finds no leader
-    EXPECT_TRUE(s->Picture5.visible);
-    EXPECT_EQ(s->Label4.caption, "Поражение");
+    EXPECT_TRUE(s->endPanel.Picture5.visible);
+    EXPECT_EQ(s->endPanel.Label4.caption, "Поражение");
     EXPECT_EQ(b->TickCount, 1);
     EXPECT_FALSE(s->Timer1.enabled);
     EXPECT_FALSE(s->sleep.visible);
@@ -268,7 +268,7 @@ TEST_F(Keys, AWaitInWhichTheBattleEndsStopsThereAndLeavesItEnded)
     s->sleepcmd_Click(0);
     EXPECT_EQ(b->TickCount, 300);
     EXPECT_TRUE(s->Timer1.enabled);
-    EXPECT_FALSE(s->Picture5.visible);
+    EXPECT_FALSE(s->endPanel.Picture5.visible);
 }
 
 TEST_F(Keys, KOpensTheConfigurationWithoutTheMessageOfAnEmptySelection)

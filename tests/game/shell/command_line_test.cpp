@@ -55,7 +55,7 @@ TEST_F(QuickStart, TheNamedMapIsPlayedAtOnceWithTheSettingsTheMenuKeeps)
     Form3* battle = t.program.loadedScreen<Form3>();
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->visible);
-    EXPECT_FALSE(battle->Sandl.visible);
+    EXPECT_FALSE(battle->files.Sandl.visible);
     EXPECT_TRUE(battle->Timer1.enabled);
     EXPECT_EQ(battle->Timer1.interval, 1);
     EXPECT_EQ(battle->battle.CurrentFile, "поле.map");

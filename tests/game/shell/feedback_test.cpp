@@ -59,8 +59,8 @@ struct Feedback : ::testing::Test {
     static void saveGame(Form3& s, const std::string& name)
     {
         s.Command8_Click();
-        s.filenam.setText(name);
-        s.Save_Click();
+        s.files.filenam.setText(name);
+        s.files.Save_Click();
     }
 };
 
@@ -79,7 +79,7 @@ Form3& battleWithLeaders(TestProgram& t, bool classic, int soundOff = 1)
 std::vector<std::string> closingScreens(TestProgram& t, Form3& battle)
 {
     std::vector<std::string> passed;
-    battle.Command7_Click();
+    battle.endPanel.Command7_Click();
     for (int presses = 0; presses < 8; ++presses) {
         if (t.ended) {
             passed.push_back("end");
@@ -140,28 +140,28 @@ TEST_F(Feedback, TheEndPanelLoadsASavedGameAboveTheRules)
         saveGame(s, "keep");
         s.battle.UnitTable[leader].HP = 0;
         s.Timer1_Timer();
-        ASSERT_TRUE(s.Picture5.visible);
-        ASSERT_EQ(s.Label4.caption, "Поражение");
+        ASSERT_TRUE(s.endPanel.Picture5.visible);
+        ASSERT_EQ(s.endPanel.Label4.caption, "Поражение");
         EXPECT_EQ(s.feedback.endLoad.isShown(), !classic);
-        EXPECT_EQ(s.Command7.left, classic ? 1200 : 2350) << "the game's own button stands alone under the classic setting";
+        EXPECT_EQ(s.endPanel.Command7.left, classic ? 1200 : 2350) << "the game's own button stands alone under the classic setting";
 
         s.Form_KeyDown(KeyF3, 0);
-        EXPECT_EQ(s.Sandl.visible, !classic);
+        EXPECT_EQ(s.files.Sandl.visible, !classic);
         if (classic) continue;
-        s.Command14_Click();  // cancelled: back to the ended battle, still stopped
-        EXPECT_FALSE(s.Sandl.visible);
+        s.files.Command14_Click();  // cancelled: back to the ended battle, still stopped
+        EXPECT_FALSE(s.files.Sandl.visible);
         EXPECT_FALSE(s.Timer1.enabled);
-        EXPECT_TRUE(s.Picture5.visible);
+        EXPECT_TRUE(s.endPanel.Picture5.visible);
 
         s.feedback.endLoad.click();
-        ASSERT_TRUE(s.Sandl.visible);
-        s.filenam.setText("keep.sav");
-        s.Load_Click();
-        EXPECT_FALSE(s.Picture5.visible);
+        ASSERT_TRUE(s.files.Sandl.visible);
+        s.files.filenam.setText("keep.sav");
+        s.files.Load_Click();
+        EXPECT_FALSE(s.endPanel.Picture5.visible);
         EXPECT_TRUE(s.Timer1.enabled);
         EXPECT_EQ(s.SOOBSHlbl.caption, "Игра загружена: keep.sav");
         s.Timer1_Timer();
-        EXPECT_FALSE(s.Picture5.visible) << "the loaded battle goes on";
+        EXPECT_FALSE(s.endPanel.Picture5.visible) << "the loaded battle goes on";
         EXPECT_TRUE(s.Timer1.enabled);
     }
 }
@@ -333,8 +333,8 @@ TEST_F(Feedback, ALoadShowsTheLoadedSelectionAndSaysSoInRussian)
         s.battle.BuildingTable[centre].SelSlot = -1;
         s.setSelectionRow(0, "Разведчик   -", "7");  // the battle before the load had a scout listed
         s.Command9_Click();
-        s.filenam.setText("chosen.sav");
-        s.Load_Click();
+        s.files.filenam.setText("chosen.sav");
+        s.files.Load_Click();
         if (classic) {
             EXPECT_EQ(s.SOOBSHlbl.caption, "loaded");
             EXPECT_EQ(s.nameuv[0].caption, "Разведчик   -");
@@ -585,19 +585,19 @@ TEST_F(Feedback, TheListOfSavedGamesTellsWhenAndWhat)
         std::ofstream("broken.sav") << "not a battle";
         for (const char* f : {"campaign.sav", "single.sav", "broken.sav"}) std::filesystem::last_write_time(f, when);
         s.Command9_Click();
-        ASSERT_EQ(s.File1.files(), (std::vector<std::string>{"broken.sav", "campaign.sav", "single.sav"}));
-        const std::vector<std::string> shown = {s.File1.entry(0), s.File1.entry(1), s.File1.entry(2)};
+        ASSERT_EQ(s.files.File1.files(), (std::vector<std::string>{"broken.sav", "campaign.sav", "single.sav"}));
+        const std::vector<std::string> shown = {s.files.File1.entry(0), s.files.File1.entry(1), s.files.File1.entry(2)};
         if (classic) {
-            EXPECT_EQ(shown, s.File1.files());
+            EXPECT_EQ(shown, s.files.File1.files());
         } else {
             EXPECT_EQ(shown, (std::vector<std::string>{"broken.sav   17.12.2026 13:15", "campaign.sav   17.12.2026 13:15, миссия 3",
                                                         "single.sav   17.12.2026 13:15, одиночная игра"}));
         }
-        s.File1.pick(1);
-        EXPECT_EQ(s.filenam.text(), "campaign.sav") << "the name picked is the bare name";
+        s.files.File1.pick(1);
+        EXPECT_EQ(s.files.filenam.text(), "campaign.sav") << "the name picked is the bare name";
         EXPECT_EQ(readTextLines("SVNAME.txt"),
                   (std::vector<std::string>{"campaign.sav", "ЗОТ - 1.1", "0", "single.sav", "ЗОТ - 1.1", "0"}));
-        s.Command14_Click();
+        s.files.Command14_Click();
         for (const char* f : {"campaign.sav", "single.sav", "broken.sav"}) std::filesystem::remove(f);
         writeTextLines("SVNAME.txt", {});
     }

@@ -169,8 +169,8 @@ TEST_F(ReplayWatching, TheWatchedBattleEndsAsTheSimulatorsReplayWhileTheWatcherL
     EXPECT_FALSE(std::filesystem::exists(ReplayFolder) && !std::filesystem::is_empty(ReplayFolder));
     // Esc leaves as usual.
     key(*f, Qt::Key_Escape);
-    EXPECT_TRUE(f->Exitp.visible);
-    click(f->Yes);
+    EXPECT_TRUE(f->exitQuestion.Exitp.visible);
+    click(f->exitQuestion.Yes);
     EXPECT_TRUE(t.program.screen<Form1>().visible);
     EXPECT_EQ(t.program.loadedScreen<Form3>(), nullptr);
 }
@@ -193,7 +193,7 @@ TEST_F(ReplayWatching, ACampaignMissionIsWatchedFromItsStoryPanelToTheSimulators
 
     Form3* f = watch("mission.replay");
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->Hist.visible);
+    EXPECT_FALSE(f->story.Hist.visible);
     EXPECT_TRUE(f->Timer1.enabled);
     EXPECT_EQ(t.program.globals.Difficulty, 1);
     ticks(*f, 610);
@@ -212,7 +212,7 @@ TEST_F(ReplayWatching, ADecidedBattleEndsOnItsEndPanel)
     storeMap("won.map", won);
     record("won.map", "won.replay", [](sim::Simulator& simulator) {
         simulator.tick(50);
-        ASSERT_TRUE(simulator.screen().Picture5.visible);
+        ASSERT_TRUE(simulator.screen().endPanel.Picture5.visible);
         simulator.runLine("click Command7");
     });
     ASSERT_EQ(readReplayFile("won.replay").inputs.back().line, "click Command7");
@@ -221,8 +221,8 @@ TEST_F(ReplayWatching, ADecidedBattleEndsOnItsEndPanel)
     ticks(*f, 50);
     EXPECT_EQ(dialogMessage(), "");
     EXPECT_TRUE(f->visible);
-    EXPECT_TRUE(f->Picture5.visible);
-    EXPECT_EQ(f->Label4.caption, "Победа");
+    EXPECT_TRUE(f->endPanel.Picture5.visible);
+    EXPECT_EQ(f->endPanel.Label4.caption, "Победа");
     EXPECT_NE(f->SOOBSHlbl.caption, ReplayOverText);
     EXPECT_FALSE(t.program.screen<Form1>().visible);
 }
@@ -304,7 +304,7 @@ TEST_F(ReplayWatching, AReplayThatCannotBeReadOrPartsFromTheBattleEndsAtTheError
             const int tickCount = f->battle.TickCount;
             ticks(*f, 5);
             EXPECT_EQ(f->battle.TickCount, tickCount);
-            shell->views.dispatch([&] { f->Yes_Click(); });
+            shell->views.dispatch([&] { f->exitQuestion.Yes_Click(); });
             QApplication::processEvents();
         }
         EXPECT_NE(dialogMessage().find(c.message), std::string::npos) << dialogMessage();

@@ -112,8 +112,9 @@ TEST_P(ScreenScale, EveryControlOfTheBattleScreenGrowsByTheFactor)
         expectScaled(shown, left, top, c->width, c->height, factor(), c->name());
     }
     // The file panel opens over the map at the same scale.
-    shell->views.dispatch([this] { s->Sandl.visible = true; });
-    expectScaled(placed(s->Sandl), s->Sandl.left, s->Sandl.top, s->Sandl.width, s->Sandl.height, factor(), "Sandl");
+    shell->views.dispatch([this] { s->files.Sandl.visible = true; });
+    const forms::PictureBox& panel = s->files.Sandl;
+    expectScaled(placed(panel), panel.left, panel.top, panel.width, panel.height, factor(), "Sandl");
 }
 
 TEST_P(ScreenScale, CanvasesAreDrawnAtTheSizeTheyAreShown)

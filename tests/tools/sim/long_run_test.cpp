@@ -96,7 +96,8 @@ TEST(LongRun, TheOpponentMapLeftAloneFor200000Ticks)
     EXPECT_GT(mostBuildings, 6);  // it built beyond its start
     // The memory stays flat once the battle runs: a few pages of noise at most.
     EXPECT_LE(residentPages() - pagesAt50000, 64) << "pages at tick 50000: " << pagesAt50000;
-    std::cout << "end of the long run: " << (f.Picture5.visible ? f.Label4.caption : std::string("undecided")) << ", opponent machines "
+    const std::string outcome = f.endPanel.Picture5.visible ? f.endPanel.Label4.caption : std::string("undecided");
+    std::cout << "end of the long run: " << outcome << ", opponent machines "
               << b.EnemyUnitsAlive << ", most " << mostEnemies << "\n";
 }
 

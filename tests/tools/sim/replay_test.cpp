@@ -239,8 +239,8 @@ TEST_F(Replays, TheGamesRecordingOfABattleReplaysToItsEnd)
         endState = sim.dump();
         endHash = battleHash(b);
         // A load ends the battle's replay and begins the next.
-        f.tellInput({Input::Kind::Click, &f.Load});
-        ASSERT_TRUE(f.loadFromFilePanel("base.map"));
+        f.tellInput({Input::Kind::Click, &f.files.Load});
+        ASSERT_TRUE(f.files.loadFile("base.map"));
         ticks(10);
     }
     std::vector<std::filesystem::path> replays;
@@ -326,8 +326,8 @@ TEST(GameRecording, ACampaignMissionIsRecordedFromItsStoryPanel)
     nlohmann::ordered_json endState;
     {
         GameRecording recording(f);
-        f.tellInput({forms::Form::Input::Kind::Click, &f.Command6});
-        f.Command6.click();
+        f.tellInput({forms::Form::Input::Kind::Click, &f.story.Command6});
+        f.story.Command6.click();
         for (int i = 0; i < 1500 && f.Timer1.enabled; ++i) f.Timer1.onTimer();
         endState = sim.dump();
     }

@@ -103,7 +103,7 @@ TEST_F(Sim, LoadsTheMapWithTheFactionRuleAndLeavesTheSettingsFilesAsTheyWere)
     const Battle& b = sim.screen().battle;
     EXPECT_EQ(b.UnitTable[101 + 1].Kind, KindBlackDeath);  // stored as black deaths: the opponent of a tank player
     EXPECT_EQ(b.UnitTable[1].Kind, KindTank);
-    EXPECT_FALSE(sim.screen().Sandl.visible);
+    EXPECT_FALSE(sim.screen().files.Sandl.visible);
     std::ifstream in("file.bin");
     std::string kept;
     in >> kept;
@@ -508,7 +508,7 @@ TEST_F(Missions, EveryMissionStartsWithItsLeaderAliveAndAWayToItsGoal)
                 Simulator sim(campaign(mission, difficulty, faction));
                 Form3& f = sim.screen();
                 const Battle& b = f.battle;
-                EXPECT_TRUE(f.Hist.visible) << what;
+                EXPECT_TRUE(f.story.Hist.visible) << what;
                 EXPECT_EQ(sim.tick(5), 0) << what;  // the story panel holds the battle
                 sim.runLine("click Command6");
                 EXPECT_EQ(sim.tick(100), 100) << what;
@@ -516,7 +516,7 @@ TEST_F(Missions, EveryMissionStartsWithItsLeaderAliveAndAWayToItsGoal)
                 const UnitRow& leader = b.UnitTable[0];
                 EXPECT_EQ(leader.Kind, KindLeader) << what;
                 EXPECT_TRUE(leader.HP > 0 && leader.HP < 2000) << what;
-                EXPECT_FALSE(f.Picture5.visible) << what << ": " << f.Label4.caption;
+                EXPECT_FALSE(f.endPanel.Picture5.visible) << what << ": " << f.endPanel.Label4.caption;
                 const std::pair<int, int> at{Battle::cellOf(leader.X), Battle::cellOf(leader.Y)};
                 int enemyLeader = -1;
                 for (int r = FirstEnemyRow; r <= LastUnitRow; ++r) {
@@ -563,7 +563,7 @@ TEST_F(Missions, AScriptedRunWinsTheFirstMissionAndReachesTheSecond)
             sim.screen().feedback.missionDoneOk.click();
         }
         EXPECT_TRUE(sim.screen().Timer1.enabled);
-        EXPECT_FALSE(sim.screen().Picture5.visible);
+        EXPECT_FALSE(sim.screen().endPanel.Picture5.visible);
         const nlohmann::ordered_json dump = sim.dump();
         EXPECT_EQ(dump["mission"], 1);
         EXPECT_EQ(dump["levelPassed"], 0);
@@ -579,8 +579,8 @@ TEST_F(Missions, AScriptedRunWinsTheSixthMission)
         Simulator sim(options);
         runScript(sim, "mission6_win.script");
         const Form3& f = sim.screen();
-        EXPECT_TRUE(f.Picture5.visible) << run;
-        EXPECT_EQ(f.Label4.caption, "Победа") << run;
+        EXPECT_TRUE(f.endPanel.Picture5.visible) << run;
+        EXPECT_EQ(f.endPanel.Label4.caption, "Победа") << run;
         EXPECT_EQ(f.battle.EnemyZOAlive, 0);
     }
 }
@@ -638,8 +638,8 @@ TEST_F(Missions, TheSixthMissionWonLeavesThroughTheClosingScreens)
             if (u.HP > 0 && u.Kind == KindLeader) u.HP = ClearedHP;
         }
         sim.tick(1);
-        EXPECT_TRUE(f.Picture5.visible) << faction;
-        EXPECT_EQ(f.Label4.caption, "Победа") << faction;
+        EXPECT_TRUE(f.endPanel.Picture5.visible) << faction;
+        EXPECT_EQ(f.endPanel.Label4.caption, "Победа") << faction;
         EXPECT_FALSE(f.Timer1.enabled);
         EXPECT_EQ(f.battle.EnemyZOAlive, 0);
         EXPECT_EQ(screenAfterBattle(f.battle), AfterBattle::FinalCutscene);
