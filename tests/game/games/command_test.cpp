@@ -3,8 +3,8 @@
 // the stance label and the status bars' health bands.
 #include <gtest/gtest.h>
 
+#include "game/games/form3_mouse.h"
 #include "game/games/world.h"
-#include "game/input/map_mouse.h"
 #include "game/render/picture_catalogue.h"
 #include "tests/support/blank_battle.h"
 #include "tests/support/rules_fixture.h"

@@ -5,7 +5,7 @@
 #include "../games/form3.h"
 #include "../program/program.h"
 #include "../render/picture_catalogue.h"
-#include "map_mouse.h"
+#include "form3_mouse.h"
 
 namespace zorgant {
 
