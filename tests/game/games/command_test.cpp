@@ -209,11 +209,11 @@ TEST_F(Command, TheViewStopsAtItsLimits)
 TEST_F(Command, CentredPanelsArePlacedAgainAtOnce)
 {
     s->movewindow();
-    EXPECT_EQ(s->Konf.left, 3000);
-    s->Check1.setValue(1);
-    EXPECT_EQ(s->Konf.left, roundToInt(s->width) / 2 - roundToInt(s->Konf.width) / 2);
-    EXPECT_EQ(s->sleep.top, roundToInt(s->height) / 2 - roundToInt(s->sleep.height) / 2);
-    s->Check1.setValue(0);
+    EXPECT_EQ(s->configuration.Konf.left, 3000);
+    s->settings.Check1.setValue(1);
+    EXPECT_EQ(s->configuration.Konf.left, roundToInt(s->width) / 2 - roundToInt(s->configuration.Konf.width) / 2);
+    EXPECT_EQ(s->waitPanel.sleep.top, roundToInt(s->height) / 2 - roundToInt(s->waitPanel.sleep.height) / 2);
+    s->settings.Check1.setValue(0);
     EXPECT_EQ(s->Sandl.left, 7560);
 }
 
@@ -243,19 +243,19 @@ TEST_F(Command, TheConfigurationPanelSwapsTheWeaponWithTheGround)
     draw();
     drag(12, 12, 12, 12);
     s->Konfig_Click();
-    ASSERT_TRUE(s->Konf.visible);
+    ASSERT_TRUE(s->configuration.Konf.visible);
     EXPECT_FALSE(s->Timer1.enabled);
     EXPECT_FALSE(s->Command3.enabled);
-    EXPECT_EQ(s->ppushk[0].caption, "77");
-    s->picture1_MouseDown(0);
-    s->picture1_DragDrop(2);
+    EXPECT_EQ(s->configuration.ppushk[0].caption, "77");
+    s->configuration.picture1_MouseDown(0);
+    s->configuration.picture1_DragDrop(2);
     EXPECT_EQ(b->UnitGear[tank].WeaponKind, WeaponPR1);
     EXPECT_EQ(b->UnitGear[tank].WeaponCharge, 50);
     EXPECT_EQ(b->GroundItemGrid[ItemCode](12, 12), WeaponCannon);
     EXPECT_EQ(b->GroundItemGrid[ItemCharge](12, 12), 77);
-    EXPECT_EQ(s->ppushk[2].caption, "77");
-    s->Command2_Click();
-    EXPECT_FALSE(s->Konf.visible);
+    EXPECT_EQ(s->configuration.ppushk[2].caption, "77");
+    s->configuration.Command2_Click();
+    EXPECT_FALSE(s->configuration.Konf.visible);
     EXPECT_TRUE(s->Timer1.enabled);
     EXPECT_TRUE(s->keyPreview);
 }
@@ -268,7 +268,7 @@ TEST_F(Command, AScoutFallsThroughToUnloadingWhichKeepsItsLimits)
     draw();
     drag(12, 12, 12, 12);
     s->Konfig_Click();
-    EXPECT_FALSE(s->Konf.visible);  // no gear panel for scouts; no building selected either
+    EXPECT_FALSE(s->configuration.Konf.visible);  // no gear panel for scouts; no building selected either
     EXPECT_EQ(s->SOOBSHlbl.caption, "Нет выделенных зданий. Нет выделенных юнитов (которые могут поднимать предметы с земли).");
     b->UnitTable[scout].SelSlot = -1;
     b->BuildingTable[building].SelSlot = 0;
@@ -276,20 +276,20 @@ TEST_F(Command, AScoutFallsThroughToUnloadingWhichKeepsItsLimits)
     EXPECT_EQ(s->SOOBSHlbl.caption, "Около здания нет Рабочей машины. Некуда выгружать.");
     const int worker = unit(KindWorker, 20, 19);
     s->Konfig_Click();
-    ASSERT_TRUE(s->smresurs.visible);
-    EXPECT_FALSE(s->Command17[0].enabled);
-    EXPECT_EQ(s->SMRESURSNAD[1].caption, "Энергия            - 25000");
-    s->Command16_Click(1);
-    EXPECT_TRUE(s->Command17[0].enabled);
-    EXPECT_EQ(s->kolresurs.max, 10000);
-    s->kolresurs.setValue(20000);
-    EXPECT_EQ(s->kolresurs.value(), 10000);
-    s->Command17_Click(0);
+    ASSERT_TRUE(s->unloading.smresurs.visible);
+    EXPECT_FALSE(s->unloading.Command17[0].enabled);
+    EXPECT_EQ(s->unloading.SMRESURSNAD[1].caption, "Энергия            - 25000");
+    s->unloading.Command16_Click(1);
+    EXPECT_TRUE(s->unloading.Command17[0].enabled);
+    EXPECT_EQ(s->unloading.kolresurs.max, 10000);
+    s->unloading.kolresurs.setValue(20000);
+    EXPECT_EQ(s->unloading.kolresurs.value(), 10000);
+    s->unloading.Command17_Click(0);
     EXPECT_EQ(b->UnitTable[worker].Cargo, 10000);
     EXPECT_EQ(b->UnitTable[worker].CargoKind, ResourceEnergy);
     EXPECT_EQ(b->BuildingTable[building].Energy, 15000);
     EXPECT_EQ(b->UnitTable[worker].DestX, 21 * CellSize);
-    EXPECT_FALSE(s->smresurs.visible);
+    EXPECT_FALSE(s->unloading.smresurs.visible);
     s->Konfig_Click();
     EXPECT_EQ(s->SOOBSHlbl.caption, "Эта Рабочая машина уже занята.");
 }
