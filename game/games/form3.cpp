@@ -35,7 +35,6 @@ Form3::Form3(forms::Application& app)
     Timer1.interval = 50;
     createPlayers();
     layOutSidePanels();
-    layOutPopups();
     wireHandlers();
     readConsolePhrases();
 }
@@ -168,76 +167,6 @@ void Form3::layOutSidePanels()
     SOOBSHlbl.wordWrap = false;
 }
 
-void Form3::layOutPopups()
-{
-    panel(sleep, 6000, 2600);
-    label(timelbl, sleep, 300, 250, 5400, 300, "1");
-    bar(sleept, sleep, 300, 650, 5400, 1, 5000, 10, 100);
-    sleept.setValue(1);
-    place(statust, sleep, 300, 1050, 5400, 300);
-    statust.backColor = forms::colors::Black;
-    statust.makeCanvas();
-    statust.canvas->clear(forms::colors::Black);
-    button(sleepcmd[0], sleep, 300, 1700, 2600, 500, "Ждать");
-    button(sleepcmd[1], sleep, 3100, 1700, 2600, 500, "Отмена");
-
-    panel(Konf, 5400, 2900);
-    const char* const slotTitles[] = {"Оружие", "Модуль хранения", "Земля"};
-    for (int s = 0; s < 3; ++s) {
-        const double x = 150 + 1750 * s;
-        label(KonfTitle[s], Konf, x, 150, 1650, 300, slotTitles[s]);
-        KonfTitle[s].alignment = forms::Label::Align::Centre;
-        place(picture1[s], Konf, x + 345, 500, 960, 960);
-        picture1[s].backColor = forms::colors::Black;
-        picture1[s].picture = pictures::holderBase("Risor");
-        label(ppushk[s], Konf, x, 1550, 1650, 300, "0");
-        ppushk[s].alignment = forms::Label::Align::Centre;
-    }
-    button(Command2, Konf, 1800, 2150, 1800, 500, "OK");
-
-    panel(smresurs, 6600, 4100);
-    const char* const resources[] = {"Алюминий", "Энергия", "Вещество Х11"};
-    for (int i = 0; i < 3; ++i) {
-        button(Command16[i], smresurs, 300 + 2050 * i, 300, 1950, 450, resources[i]);
-        label(SMRESURSNAD[i], smresurs, 300, 900 + 330 * i, 6000, 300, "");
-    }
-    label(VIGRUZ, smresurs, 300, 2000, 6000, 300, "Выгрузить: ");
-    bar(kolresurs, smresurs, 300, 2400, 6000, 0, WorkerCapacity, 10, 100);
-    label(Label11, smresurs, 300, 2750, 6000, 300, "Количество: ");
-    button(Command17[0], smresurs, 300, 3300, 2900, 500, "ОК");
-    button(Command17[1], smresurs, 3400, 3300, 2900, 500, "Отмена");
-
-    panel(Picture6, 7200, 5050);
-    label(Label5, Picture6, 300, 300, 2700, 300, "Скорость");
-    bar(Hspeed, Picture6, 3100, 300, 3800, -5000, -1, 10, 100);
-    label(Label7, Picture6, 300, 750, 2700, 300, "Громкость музыки");
-    bar(gromkostmusic, Picture6, 3100, 750, 3800, -3000, 0, 50, 300);
-    label(Label8, Picture6, 300, 1200, 2700, 300, "Громкость звуков");
-    bar(gromkostzvukov, Picture6, 3100, 1200, 3800, -3000, 0, 50, 300);
-    label(Label9, Picture6, 300, 1600, 2700, 500, "Поглощаемость звуков атмосферой");
-    bar(Kofpogl, Picture6, 3100, 1650, 3800, 0, 100, 1, 10);
-    button(ZVUKov[0], Picture6, 300, 2250, 6600, 400, "Включить звуковое сопровождение");
-    button(ZVUKov[1], Picture6, 300, 2700, 6600, 400, "Выключить звуковое сопровождение");
-    label(Label6, Picture6, 300, 3200, 6600, 300, "");
-    place(Check1, Picture6, 300, 3550, 6600, 300);
-    Check1.caption = "Выводить окна в центре экрана";
-    Check1.backColor = PanelBack;
-    Check1.foreColor = PanelText;
-    Check1.font = PanelFont;
-    place(Klassika, Picture6, 300, 3900, 6600, 300);
-    Klassika.caption = "Классическое управление";
-    Klassika.backColor = PanelBack;
-    Klassika.foreColor = PanelText;
-    Klassika.font = PanelFont;
-    button(vizzv, Picture6, 2400, 4350, 2400, 500, "ОК");
-
-    // Where the panels stand until the first tick places them.
-    Konf.move(3000, 1000);
-    Picture6.move(6000, 5000);
-    smresurs.move(6000, 5000);
-    sleep.move(6000, 5000);
-}
-
 void Form3::layOut()
 {
     ta.move(0, 0, width, height);
@@ -254,8 +183,6 @@ void Form3::layOut()
 void Form3::wireHandlers()
 {
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    for (int i = 0; i < 2; ++i) sleepcmd[i].onClick = [this, i] { sleepcmd_Click(i); };
-    sleept.onChange = [this] { sleept_Change(); };
     ATAKA.onClick = [this] { ATAKA_Click(); };
     fraket.onClick = [this] { fraket_Click(); };
     onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
@@ -276,26 +203,10 @@ void Form3::wireHandlers()
     prokrst.onChange = [this] { prokrst_Change(); };
     onActivate = [this] { Form_Activate(); };
     Konfig.onClick = [this] { Konfig_Click(); };
-    for (int s = 0; s < 3; ++s) {
-        picture1[s].onMouseDown = [this, s](forms::MouseButton, int, double, double) { picture1_MouseDown(s); };
-        picture1[s].onDragDrop = [this, s](forms::Control&, double, double) { picture1_DragDrop(s); };
-    }
-    Command2.onClick = [this] { Command2_Click(); };
-    for (int i = 0; i < 3; ++i) Command16[i].onClick = [this, i] { Command16_Click(i); };
-    kolresurs.onChange = [this] { kolresurs_Change(); };
-    for (int i = 0; i < 2; ++i) Command17[i].onClick = [this, i] { Command17_Click(i); };
     Command4.onClick = [this] { Command4_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Bzd.onClick = [this] { Bzd_Click(); };
-    Check1.onClick = [this] { Check1_Click(); };
-    Klassika.onClick = [this] { Klassika_Click(); };
     Command11.onClick = [this] { Command11_Click(); };
-    Hspeed.onChange = [this] { Hspeed_Change(); };
-    gromkostmusic.onChange = [this] { gromkostmusic_Change(); };
-    gromkostzvukov.onChange = [this] { gromkostzvukov_Change(); };
-    Kofpogl.onChange = [this] { Kofpogl_Change(); };
-    for (int i = 0; i < 2; ++i) ZVUKov[i].onClick = [this, i] { ZVUKov_Click(i); };
-    vizzv.onClick = [this] { vizzv_Click(); };
     Status.onPaint = [this] {
         // The hint is printed once after every clearing of the panel, under the rows.
         forms::Canvas& c = *Status.canvas;

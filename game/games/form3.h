@@ -11,6 +11,7 @@
 #include "../shell/feedback.h"
 #include "../state/battle_screen.h"
 #include "../state/rules.h"
+#include "configuration_panel.h"
 #include "console_phrases.h"
 #include "construction_panel.h"
 #include "editor_panel.h"
@@ -18,7 +19,10 @@
 #include "exit_question.h"
 #include "file_panel.h"
 #include "machine_panel.h"
+#include "settings_panel.h"
 #include "story_panel.h"
+#include "unload_panel.h"
+#include "wait_panel.h"
 #include "weapons_panel.h"
 
 namespace zorgant {
@@ -84,44 +88,18 @@ public:
     // The end-of-battle panel.
     EndPanel endPanel{*this};
 
-    // The wait panel.
-    forms::PictureBox sleep{*this, "sleep"};
-    forms::ScrollBar sleept{*this, "sleept", forms::ScrollBar::Orientation::Horizontal};  // ticks to wait
-    forms::Label timelbl{*this, "timelbl"};                                              // their number
-    forms::PictureBox statust{*this, "statust"};                                         // the wait's progress bar
-    forms::ControlArray<forms::CommandButton, 2> sleepcmd{*this, "sleepcmd"};            // 0 "Ждать", 1 "Отмена"
+    // The wait panel, opened by T.
+    WaitPanel waitPanel{*this};
 
-    // The unit configuration panel.
-    forms::PictureBox Konf{*this, "Konf"};
-    forms::ControlArray<forms::Label, 3> KonfTitle{*this, "KonfTitle"};      // the three slots' titles
-    forms::ControlArray<forms::PictureBox, 3> picture1{*this, "picture1"};  // the slots' items, dragged between them
-    forms::ControlArray<forms::Label, 3> ppushk{*this, "ppushk"};            // the items' charges
-    forms::CommandButton Command2{*this, "Command2"};                        // "OK": the gear as the slots show it
+    // The configuration panel of a machine's gear, opened by "Конфигурация".
+    ConfigurationPanel configuration{*this};
 
-    // The resource unloading panel.
-    forms::PictureBox smresurs{*this, "smresurs"};
-    forms::ControlArray<forms::CommandButton, 3> Command16{*this, "Command16"};  // the resource: aluminium, energy, Х11
-    forms::ControlArray<forms::Label, 3> SMRESURSNAD{*this, "SMRESURSNAD"};    // the building's three stocks
-    forms::Label VIGRUZ{*this, "VIGRUZ"};                                       // "Выгрузить ресурс: ..." chosen
-    forms::ScrollBar kolresurs{*this, "kolresurs", forms::ScrollBar::Orientation::Horizontal};  // the amount
-    forms::Label Label11{*this, "Label11"};                                     // "Количество: " and the amount
-    forms::ControlArray<forms::CommandButton, 2> Command17{*this, "Command17"};  // 0 "ОК", 1 "Отмена"
+    // The resource unloading panel, opened by "Конфигурация" over a building with an
+    // empty worker at its front.
+    UnloadPanel unloading{*this};
 
-    // The in-game settings panel.
-    forms::PictureBox Picture6{*this, "Picture6"};
-    forms::Label Label5{*this, "Label5"};  // "Скорость"
-    forms::ScrollBar Hspeed{*this, "Hspeed", forms::ScrollBar::Orientation::Horizontal};  // the tick interval, negated
-    forms::Label Label7{*this, "Label7"};  // "Громкость музыки"
-    forms::ScrollBar gromkostmusic{*this, "gromkostmusic", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label8{*this, "Label8"};  // "Громкость звуков"
-    forms::ScrollBar gromkostzvukov{*this, "gromkostzvukov", forms::ScrollBar::Orientation::Horizontal};
-    forms::Label Label9{*this, "Label9"};  // "Поглощаемость звуков атмосферой"
-    forms::ScrollBar Kofpogl{*this, "Kofpogl", forms::ScrollBar::Orientation::Horizontal};
-    forms::ControlArray<forms::CommandButton, 2> ZVUKov{*this, "ZVUKov"};  // sound 0 on, 1 off
-    forms::Label Label6{*this, "Label6"};        // whether the sound is on
-    forms::CheckBox Check1{*this, "Check1"};     // "Выводить окна в центре экрана"
-    forms::CheckBox Klassika{*this, "Klassika"};  // "Классическое управление"
-    forms::CommandButton vizzv{*this, "vizzv"};  // "ОК": the panel closes
+    // The in-game settings panel, opened by "Настройки".
+    SettingsPanel settings{*this};
 
     // The order panels of the construction centre, the machine factory and the weapons
     // factory, opened by "Построить".
@@ -139,8 +117,6 @@ public:
 
     // Handlers.
     void Timer1_Timer();
-    void sleepcmd_Click(int index);
-    void sleept_Change();
     void ATAKA_Click();
     void fraket_Click();
     void Form_KeyDown(int key, int shift);
@@ -157,25 +133,11 @@ public:
     void prokrst_Change();
     void Form_Activate();
     void Konfig_Click();
-    void picture1_MouseDown(int index);
-    void picture1_DragDrop(int index);
-    void Command2_Click();
-    void Command16_Click(int index);
-    void kolresurs_Change();
-    void Command17_Click(int index);
     void Command4_Click();
     void Command3_Click();
     void Bzd_Click();
     void VOVEMOUS_Click();
-    void Check1_Click();
-    void Klassika_Click();
     void Command11_Click();
-    void Hspeed_Change();
-    void gromkostmusic_Change();
-    void gromkostzvukov_Change();
-    void Kofpogl_Change();
-    void ZVUKov_Click(int index);
-    void vizzv_Click();
     void VLEVO_Click();
     void VPRAVO_Click();
     void VVERH_Click();
@@ -264,11 +226,9 @@ private:
     void readConsolePhrases();
     void consoleInput(int KeyAscii);
     void setReleaseFrom(int index);
-    void showSlot(int slot);
     void switchCommands(bool on);
     void layOut();
     void layOutSidePanels();
-    void layOutPopups();
     void wireHandlers();
 };
 

@@ -1,5 +1,6 @@
-// The running battle on its screen: the timer, the wait panel, the end panel, the
-// stance label and the view's arrows.
+// The running battle on its screen: the timer and the command column's buttons (the
+// stance label, the missiles, "Конфигурация", "Снять задачу", "Настройки" and the view's
+// arrows), and the editor's "Перемещение".
 #include "../../platform/base/game_error.h"
 #include "../frontend/form1.h"
 #include "../program/program.h"
@@ -12,27 +13,6 @@ void Form3::Timer1_Timer()
     rules.Timer1_Timer();
     if (!ClassicControls) assistant.afterTick();
     feedback.afterTick();
-}
-
-void Form3::sleept_Change() { timelbl.caption = std::to_string(sleept.value()); }
-
-void Form3::sleepcmd_Click(int index)
-{
-    if (index == 0) {
-        const int n = sleept.value();
-        forms::Canvas& strip = *statust.canvas;
-        const int step = roundToInt(statust.width / n);
-        battle.DrawEnabled = 0;
-        // A battle decided while it waits stays decided: no tick runs after its end.
-        for (int i = 1; i <= n && !endPanel.Picture5.visible; ++i) {
-            rules.Timer1_Timer();
-            strip.fillBox(0, 0, double(i) * step, statust.height, forms::colors::Green);
-        }
-    }
-    sleep.visible = false;
-    vkl();
-    Timer1.enabled = !endPanel.Picture5.visible;
-    battle.DrawEnabled = 1;
 }
 
 void Form3::ATAKA_Click()
@@ -48,6 +28,69 @@ void Form3::ATAKA_Click()
 }
 
 void Form3::fraket_Click() { rules.fraket_Click(); }
+
+void Form3::Konfig_Click()
+{
+    Battle& b = battle;
+    if (!Timer1.enabled) return;
+    movewindow();
+    SOOBSHlbl.caption = "Нет выделенных зданий. Нет выделенных юнитов (которые могут поднимать предметы с земли).";
+    int unit = -1;
+    for (int r = 0; r <= LastPlayerRow && unit < 0; ++r) {
+        if (b.UnitTable[r].SelSlot == 0) unit = r;
+    }
+    if (unit >= 0) {
+        const int kind = b.UnitTable[unit].Kind;
+        if (kind == KindTank || kind == KindBlackDeath || kind == KindMegatank || kind == KindUfo || kind == KindHuman) {
+            configuration.open(unit);
+            return;
+        }
+    }
+    // No machine that carries gear: the unloading of a selected building, when an empty
+    // worker stands at its front.
+    int building = -1;
+    for (int r = 1; r <= LastBuildingRow && building < 0; ++r) {
+        if (b.BuildingTable[r].SelSlot == 0 && b.BuildingTable[r].HP >= 1) building = r;
+    }
+    if (building < 0) return;
+    const BuildingRow& home = b.BuildingTable[building];
+    int worker = -1;
+    for (int r = 0; r <= LastPlayerRow && worker < 0; ++r) {
+        const UnitRow& u = b.UnitTable[r];
+        if (u.Kind == KindWorker && Battle::cellOf(u.X) == home.X && Battle::cellOf(u.Y) == home.Y - 1) worker = r;
+    }
+    if (worker < 0) {
+        SOOBSHlbl.caption = "Около здания нет Рабочей машины. Некуда выгружать.";
+        return;
+    }
+    if (b.UnitTable[worker].Cargo >= 1) {
+        SOOBSHlbl.caption = "Эта Рабочая машина уже занята.";
+        return;
+    }
+    unloading.open(building, worker);
+}
+
+void Form3::Command4_Click()
+{
+    Battle& b = battle;
+    if (!Timer1.enabled) return;
+    for (int r = 0; r <= LastPlayerRow; ++r) {
+        UnitRow& u = b.UnitTable[r];
+        if (u.SelSlot < 0 || !Battle::onCell(u.X, u.Y)) continue;
+        b.DirHold[r] = 0;
+        u.DestX = u.X;
+        u.DestY = u.Y;
+    }
+}
+
+// The settings panel of the battle: speed and sound, for this battle only.
+void Form3::Command11_Click()
+{
+    if (!Timer1.enabled) return;
+    settings.open();
+}
+
+void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 
 void Form3::VLEVO_Click()
 {

@@ -66,7 +66,7 @@ void Form3::Form_Load()
     b.SolidGrid.fill(0);
     // No panel open yet.
     exitQuestion.Exitp.visible = false;
-    Konf.visible = false;
+    configuration.Konf.visible = false;
     files.Sandl.visible = false;
     // The menu has just written the record and applied its defaults; values a damaged
     // file could still hold are brought into the settings' ranges.
@@ -90,13 +90,13 @@ void Form3::Form_Load()
     const int music = MediaPlayer1->volume();
     complete->setVolume(music);
     failed->setVolume(music);
-    gromkostmusic.setValue(music);
-    gromkostzvukov.setValue(b.EffectsVolume);
+    settings.gromkostmusic.setValue(music);
+    settings.gromkostzvukov.setValue(b.EffectsVolume);
     unitvid->setVolume(b.EffectsVolume);
     soundzd->setVolume(b.EffectsVolume);
-    Kofpogl.setValue(b.SoundAbsorption);
-    Check1.setValue(b.CentredWindows);
-    Klassika.setValue(ClassicControls ? 1 : 0);
+    settings.Kofpogl.setValue(b.SoundAbsorption);
+    settings.Check1.setValue(b.CentredWindows);
+    settings.Klassika.setValue(ClassicControls ? 1 : 0);
     // The player's name: handed over by the menu, or read from its file, which is used up.
     if (handed) {
         b.PlayerName = handed->playerName;
@@ -216,8 +216,8 @@ void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {
         {&weapons.BUILDOR, {3000, 2000}}, {&construction.buildzd, {3000, 2000}}, {&machines.Build, {3690, 2070}},
-        {&Konf, {3000, 1000}},    {&files.Sandl, {7560, 1800}},   {&endPanel.Picture5, {7900, 7500}},
-        {&Picture6, {6000, 5000}}, {&smresurs, {6000, 5000}}, {&sleep, {6000, 5000}},
+        {&configuration.Konf, {3000, 1000}}, {&files.Sandl, {7560, 1800}}, {&endPanel.Picture5, {7900, 7500}},
+        {&settings.Picture6, {6000, 5000}}, {&unloading.smresurs, {6000, 5000}}, {&waitPanel.sleep, {6000, 5000}},
     };
     for (const auto& [p, position] : panels) {
         p->move(position.first, position.second);

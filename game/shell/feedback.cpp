@@ -37,7 +37,7 @@ constexpr int LastCampaignMission = 5;
 Feedback::Feedback(Form3& form)
     : endLoad(form, "endLoad"), speedReadout(form, "speedReadout"), goalLine(form, "goalLine"), missionDone(form, "missionDone"),
       missionDoneText(form, "missionDoneText"), missionDoneOk(form, "missionDoneOk"), selectedStocks(form, "selectedStocks"),
-      totalStocks(form, "totalStocks"), speed(form.Hspeed, speedReadout), f_(form)
+      totalStocks(form, "totalStocks"), speed(form.settings.Hspeed, speedReadout), f_(form)
 {
     goalLine.foreColor = Amber;
     goalLine.backColor = forms::colors::Black;
@@ -54,7 +54,7 @@ Feedback::Feedback(Form3& form)
     endLoad.visible = false;
     endLoad.onClick = [this] { f_.Command9_Click(); };
 
-    label(speedReadout, form.Picture6, 1500, 300, 1550, 300, "");
+    label(speedReadout, form.settings.Picture6, 1500, 300, 1550, 300, "");
     speedReadout.foreColor = Amber;
     speedReadout.alignment = forms::Label::Align::Right;
     speedReadout.visible = false;

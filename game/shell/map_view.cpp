@@ -8,8 +8,8 @@
 
 #include "../../platform/base/screen_units.h"
 #include "../games/form3.h"
+#include "../games/form3_mouse.h"
 #include "../games/missions.h"
-#include "../input/map_mouse.h"
 
 #include "../../platform/qt/form_view.h"
 

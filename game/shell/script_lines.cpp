@@ -6,7 +6,7 @@
 
 #include "../../platform/base/text_file.h"
 #include "../games/form3.h"
-#include "../input/map_mouse.h"
+#include "../games/form3_mouse.h"
 
 namespace zorgant {
 

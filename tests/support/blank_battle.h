@@ -4,8 +4,8 @@
 // (10, 10).
 #include <gtest/gtest.h>
 
+#include "game/games/form3_mouse.h"
 #include "game/games/world.h"
-#include "game/input/map_mouse.h"
 #include "tests/support/battle_screen.h"
 #include "tests/support/temp_folder.h"
 

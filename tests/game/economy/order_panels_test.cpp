@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/games/form3_mouse.h"
 #include "game/games/panel_kit.h"
 #include "game/games/world.h"
-#include "game/input/map_mouse.h"
 #include "game/render/battle_pictures.h"
 #include "game/state/economy.h"
 #include "tests/support/blank_battle.h"

@@ -132,7 +132,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     ASSERT_EQ(bytes.size(), 18u);
     EXPECT_EQ(bytes[17], 1);
     EXPECT_TRUE(switchedOn.ClassicControls);
-    EXPECT_EQ(switchedOn.Klassika.value(), 1);
+    EXPECT_EQ(switchedOn.settings.Klassika.value(), 1);
 
     // Switched off again, the record is its 17 bytes again.
     TestProgram third;

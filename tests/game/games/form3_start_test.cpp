@@ -172,9 +172,9 @@ TEST_F(BattleStart, TheBattleScreenTakesTheRecordAsTheMenuWroteItOnlyKeptInRange
         Form3& s = t.program.screen<Form3>();
         s.show();
         EXPECT_EQ(s.battle.MusicVolume, c.music);
-        EXPECT_EQ(s.gromkostmusic.value(), c.music);
+        EXPECT_EQ(s.settings.gromkostmusic.value(), c.music);
         EXPECT_EQ(s.battle.EffectsVolume, c.effects);
-        EXPECT_EQ(s.Kofpogl.value(), c.absorption);
+        EXPECT_EQ(s.settings.Kofpogl.value(), c.absorption);
         EXPECT_EQ(s.Timer1.interval, c.interval);
         s.unload();
         t.program.collectUnloaded();
@@ -255,9 +255,9 @@ TEST_F(BattleStart, SoundOffStartsNoMusicButEveryPlayerHasItsFileAndVolume)
     EXPECT_EQ(s.strelba[15]->fileName().filename(), "fire.mp3");
     EXPECT_EQ(s.failed->fileName().filename(), "briefing.mp3");
     EXPECT_EQ(s.complete->volume(), -600);
-    EXPECT_EQ(s.gromkostmusic.value(), -600);
+    EXPECT_EQ(s.settings.gromkostmusic.value(), -600);
     EXPECT_EQ(s.unitvid->volume(), -600);
-    EXPECT_EQ(s.Kofpogl.value(), 30);
+    EXPECT_EQ(s.settings.Kofpogl.value(), 30);
 }
 
 TEST_F(BattleStart, TheFactionHidesTheOtherSidesProductionButtons)

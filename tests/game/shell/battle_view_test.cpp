@@ -141,13 +141,13 @@ TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
         s->battle.UnitTable[1].SelSlot = 0;
         s->Konfig_Click();
     });
-    ASSERT_TRUE(widget(s->Konf)->isVisible());
-    QWidget* weapon = widget(s->picture1[0]);
-    QWidget* store = widget(s->picture1[1]);
+    ASSERT_TRUE(widget(s->configuration.Konf)->isVisible());
+    QWidget* weapon = widget(s->configuration.picture1[0]);
+    QWidget* store = widget(s->configuration.picture1[1]);
     // The drop tells where on the target it landed, in screen units.
     double dropX = -1, dropY = -1;
-    const auto handler = s->picture1[1].onDragDrop;
-    s->picture1[1].onDragDrop = [&](forms::Control& source, double x, double y) {
+    const auto handler = s->configuration.picture1[1].onDragDrop;
+    s->configuration.picture1[1].onDragDrop = [&](forms::Control& source, double x, double y) {
         dropX = x;
         dropY = y;
         handler(source, x, y);
@@ -158,9 +158,9 @@ TEST_F(BattleView, ConfigurationSlotsSwapByDragging)
     EXPECT_EQ(dropY, 7 * 15);
     EXPECT_EQ(s->battle.UnitGear[1].StoreKind, WeaponCannon);
     EXPECT_EQ(s->battle.UnitGear[1].WeaponKind, 0);
-    EXPECT_EQ(qobject_cast<QLabel*>(widget(s->ppushk[1]))->text(), QString("40"));
-    QTest::mouseClick(widget(s->Command2), Qt::LeftButton);
-    EXPECT_FALSE(widget(s->Konf)->isVisible());
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s->configuration.ppushk[1]))->text(), QString("40"));
+    QTest::mouseClick(widget(s->configuration.Command2), Qt::LeftButton);
+    EXPECT_FALSE(widget(s->configuration.Konf)->isVisible());
     EXPECT_TRUE(s->Timer1.enabled);
 }
 
@@ -175,18 +175,18 @@ TEST_F(BattleView, TheMinimapMovesTheViewAndKeysWork)
     QTest::keyClick(window, Qt::Key_Left);
     EXPECT_EQ(s->battle.ViewX, before - 1025);
     QTest::keyClick(window, Qt::Key_T);
-    EXPECT_TRUE(widget(s->sleep)->isVisible());
+    EXPECT_TRUE(widget(s->waitPanel.sleep)->isVisible());
     EXPECT_FALSE(widget(s->Command3)->isEnabled());  // the commands wait while a panel is open
     QTest::keyClick(window, Qt::Key_Left);
     EXPECT_EQ(s->battle.ViewX, before - 1025);  // and so do the keys
     const int ticks = s->battle.TickCount;
-    shell->views.dispatch([this] { s->sleept.setValue(30); });
-    QTest::mouseClick(widget(s->sleepcmd[0]), Qt::LeftButton);
+    shell->views.dispatch([this] { s->waitPanel.sleept.setValue(30); });
+    QTest::mouseClick(widget(s->waitPanel.sleepcmd[0]), Qt::LeftButton);
     EXPECT_EQ(s->battle.TickCount, ticks + 30);
-    EXPECT_FALSE(widget(s->sleep)->isVisible());
+    EXPECT_FALSE(widget(s->waitPanel.sleep)->isVisible());
     EXPECT_TRUE(widget(s->Command3)->isEnabled());
     EXPECT_EQ(s->battle.DrawEnabled, 1);
-    EXPECT_EQ(s->statust.canvas->pixelAtUnits(5300, 150), 0x00FF00u);  // the progress strip filled up
+    EXPECT_EQ(s->waitPanel.statust.canvas->pixelAtUnits(5300, 150), 0x00FF00u);  // the progress strip filled up
 }
 
 TEST_F(BattleView, AfterEveryFrameTheScreenShowsWhatAWholeRepaintWould)
@@ -208,7 +208,7 @@ TEST_F(BattleView, AfterEveryFrameTheScreenShowsWhatAWholeRepaintWould)
         [this] { for (int i = 0; i < 30; ++i) s->Timer1_Timer(); },
         [this] { s->VPRAVO_Click(); s->Timer1_Timer(); },
         [this] { s->Command11_Click(); },
-        [this] { s->vizzv_Click(); s->Timer1_Timer(); },
+        [this] { s->settings.vizzv_Click(); s->Timer1_Timer(); },
     };
     for (std::size_t k = 0; k < std::size(steps); ++k) {
         shell->views.dispatch(steps[k]);

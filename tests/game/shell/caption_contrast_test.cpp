@@ -143,14 +143,15 @@ TEST_P(ScaledCaptionContrast, TheBattleScreenAndEachOfItsPanels)
     shell->views.dispatch([this, &s] {
         s = &testing::startBattleScreen(t, ModeSingleGame);
         s->Timer1.enabled = false;
-        s->Label6.caption = "Звуковое сопровождение: включено";
+        s->settings.Label6.caption = "Звуковое сопровождение: включено";
         s->endPanel.Label4.caption = "Поражение";
         s->files.Label10.caption = "Вы действительно хотите удалить файл \"a.sav\"?";
         s->SOOBSHlbl.caption = "Команда принята.";
     });
-    forms::PictureBox* const panels[] = {&s->story.Hist, &s->exitQuestion.Exitp, &s->files.Sandl, &s->files.Podtdelpic,
-                                         &s->endPanel.Picture5, &s->sleep, &s->Konf, &s->smresurs, &s->Picture6,
-                                         &s->machines.Build, &s->weapons.BUILDOR, &s->construction.buildzd, &s->Panelred};
+    forms::PictureBox* const panels[] = {&s->story.Hist, &s->exitQuestion.Exitp, &s->files.Sandl, &s->files.Podtdelpic, &s->endPanel.Picture5,
+                                         &s->waitPanel.sleep, &s->configuration.Konf, &s->unloading.smresurs,
+                                         &s->settings.Picture6, &s->machines.Build, &s->weapons.BUILDOR,
+                                         &s->construction.buildzd, &s->Panelred};
     for (forms::PictureBox* shown : panels) {
         shell->views.dispatch([&] {
             for (forms::PictureBox* p : panels) p->visible = p == shown;

@@ -268,26 +268,26 @@ TEST_F(Feedback, TheSpeedBarHasNamedStepsAboveTheRules)
         EXPECT_EQ(s.Timer1.interval, 73) << "opening the panel changes no speed";
         EXPECT_EQ(s.feedback.speedReadout.isShown(), !classic);
         if (classic) {
-            EXPECT_EQ(s.Hspeed.min, -5000);
-            EXPECT_EQ(s.Hspeed.max, -1);
-            EXPECT_EQ(s.Hspeed.value(), -73);
-            s.Hspeed.setValue(-1);
+            EXPECT_EQ(s.settings.Hspeed.min, -5000);
+            EXPECT_EQ(s.settings.Hspeed.max, -1);
+            EXPECT_EQ(s.settings.Hspeed.value(), -73);
+            s.settings.Hspeed.setValue(-1);
             EXPECT_EQ(s.Timer1.interval, 1);
             continue;
         }
         EXPECT_EQ(s.feedback.speedReadout.caption, "×0,68");
-        EXPECT_EQ(s.Hspeed.min, 0);
-        EXPECT_EQ(s.Hspeed.max, SpeedStepCount - 1);
+        EXPECT_EQ(s.settings.Hspeed.min, 0);
+        EXPECT_EQ(s.settings.Hspeed.max, SpeedStepCount - 1);
         for (int step = 0; step < SpeedStepCount; ++step) {
-            s.Hspeed.setValue(step);
+            s.settings.Hspeed.setValue(step);
             EXPECT_EQ(s.Timer1.interval, SpeedSteps[step].interval);
             EXPECT_EQ(int(s.battle.TickInterval), SpeedSteps[step].interval);
             EXPECT_EQ(s.feedback.speedReadout.caption, SpeedSteps[step].name);
         }
         // Switching the setting in the open panel gives the game's bar back at once.
-        s.Klassika.setValue(1);
-        EXPECT_EQ(s.Hspeed.min, -5000);
-        EXPECT_EQ(s.Hspeed.value(), -1);
+        s.settings.Klassika.setValue(1);
+        EXPECT_EQ(s.settings.Hspeed.min, -5000);
+        EXPECT_EQ(s.settings.Hspeed.value(), -1);
         EXPECT_FALSE(s.feedback.speedReadout.isShown());
     }
 }

@@ -142,10 +142,10 @@ TEST_F(ReplayWatching, TheWatchedBattleEndsAsTheSimulatorsReplayWhileTheWatcherL
     click(f->VVERH);
     EXPECT_NE(f->battle.ViewX, recordedX);
     key(*f, Qt::Key_F5);
-    ASSERT_TRUE(f->Picture6.visible);
+    ASSERT_TRUE(f->settings.Picture6.visible);
     EXPECT_FALSE(f->Timer1.enabled);
-    shell->views.dispatch([&] { f->Hspeed.setValue(-200); });
-    click(f->vizzv);
+    shell->views.dispatch([&] { f->settings.Hspeed.setValue(-200); });
+    click(f->settings.vizzv);
     EXPECT_TRUE(f->Timer1.enabled);
     EXPECT_EQ(f->Timer1.interval, 200);
     ticks(*f, lastInputTick - 250 + 5);

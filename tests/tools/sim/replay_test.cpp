@@ -11,8 +11,8 @@
 
 #include "game/games/battlefield_file.h"
 #include "game/games/form3.h"
+#include "game/games/form3_mouse.h"
 #include "game/games/replay_file.h"
-#include "game/input/map_mouse.h"
 #include "game/shell/game_recording.h"
 #include "tests/support/replay_battle.h"
 #include "tests/support/temp_folder.h"

@@ -155,7 +155,7 @@ TEST_F(Sim, KeysClicksAndSaves)
 {
     Simulator sim(options);
     sim.runLine("key T");
-    EXPECT_TRUE(sim.screen().sleep.visible);
+    EXPECT_TRUE(sim.screen().waitPanel.sleep.visible);
     EXPECT_FALSE(sim.screen().Timer1.enabled);
     sim.runLine("click sleepcmd 0");
     EXPECT_EQ(sim.screen().battle.TickCount, 1);  // the wait panel's one tick

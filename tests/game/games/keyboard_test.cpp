@@ -84,9 +84,9 @@ TEST_F(Keys, EachKeyActsUnderItsConditionAndModifierRule)
     };
     const auto configuration = [](Form3& f) { return f.SOOBSHlbl.caption.rfind("Нет выделенных зданий.", 0) == 0; };
     const auto fraket = [](Form3& f) { return f.battle.MissileAiming == -1; };
-    const auto waiting = [](Form3& f) { return f.sleep.visible && !f.Timer1.enabled && !f.keyPreview; };
+    const auto waiting = [](Form3& f) { return f.waitPanel.sleep.visible && !f.Timer1.enabled && !f.keyPreview; };
     const auto filePanel = [](Form3& f) { return f.files.Sandl.visible; };
-    const auto settings = [](Form3& f) { return f.Picture6.visible; };
+    const auto settings = [](Form3& f) { return f.settings.Picture6.visible; };
     const auto exitQuestion = [](Form3& f) { return f.exitQuestion.Exitp.visible; };
     const Case cases[] = {
         {"K", 'K', None, false, configuration},
@@ -201,7 +201,7 @@ TEST_F(Keys, TheFileAndSettingsKeysNeedTheirButtonShownAndEnabled)
         (c.hide ? button.visible : button.enabled) = false;
         press(c.key);
         EXPECT_FALSE(s->files.Sandl.visible) << c.key;
-        EXPECT_FALSE(s->Picture6.visible) << c.key;
+        EXPECT_FALSE(s->settings.Picture6.visible) << c.key;
         EXPECT_EQ(b->SoundOff, 1) << c.key;
     }
 }
@@ -239,7 +239,7 @@ TEST_F(Keys, OverTheEndPanelNeitherTNorEscOpensAPanel)
         ASSERT_TRUE(s->endPanel.Picture5.visible) << c.what;
         const int ticks = b->TickCount;
         press(c.key, c.shift);
-        EXPECT_FALSE(s->sleep.visible) << c.what;
+        EXPECT_FALSE(s->waitPanel.sleep.visible) << c.what;
         EXPECT_FALSE(s->exitQuestion.Exitp.visible) << c.what;
         EXPECT_TRUE(s->keyPreview) << c.what;
         EXPECT_FALSE(s->Timer1.enabled) << c.what;
@@ -250,22 +250,22 @@ TEST_F(Keys, OverTheEndPanelNeitherTNorEscOpensAPanel)
 TEST_F(Keys, AWaitInWhichTheBattleEndsStopsThereAndLeavesItEnded)
 {
     press('T');
-    ASSERT_TRUE(s->sleep.visible);
-    s->sleept.setValue(300);
-    s->sleepcmd_Click(0);  // the first tick of the wait finds no leader
+    ASSERT_TRUE(s->waitPanel.sleep.visible);
+    s->waitPanel.sleept.setValue(300);
+    s->waitPanel.sleepcmd_Click(0);  // the first tick of the wait finds no leader
     EXPECT_TRUE(s->endPanel.Picture5.visible);
     EXPECT_EQ(s->endPanel.Label4.caption, "Поражение");
     EXPECT_EQ(b->TickCount, 1);
     EXPECT_FALSE(s->Timer1.enabled);
-    EXPECT_FALSE(s->sleep.visible);
+    EXPECT_FALSE(s->waitPanel.sleep.visible);
     EXPECT_EQ(b->DrawEnabled, 1);
     // A wait over a battle that goes on runs all its ticks and lets the timer run again.
     start(1);
     placeUnit(*b, true, KindLeader, 30, 30);
     placeUnit(*b, false, KindLeader, 80, 80);
     press('T');
-    s->sleept.setValue(300);
-    s->sleepcmd_Click(0);
+    s->waitPanel.sleept.setValue(300);
+    s->waitPanel.sleepcmd_Click(0);
     EXPECT_EQ(b->TickCount, 300);
     EXPECT_TRUE(s->Timer1.enabled);
     EXPECT_FALSE(s->endPanel.Picture5.visible);
@@ -285,7 +285,7 @@ TEST_F(Keys, KOpensTheConfigurationWithoutTheMessageOfAnEmptySelection)
         if (c.kind >= 0) b->UnitTable[placeUnit(*b, true, c.kind, 25, 25)].SelSlot = 0;
         s->SOOBSHlbl.caption = "Команда принята.";
         press('K');
-        EXPECT_EQ(s->Konf.visible, c.panel) << c.kind;
+        EXPECT_EQ(s->configuration.Konf.visible, c.panel) << c.kind;
         EXPECT_EQ(s->SOOBSHlbl.caption, c.message) << c.kind;
     }
 }

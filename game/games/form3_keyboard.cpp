@@ -8,10 +8,10 @@
 #include "../../platform/base/settings.h"
 #include "../../platform/base/text_file.h"
 #include "../frontend/help.h"
-#include "../games/form3.h"
-#include "../games/missions.h"
 #include "../program/program.h"
-#include "../games/console_phrases.h"
+#include "console_phrases.h"
+#include "form3.h"
+#include "missions.h"
 
 namespace zorgant {
 
@@ -57,12 +57,7 @@ bool timerRuns(const Form3& f) { return f.Timer1.enabled; }
 bool always(const Form3&) { return true; }
 bool usable(const forms::Control& c) { return c.isShown() && c.enabled; }
 
-void wait(Form3& f)
-{
-    f.Timer1.enabled = false;
-    f.otkl();
-    f.sleep.visible = true;
-}
+void wait(Form3& f) { f.waitPanel.open(); }
 
 void startAuthor(Form3& f)
 {
@@ -75,7 +70,7 @@ bool briefingToTell(const Form3& f) { return consoleOff(f) && !f.ClassicControls
 void tellBriefing(Form3& f) { f.SOOBSHlbl.caption = missionBriefing(f.battle.Mission); }
 
 // F6 switches the sound off when it is on, and on when it is off.
-void toggleSound(Form3& f) { f.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
+void toggleSound(Form3& f) { f.settings.ZVUKov_Click(f.battle.SoundOff == 0 ? 1 : 0); }
 
 // Every hot key, in the order in which the keys are tested.
 const HotKey HotKeys[] = {

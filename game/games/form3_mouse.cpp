@@ -2,10 +2,11 @@
 // while aiming), its drop selects what stands in the dragged rectangle, and a right
 // release gives orders: move in formation, attack an enemy on the clicked cell, deliver
 // to a building.
-#include "../games/form3.h"
+#include "form3_mouse.h"
+
 #include "../program/program.h"
 #include "../render/picture_catalogue.h"
-#include "map_mouse.h"
+#include "form3.h"
 
 namespace zorgant {
 

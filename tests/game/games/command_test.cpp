@@ -1,13 +1,11 @@
 // Commanding the battle: selecting by dragging on the map view, orders with the right
-// button, the view's limits, the selection panel, the configuration and unloading panels,
-// the stance label and the status bars' health bands.
+// button, the view's limits, the selection panel, the configuration and unloading panels
+// and the stance label.
 #include <gtest/gtest.h>
 
+#include "game/games/form3_mouse.h"
 #include "game/games/world.h"
-#include "game/input/map_mouse.h"
-#include "game/render/picture_catalogue.h"
 #include "tests/support/blank_battle.h"
-#include "tests/support/rules_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorgant {
@@ -209,11 +207,11 @@ TEST_F(Command, TheViewStopsAtItsLimits)
 TEST_F(Command, CentredPanelsArePlacedAgainAtOnce)
 {
     s->movewindow();
-    EXPECT_EQ(s->Konf.left, 3000);
-    s->Check1.setValue(1);
-    EXPECT_EQ(s->Konf.left, roundToInt(s->width) / 2 - roundToInt(s->Konf.width) / 2);
-    EXPECT_EQ(s->sleep.top, roundToInt(s->height) / 2 - roundToInt(s->sleep.height) / 2);
-    s->Check1.setValue(0);
+    EXPECT_EQ(s->configuration.Konf.left, 3000);
+    s->settings.Check1.setValue(1);
+    EXPECT_EQ(s->configuration.Konf.left, roundToInt(s->width) / 2 - roundToInt(s->configuration.Konf.width) / 2);
+    EXPECT_EQ(s->waitPanel.sleep.top, roundToInt(s->height) / 2 - roundToInt(s->waitPanel.sleep.height) / 2);
+    s->settings.Check1.setValue(0);
     EXPECT_EQ(s->files.Sandl.left, 7560);
 }
 
@@ -243,19 +241,19 @@ TEST_F(Command, TheConfigurationPanelSwapsTheWeaponWithTheGround)
     draw();
     drag(12, 12, 12, 12);
     s->Konfig_Click();
-    ASSERT_TRUE(s->Konf.visible);
+    ASSERT_TRUE(s->configuration.Konf.visible);
     EXPECT_FALSE(s->Timer1.enabled);
     EXPECT_FALSE(s->Command3.enabled);
-    EXPECT_EQ(s->ppushk[0].caption, "77");
-    s->picture1_MouseDown(0);
-    s->picture1_DragDrop(2);
+    EXPECT_EQ(s->configuration.ppushk[0].caption, "77");
+    s->configuration.picture1_MouseDown(0);
+    s->configuration.picture1_DragDrop(2);
     EXPECT_EQ(b->UnitGear[tank].WeaponKind, WeaponPR1);
     EXPECT_EQ(b->UnitGear[tank].WeaponCharge, 50);
     EXPECT_EQ(b->GroundItemGrid[ItemCode](12, 12), WeaponCannon);
     EXPECT_EQ(b->GroundItemGrid[ItemCharge](12, 12), 77);
-    EXPECT_EQ(s->ppushk[2].caption, "77");
-    s->Command2_Click();
-    EXPECT_FALSE(s->Konf.visible);
+    EXPECT_EQ(s->configuration.ppushk[2].caption, "77");
+    s->configuration.Command2_Click();
+    EXPECT_FALSE(s->configuration.Konf.visible);
     EXPECT_TRUE(s->Timer1.enabled);
     EXPECT_TRUE(s->keyPreview);
 }
@@ -268,7 +266,7 @@ TEST_F(Command, AScoutFallsThroughToUnloadingWhichKeepsItsLimits)
     draw();
     drag(12, 12, 12, 12);
     s->Konfig_Click();
-    EXPECT_FALSE(s->Konf.visible);  // no gear panel for scouts; no building selected either
+    EXPECT_FALSE(s->configuration.Konf.visible);  // no gear panel for scouts; no building selected either
     EXPECT_EQ(s->SOOBSHlbl.caption, "Нет выделенных зданий. Нет выделенных юнитов (которые могут поднимать предметы с земли).");
     b->UnitTable[scout].SelSlot = -1;
     b->BuildingTable[building].SelSlot = 0;
@@ -276,20 +274,20 @@ TEST_F(Command, AScoutFallsThroughToUnloadingWhichKeepsItsLimits)
     EXPECT_EQ(s->SOOBSHlbl.caption, "Около здания нет Рабочей машины. Некуда выгружать.");
     const int worker = unit(KindWorker, 20, 19);
     s->Konfig_Click();
-    ASSERT_TRUE(s->smresurs.visible);
-    EXPECT_FALSE(s->Command17[0].enabled);
-    EXPECT_EQ(s->SMRESURSNAD[1].caption, "Энергия            - 25000");
-    s->Command16_Click(1);
-    EXPECT_TRUE(s->Command17[0].enabled);
-    EXPECT_EQ(s->kolresurs.max, 10000);
-    s->kolresurs.setValue(20000);
-    EXPECT_EQ(s->kolresurs.value(), 10000);
-    s->Command17_Click(0);
+    ASSERT_TRUE(s->unloading.smresurs.visible);
+    EXPECT_FALSE(s->unloading.Command17[0].enabled);
+    EXPECT_EQ(s->unloading.SMRESURSNAD[1].caption, "Энергия            - 25000");
+    s->unloading.Command16_Click(1);
+    EXPECT_TRUE(s->unloading.Command17[0].enabled);
+    EXPECT_EQ(s->unloading.kolresurs.max, 10000);
+    s->unloading.kolresurs.setValue(20000);
+    EXPECT_EQ(s->unloading.kolresurs.value(), 10000);
+    s->unloading.Command17_Click(0);
     EXPECT_EQ(b->UnitTable[worker].Cargo, 10000);
     EXPECT_EQ(b->UnitTable[worker].CargoKind, ResourceEnergy);
     EXPECT_EQ(b->BuildingTable[building].Energy, 15000);
     EXPECT_EQ(b->UnitTable[worker].DestX, 21 * CellSize);
-    EXPECT_FALSE(s->smresurs.visible);
+    EXPECT_FALSE(s->unloading.smresurs.visible);
     s->Konfig_Click();
     EXPECT_EQ(s->SOOBSHlbl.caption, "Эта Рабочая машина уже занята.");
 }
@@ -319,56 +317,6 @@ TEST_F(Command, TheStanceLabelSwitchesTheSelectedUnits)
     s->ATAKA_Click();
     EXPECT_EQ(s->ATAKA.caption, "АТАКА");
     EXPECT_EQ(b->UnitTable[tank].Stance, StanceAttack);
-}
-
-TEST(StatusBars, AtThreeQuartersAUnitIsGreenAndABuildingYellow)
-{
-    testing::RulesFixture f;
-    f.screen.status = forms::Canvas(5025, 6540, 5);
-    const int tank = f.unit(true, KindTank, 20, 20);
-    f.b.UnitTable[tank].HP = 600;
-    f.b.UnitTable[tank].SelSlot = 2;
-    f.b.CurUnit = tank;
-    f.rules.status_risuet();
-    EXPECT_EQ(f.screen.status.pixelAtUnits(100, 2 * 720 + 525), 0x00FF00u);
-    EXPECT_EQ(f.screen.status.pixelAtUnits(700, 2 * 720 + 525), 0x00u);  // the bar is 600 units long
-    EXPECT_EQ(f.b.ta[FirstSelectionFrame + 2].picture, pictures::holderBase("RISVIDIL"));
-    const int row = placeBuilding(f.rules, BuildingConstructionCentre, SidePlayer, 30, 30);
-    f.b.BuildingTable[row].HP = 1500;
-    f.b.BuildingTable[row].SelSlot = 4;
-    f.b.BuildingTable[row].WorkTimer = 500;
-    f.b.CurUnit = row;
-    f.rules.zd_status_ris();
-    EXPECT_EQ(f.screen.status.pixelAtUnits(100, 4 * 720 + 525), 0xFFFF00u);
-    EXPECT_EQ(f.screen.status.pixelAtUnits(1000, 4 * 720 + 425), 0xFF0000u);  // production 2 x 500 long
-    EXPECT_EQ(f.screen.status.pixelAtUnits(1100, 4 * 720 + 425), 0x00u);
-    EXPECT_EQ(f.b.ta[FirstSelectionFrame + 4].picture, pictures::holderBase("risvidilzdshelt"));
-}
-
-// The health band reads hit points against the kind's full value: 1100 for the megatank,
-// 401 for a launcher loaded or emptied, 250 for a scout, 800 for every other kind (so a
-// player's human, placed with 100, shows nearly destroyed from the start).
-TEST(StatusBars, EachKindIsReadAgainstItsOwnFullHitPoints)
-{
-    struct Case {
-        int kind, hp;
-        const char* frame;
-    };
-    const Case cases[] = {
-        {KindMegatank, 825, "RISVIDIL"},      {KindMegatank, 824, "risvidilshelt"}, {KindLauncher, 301, "RISVIDIL"},
-        {KindLauncherEmpty, 300, "risvidilshelt"}, {KindScout, 187, "risvidilshelt"}, {KindScout, 188, "RISVIDIL"},
-        {KindHuman, 100, "risvidilkrov"},     {KindUfo, 399, "RISvidilkras"},       {KindWorker, 600, "RISVIDIL"},
-    };
-    for (const Case& c : cases) {
-        testing::RulesFixture f;
-        f.screen.status = forms::Canvas(5025, 6540, 5);
-        const int row = f.unit(true, c.kind, 20, 20);
-        f.b.UnitTable[row].HP = c.hp;
-        f.b.UnitTable[row].SelSlot = 0;
-        f.b.CurUnit = row;
-        f.rules.status_risuet();
-        EXPECT_EQ(f.b.ta[FirstSelectionFrame].picture, pictures::holderBase(c.frame)) << c.kind << " at " << c.hp;
-    }
 }
 
 }  // namespace
