@@ -112,10 +112,7 @@ EditorPanel::EditorPanel(Form3& form)
 
     Command15.onClick = [this] { Command15_Click(); };
     Delunit.onClick = [this] { Delunit_Click(); };
-    VOVEMOUS.onClick = [this] {
-        f_.VOVEMOUS_Click();
-        showChosenTool();
-    };
+    VOVEMOUS.onClick = [this] { VOVEMOUS_Click(); };
     Saveorload.onClick = [this] { f_.files.Saveorload_Click(); };
     showChosenTool();
 }
@@ -166,6 +163,12 @@ void EditorPanel::CBSPISOK_Click()
 void EditorPanel::Command15_Click()
 {
     f_.battle.PlaceCode = PlaceRemoveBuilding;
+    showChosenTool();
+}
+
+void EditorPanel::VOVEMOUS_Click()
+{
+    f_.battle.PlaceCode = PlaceNothing;
     showChosenTool();
 }
 

@@ -39,6 +39,7 @@ public:
     void CBSPISOK_Click();
     void Command15_Click();
     void Delunit_Click();
+    void VOVEMOUS_Click();  // no tool: a press on the map selects and moves again
 
     // Lights the button of the tool PlaceCode names (none while a paid building waits
     // for its site).

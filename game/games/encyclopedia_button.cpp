@@ -18,7 +18,7 @@ void Form3::enccb_Click()
 void Form3::Command12_Click()
 {
     if (battle.EditorMode == FlagOn) {
-        Panelred.visible = !Panelred.visible;
+        editor.Panelred.visible = !editor.Panelred.visible;
         return;
     }
     try {

@@ -76,8 +76,6 @@ public:
 
     // The editor panel with its tools, under every pop-up panel.
     EditorPanel editor{*this};
-    forms::PictureBox& Panelred = editor.Panelred;
-    forms::CommandButton& VOVEMOUS = editor.VOVEMOUS;
 
     // The story panel of the campaign.
     StoryPanel story{*this};
@@ -136,7 +134,6 @@ public:
     void Command4_Click();
     void Command3_Click();
     void Bzd_Click();
-    void VOVEMOUS_Click();
     void Command11_Click();
     void VLEVO_Click();
     void VPRAVO_Click();

@@ -90,7 +90,6 @@ void Form3::Command11_Click()
     settings.open();
 }
 
-void Form3::VOVEMOUS_Click() { battle.PlaceCode = 255; }
 
 void Form3::VLEVO_Click()
 {

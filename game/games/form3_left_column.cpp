@@ -53,7 +53,7 @@ Form3::ViewLimits Form3::viewLimits() const
     // editor's panel beside it), above the message line.
     const double scale = battle.ViewScale;
     const double openLeft = (prokrst.isShown() ? prokrst.left + prokrst.width : LeftPult.width) / scale;
-    const double openRight = (Panelred.isShown() ? Panelred.left : Pult.left) / scale;
+    const double openRight = (editor.Panelred.isShown() ? editor.Panelred.left : Pult.left) / scale;
     const double openBottom = SOOBSHlbl.top / scale;
     const auto wholeCells = [](double world) { return std::ceil(world / CellSize) * CellSize; };
     const double mapEnd = (LastCell + 1.0) * CellSize;

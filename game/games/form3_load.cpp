@@ -107,10 +107,10 @@ void Form3::Form_Load()
     }
     // The mode of the start: the editor, a campaign under its story panel, or a single game under the map picker.
     if (mode == ModeEditor) {
-        Panelred.visible = true;
+        editor.Panelred.visible = true;
         b.EditorMode = FlagOn;
     } else if (mode == ModeCampaign || mode == ModeSingleGame) {
-        Panelred.visible = false;
+        editor.Panelred.visible = false;
         b.EditorMode = 0;
         if (mode == ModeSingleGame) files.openMapPicker();
         if (mode == ModeCampaign) {
@@ -203,7 +203,7 @@ void Form3::switchCommands(bool on)
 {
     forms::Control* const switched[] = {&Command3, &Command4,  &fraket,    &Konfig,   &Bzd,   &VVERH,
                                         &Vniz,     &VPRAVO,    &VLEVO,     &Command1, &Command8, &Command9,
-                                        &Command10, &Command11, &Panelred, &KARTA};
+                                        &Command10, &Command11, &editor.Panelred, &KARTA};
     for (forms::Control* c : switched) c->enabled = on;
     keyPreview = on;
 }

@@ -256,11 +256,11 @@ TEST_F(Encyclopedia, InTheEditorTheSameButtonShowsAndHidesTheEditorPanel)
 {
     Form3& battle = testing::startBattleScreen(t, ModeEditor);
     EXPECT_EQ(battle.Command12.caption, "Панель редактора");
-    const bool shown = battle.Panelred.visible;
+    const bool shown = battle.editor.Panelred.visible;
     battle.Command12_Click();
-    EXPECT_EQ(battle.Panelred.visible, !shown);
+    EXPECT_EQ(battle.editor.Panelred.visible, !shown);
     battle.Command12_Click();
-    EXPECT_EQ(battle.Panelred.visible, shown);
+    EXPECT_EQ(battle.editor.Panelred.visible, shown);
     EXPECT_EQ(t.program.loadedScreen<Encycl>(), nullptr);
 }
 

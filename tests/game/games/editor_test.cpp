@@ -416,14 +416,14 @@ TEST_F(EditorScreen, RemovingMachinesNearAPaidSolarBatteryRaisesNoBattery)
 
 TEST_F(EditorScreen, SaveorloadOnThePanelOpensTheFilePanelForMaps)
 {
-    EXPECT_EQ(s.editor.Saveorload.container, &s.Panelred);
+    EXPECT_EQ(s.editor.Saveorload.container, &s.editor.Panelred);
     EXPECT_EQ(s.editor.Saveorload.caption, "Сохранить/загрузить карту");
     s.editor.Saveorload.click();
     EXPECT_TRUE(s.files.Sandl.visible);
     EXPECT_EQ(s.files.File1.pattern(), "*.map");
     EXPECT_TRUE(s.files.Save.visible && s.files.Load.visible && s.files.Delet.visible);
     EXPECT_FALSE(s.Timer1.enabled);
-    EXPECT_FALSE(s.Panelred.enabled);
+    EXPECT_FALSE(s.editor.Panelred.enabled);
 }
 
 // A map laid with the editor's tools and stored through the file panel reads back as it

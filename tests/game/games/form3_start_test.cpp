@@ -40,7 +40,7 @@ TEST_F(BattleStart, ASingleGameStartsOnABlankWorldWithTheFilePanelOpen)
     const Battle& b = s.battle;
     EXPECT_TRUE(s.files.Sandl.visible);
     EXPECT_TRUE(s.Timer1.enabled);
-    EXPECT_FALSE(s.Panelred.visible);
+    EXPECT_FALSE(s.editor.Panelred.visible);
     EXPECT_EQ(b.EditorMode, 0);
     EXPECT_EQ(b.Mission, 255);
     EXPECT_EQ(t.program.globals.CurrentScreen, ScreenForm3);
@@ -94,7 +94,7 @@ TEST_F(BattleStart, TheEditorShowsItsPanelAndHidesSaveAndLoad)
 {
     Form3& s = start(ModeEditor);
     EXPECT_EQ(s.battle.EditorMode, -1);
-    EXPECT_TRUE(s.Panelred.visible);
+    EXPECT_TRUE(s.editor.Panelred.visible);
     EXPECT_FALSE(s.files.Sandl.visible);
     EXPECT_FALSE(s.Command8.visible);
     EXPECT_FALSE(s.Command9.visible);

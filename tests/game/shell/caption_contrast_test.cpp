@@ -151,7 +151,7 @@ TEST_P(ScaledCaptionContrast, TheBattleScreenAndEachOfItsPanels)
     forms::PictureBox* const panels[] = {&s->story.Hist, &s->exitQuestion.Exitp, &s->files.Sandl, &s->files.Podtdelpic, &s->endPanel.Picture5,
                                          &s->waitPanel.sleep, &s->configuration.Konf, &s->unloading.smresurs,
                                          &s->settings.Picture6, &s->machines.Build, &s->weapons.BUILDOR,
-                                         &s->construction.buildzd, &s->Panelred};
+                                         &s->construction.buildzd, &s->editor.Panelred};
     for (forms::PictureBox* shown : panels) {
         shell->views.dispatch([&] {
             for (forms::PictureBox* p : panels) p->visible = p == shown;

@@ -42,7 +42,7 @@ struct EditorView : ::testing::Test {
 
 TEST_F(EditorView, ThePanelStandsBesideTheCommandColumnWithItsPicturesDrawn)
 {
-    QWidget* panel = widget(s->Panelred);
+    QWidget* panel = widget(s->editor.Panelred);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     const QRect column = widget(s->Pult)->geometry();
