@@ -1,12 +1,10 @@
 #pragma once
-// The code module: the program-wide globals that all screens share, and the start-up
-// routine where the program begins.
+// The code module: the program-wide globals that all screens share (the start-up routine
+// Main is the menu's, in frontend/start_up.h).
 #include <cstdint>
 #include <string>
 
 namespace zorgant {
-
-class Program;
 
 // Ids of the screens that put themselves in front (CurrentScreen).
 enum ScreenId : std::uint8_t {
@@ -27,9 +25,6 @@ struct Module1 {
     std::string DialogMessage;
     std::int16_t PickedDevice = 0;
     std::uint8_t Difficulty = 0;  // 0 easy, 1 medium, 2 hard
-
-    // The start-up routine: every start of the program begins at easy.
-    static void Main(Program& program);
 };
 
 }  // namespace zorgant

@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include "../frontend/form1.h"
-#include "../program/module1.h"
+#include "../frontend/start_up.h"
 #include "../program/program.h"
 #include "../games/form3.h"
 
@@ -31,7 +31,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 
 std::unique_ptr<ReplayWatch> startUp(Program& program, const CommandLine& commandLine)
 {
-    Module1::Main(program);
+    Main(program);
     // A start that stopped at the error dialog (no pictures folder) opens no battle either.
     if (!program.loadedScreen<Form1>()) return nullptr;
     if (!commandLine.replay.empty()) return watchReplay(program, commandLine.replay);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/frontend/form1.h"
+#include "game/frontend/start_up.h"
 #include "game/frontend/testmusic.h"
 #include "game/program/dialog.h"
 #include "tests/support/temp_folder.h"
@@ -23,7 +24,7 @@ struct Dialogs : ::testing::Test {
     void SetUp() override
     {
         testing::makePicturesFolder();
-        Module1::Main(t.program);
+        Main(t.program);
     }
 };
 

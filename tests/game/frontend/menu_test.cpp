@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frontend/form1.h"
+#include "game/frontend/start_up.h"
 #include "game/games/form3.h"
 #include "game/program/launch_record.h"
 #include "platform/base/text_file.h"
@@ -22,7 +23,7 @@ struct Menu : ::testing::Test {
     TestProgram t;
     Form1& menu() { return t.program.screen<Form1>(); }
     void SetUp() override { testing::makePicturesFolder(); }
-    void start() { Module1::Main(t.program); }
+    void start() { Main(t.program); }
 };
 
 TEST_F(Menu, StartedOutsideTheGameFolderItStopsAndNamesThePicturesFolder)
@@ -118,7 +119,7 @@ TEST_F(Menu, ClassicControlsIsKeptInByte18AndTheRecordStays17BytesUntilItIsSwitc
     // A new start of the program: its settings panel shows the stored setting, the player
     // sets it and starts a single game.
     const auto relaunch = [](TestProgram& p, int shown, int chosen) -> Form3& {
-        Module1::Main(p.program);
+        Main(p.program);
         Form1& m = p.program.screen<Form1>();
         m.Command5.click();
         EXPECT_EQ(m.Klassika.value(), shown);
@@ -176,7 +177,7 @@ TEST_F(Menu, LoudestVolumeAndNoAbsorptionAreWrittenAsZeroAndComeBackAsDefaults)
     EXPECT_EQ(written.UfosEnabled, 1);
 
     TestProgram restarted;
-    Module1::Main(restarted.program);
+    Main(restarted.program);
     Form1& again = restarted.program.screen<Form1>();
     EXPECT_EQ(again.MusicVolume, -600);
     EXPECT_EQ(again.SoundAbsorption, 30);
@@ -193,7 +194,7 @@ TEST_F(Menu, DifficultyIsEasyAfterEveryStart)
     EXPECT_EQ(t.program.globals.Difficulty, 2);
     EXPECT_EQ(menu().DIFF.caption, "Сложность для миссий: трудно");
     menu().Command1.click();
-    Module1::Main(t.program);
+    Main(t.program);
     EXPECT_EQ(t.program.globals.Difficulty, 0);
 }
 
@@ -207,7 +208,7 @@ TEST_F(Menu, AFolderInPlaceOfItsFilesLeavesTheMenuWorking)
         TestProgram p;
         testing::makePicturesFolder();
         std::filesystem::create_directory(file);
-        Module1::Main(p.program);
+        Main(p.program);
         Form1& m = p.program.screen<Form1>();
         EXPECT_TRUE(m.visible) << file;
         m.Command5.click();

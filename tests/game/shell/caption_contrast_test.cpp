@@ -17,6 +17,7 @@
 #include <map>
 
 #include "game/frontend/form1.h"
+#include "game/frontend/start_up.h"
 #include "game/frontend/testmusic.h"
 #include "game/games/form3.h"
 #include "game/program/dialog.h"
@@ -117,7 +118,7 @@ struct CaptionContrast : ::testing::Test, testing::ShellFixture {
 
 TEST_F(CaptionContrast, TheMenuAndItsSettingsPanel)
 {
-    shell->views.dispatch([this] { Module1::Main(t.program); });
+    shell->views.dispatch([this] { Main(t.program); });
     Form1& menu = t.program.screen<Form1>();
     expectLegible(menu, "menu");
     shell->views.dispatch([&menu] { menu.Command5_Click(); });

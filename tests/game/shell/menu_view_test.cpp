@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "game/frontend/form1.h"
+#include "game/frontend/start_up.h"
 #include "game/frontend/testmusic.h"
 #include "game/program/dialog.h"
 #include "game/shell/game_shell.h"
@@ -47,7 +48,7 @@ struct MenuView : ::testing::Test {
     void SetUp() override
     {
         testing::makePicturesFolder();
-        shell.views.dispatch([this] { Module1::Main(t.program); });
+        shell.views.dispatch([this] { Main(t.program); });
     }
 };
 

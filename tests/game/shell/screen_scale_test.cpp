@@ -16,6 +16,7 @@
 
 #include "game/frontend/encycl.h"
 #include "game/frontend/form1.h"
+#include "game/frontend/start_up.h"
 #include "game/frontend/form8.h"
 #include "game/frontend/help.h"
 #include "game/games/form3.h"
@@ -161,7 +162,7 @@ TEST_P(ScreenScale, TheOtherScreensGrowByTheSameFactor)
 {
     const std::pair<const char*, std::function<forms::Form&()>> screens[] = {
         {"menu", [this]() -> forms::Form& {
-             Module1::Main(t.program);
+             Main(t.program);
              return t.program.screen<Form1>();
          }},
         {"help", [this]() -> forms::Form& {

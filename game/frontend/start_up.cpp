@@ -1,4 +1,4 @@
-#include "../program/module1.h"
+#include "start_up.h"
 
 #include "../program/program.h"
 #include "../render/picture_catalogue.h"
@@ -6,7 +6,7 @@
 
 namespace zorgant {
 
-void Module1::Main(Program& program)
+void Main(Program& program)
 {
     program.globals.Difficulty = 0;
     // Started outside its folder the game would show a black battle and not say why.
