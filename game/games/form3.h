@@ -11,7 +11,7 @@
 #include "../shell/assistant.h"
 #include "../shell/feedback.h"
 #include "../state/battle_screen.h"
-#include "../state/rules.h"
+#include "rules.h"
 #include "console_phrases.h"
 #include "construction_panel.h"
 #include "editor_panel.h"
