@@ -1,8 +1,9 @@
 #pragma once
 // The combat layer of the battle's rules: fire, the battle's sounds, sparks, missiles,
 // UFOs, the special units and death. It adds these to DrawingRules and may call any
-// procedure of it or of UnitRules; the ones the layers below call are final overrides of
-// their pure virtual declarations there.
+// procedure of the layers below. The tick and the unit's step of state/ fire and render/
+// draws the special units without including this folder, so the procedures they call are
+// pure virtual down there and final overrides here.
 #include "../render/drawing_rules.h"
 
 namespace zorgant {

@@ -1,9 +1,10 @@
 #pragma once
 // The economy layer of the battle's rules: construction, production at the factories,
 // and the opponent's economy (its orders, its building and its workers' choices). It adds
-// these to CombatRules and may call any procedure of the layers below; the ones they call
-// (a building's countdowns in the building step, the workers' choices) are final
-// overrides of their pure virtual declarations in UnitRules.
+// these to CombatRules and may call any procedure of the layers below. The building's step
+// of state/ runs the countdowns of construction and production, and the workers' rules
+// there ask for their choices, without including this folder: those procedures are pure
+// virtual in UnitRules and final overrides here.
 #include "../combat/combat_rules.h"
 #include "../state/deposits.h"
 

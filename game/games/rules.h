@@ -2,9 +2,10 @@
 // The battle's rules as the game makes them: the campaign and the map editor's press on
 // the map view, added to EconomyRules, the top of the layers of state/, render/, combat/
 // and economy/ (UnitRules tells their order). This is the class the battle screen, the
-// tools and the tests construct; it may call any procedure of the layers below, and the
-// campaign's goal test and step to the next mission, which the tick calls, override
-// their pure virtual declarations in UnitRules.
+// tools and the tests construct, and it may call any procedure of the layers below. The
+// tick of state/ tests the campaign's goals and moves on to the next mission without
+// including this folder, so SMLEVEL and l0proiden are pure virtual in UnitRules and
+// overridden here.
 #include "../../platform/base/binary_record.h"
 #include "../economy/economy_rules.h"
 

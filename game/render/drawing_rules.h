@@ -1,9 +1,10 @@
 #pragma once
 // The drawing layer of the battle's rules: the sprites of the map view, the sight of the
 // player's units, the status panels and the view's place on the minimap. It adds these to
-// UnitRules and may call any procedure of it. Drawing a man, a mega-tank or a UFO is a
-// procedure of combat/, above this folder, so it is pure virtual here, as the tick's own
-// upward procedures are in UnitRules.
+// UnitRules and may call any procedure of it. Drawing a mega-tank, a UFO or a man runs
+// that kind's own procedure, and a wreck's drawing flags its explosion: these live in
+// combat/, above this folder, which render/ does not include, so they are pure virtual
+// here (the explosion in UnitRules), as the tick's own upward procedures are there.
 #include <memory>
 
 #include "../state/unit_rules.h"
