@@ -2,11 +2,11 @@
 // shooting with its damage and kills, the stance toggle and the battle sound pool.
 #include <cmath>
 
-#include "../state/rules.h"
+#include "combat_rules.h"
 
 namespace zorgant {
 
-Rules::FireLine Rules::lineOfFire(int target) const
+CombatRules::FireLine CombatRules::lineOfFire(int target) const
 {
     const UnitRow& s = b.UnitTable[b.CurUnit];
     const UnitRow& t = b.UnitTable[target];
@@ -29,7 +29,7 @@ Rules::FireLine Rules::lineOfFire(int target) const
 // The walk of a line of fire samples cells between the two units; when both stand well
 // inside the map it cannot leave it, so skipping a walk whose outcome cannot matter then
 // changes nothing (outside, the walk runs as always and may end in a run-time error).
-bool Rules::walkStaysInside(int target) const
+bool CombatRules::walkStaysInside(int target) const
 {
     // A position lies on cells 1..99 when 513 <= X <= 101987 (no half can occur: 1025 is odd).
     const UnitRow& t = b.UnitTable[target];
@@ -38,7 +38,7 @@ bool Rules::walkStaysInside(int target) const
     return insideCell(b.CurCellX) && insideCell(b.CurCellY) && inside(t.X) && inside(t.Y);
 }
 
-bool Rules::withinRange(int target, int rangeCells) const
+bool CombatRules::withinRange(int target, int rangeCells) const
 {
     const UnitRow& s = b.UnitTable[b.CurUnit];
     const UnitRow& t = b.UnitTable[target];
@@ -47,7 +47,7 @@ bool Rules::withinRange(int target, int rangeCells) const
     return dx * dx + dy * dy <= range * range;  // the same as comparing the square root
 }
 
-bool Rules::fireTestPasses(int target) const
+bool CombatRules::fireTestPasses(int target) const
 {
     const int row = b.CurUnit;
     const UnitRow& s = b.UnitTable[row];
@@ -58,7 +58,7 @@ bool Rules::fireTestPasses(int target) const
     return line.open && line.distance <= range * double(CellSize) && readyShooter;
 }
 
-void Rules::targetBookkeeping()
+void CombatRules::targetBookkeeping()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     if (u.Stance == StanceEngaged && b.UnitTable[u.Target].HP < 1) {
@@ -69,7 +69,7 @@ void Rules::targetBookkeeping()
     if (b.UnitTable[u.Target].HP < 1) u.Target = 0;
 }
 
-void Rules::playerFireCheck()
+void CombatRules::playerFireCheck()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -90,7 +90,7 @@ void Rules::playerFireCheck()
     if (ready && u.Reload == 0) u.Reload = 2;
 }
 
-void Rules::enemyFireCheck()
+void CombatRules::enemyFireCheck()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -131,19 +131,19 @@ int octant(double dx, double dy, double d)
 
 }  // namespace
 
-int Rules::soundDistance(double x, double y) const
+int CombatRules::soundDistance(double x, double y) const
 {
     const double dx = b.ViewX + 9600 - x, dy = b.ViewY + 7680 - y;
     return roundToInt(std::sqrt(dx * dx + dy * dy) / CellSize);
 }
 
-void Rules::fire()
+void CombatRules::fire()
 {
     b.UnitTable[b.CurUnit].Target = b.OtherRow;
     fire1();
 }
 
-void Rules::fire1()
+void CombatRules::fire1()
 {
     const int row = b.CurUnit;
     UnitRow& s = b.UnitTable[row];
@@ -170,7 +170,7 @@ void Rules::fire1()
     }
 }
 
-void Rules::flagExplosion(double x, double y)
+void CombatRules::flagExplosion(double x, double y)
 {
     b.SoundPending[2] = -1;
     const int dc = soundDistance(x, y);
@@ -180,7 +180,7 @@ void Rules::flagExplosion(double x, double y)
     }
 }
 
-void Rules::startPendingSounds()
+void CombatRules::startPendingSounds()
 {
     b.SoundState[1] = 250;
     b.SoundState[2] = 250;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "../render/battle_pictures.h"
-#include "../state/rules.h"
+#include "combat_rules.h"
 
 namespace zorgant {
 
@@ -21,7 +21,7 @@ bool inWindow(const Battle& b, double x, double y)
 
 }  // namespace
 
-void Rules::startMissile(int launcher, double fromX, double fromY, double aimX, double aimY)
+void CombatRules::startMissile(int launcher, double fromX, double fromY, double aimX, double aimY)
 {
     b.UnitTable[launcher].Kind = KindLauncherEmpty;
     MissileRow& m = b.MissileTable[launcher];
@@ -33,7 +33,7 @@ void Rules::startMissile(int launcher, double fromX, double fromY, double aimX, 
     m.ClimbReference = static_cast<float>(aimY);
 }
 
-void Rules::pusk_raket()
+void CombatRules::pusk_raket()
 {
     const UnitRow& shooter = b.UnitTable[b.CurUnit];
     const int target = b.OtherRow;
@@ -46,7 +46,7 @@ void Rules::pusk_raket()
     if (b.SoundOff == 0) screen.startSound(Player::Launch);
 }
 
-void Rules::fraket_Click()
+void CombatRules::fraket_Click()
 {
     if (!screen.timerEnabled()) return;
     b.MissileAiming = FlagOn;
@@ -60,7 +60,7 @@ void Rules::fraket_Click()
     }
 }
 
-void Rules::launchMissiles()
+void CombatRules::launchMissiles()
 {
     const double aimX = b.ViewX + b.PressX, aimY = b.ViewY + b.PressY;
     for (int r = 0; r <= LastPlayerRow; ++r) {
@@ -73,7 +73,7 @@ void Rules::launchMissiles()
     }
 }
 
-void Rules::destroyBuilding(int row)
+void CombatRules::destroyBuilding(int row)
 {
     BuildingRow& building = b.BuildingTable[row];
     for (int dx = 0; dx <= 2; ++dx) {
@@ -98,7 +98,7 @@ void Rules::destroyBuilding(int row)
     }
 }
 
-void Rules::raketa_upravlen()
+void CombatRules::raketa_upravlen()
 {
     for (b.CurUnit = 0; b.CurUnit <= LastUnitRow; b.CurUnit += 1) {
         MissileRow& m = b.MissileTable[b.CurUnit];
@@ -128,7 +128,7 @@ void Rules::raketa_upravlen()
     }
 }
 
-void Rules::explodeMissile(MissileRow& m)
+void CombatRules::explodeMissile(MissileRow& m)
 {
     const double ax = m.AimX, ay = m.AimY;
     const int sprite = takeSprite();

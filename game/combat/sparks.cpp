@@ -1,6 +1,6 @@
 // Hit sparks: a short animation over the side of the target that faces the shooter.
 #include "../render/battle_pictures.h"
-#include "../state/rules.h"
+#include "combat_rules.h"
 
 namespace zorgant {
 
@@ -25,7 +25,7 @@ constexpr PictureHolder SparkSets[5] = {holder("iskra1ris"), holder("iskra1ris")
 
 }  // namespace
 
-void Rules::obrabotka_iskr()
+void CombatRules::obrabotka_iskr()
 {
     const int row = b.CurUnit;
     const UnitRow& s = b.UnitTable[row];
@@ -47,7 +47,7 @@ void Rules::obrabotka_iskr()
     spark.Y = y;
 }
 
-void Rules::pererabotka_iskr()
+void CombatRules::pererabotka_iskr()
 {
     const int row = b.CurUnit;
     SparkRow& spark = b.Sparks[row];

@@ -1,7 +1,7 @@
 // The megatank and the human have picture rules of their own; a unit whose wreck is
 // cleared leaves the selection panel.
 #include "../render/battle_pictures.h"
-#include "../state/rules.h"
+#include "combat_rules.h"
 
 namespace zorgant {
 
@@ -16,7 +16,7 @@ const PictureHolder* lateBlast(int hp)
 
 }  // namespace
 
-void Rules::megatankobr()
+void CombatRules::megatankobr()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     Sprite* sprite = b.SpriteCount > 0 ? &b.ta[b.SpriteCount] : nullptr;
@@ -29,7 +29,7 @@ void Rules::megatankobr()
     }
 }
 
-void Rules::chelovek()
+void CombatRules::chelovek()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     Sprite* sprite = b.SpriteCount > 0 ? &b.ta[b.SpriteCount] : nullptr;
@@ -48,7 +48,7 @@ void Rules::chelovek()
     if (hp >= 135000 && hp <= 140000) sprite->picture = holder("vzriv3")[0];
 }
 
-void Rules::smert_unita()
+void CombatRules::smert_unita()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     if (u.SelSlot < 0) return;

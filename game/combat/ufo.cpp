@@ -1,11 +1,11 @@
 // UFOs: in single games with UFOs switched on, one may land at fixed moments on a free
 // patch of plain grass, descend, and then fight on the opponent's side.
 #include "../render/battle_pictures.h"
-#include "../state/rules.h"
+#include "combat_rules.h"
 
 namespace zorgant {
 
-void Rules::Ufolocated()
+void CombatRules::Ufolocated()
 {
     random.seedFromClock();
     if (b.TickCount % 10000 != 0) return;
@@ -24,7 +24,7 @@ void Rules::Ufolocated()
     screen.message("Опасность. Зафиксирована посадка НЛО.");
 }
 
-void Rules::UFO_RIS(int frame, int sprite)
+void CombatRules::UFO_RIS(int frame, int sprite)
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const double altitude = u.HP - double(UfoGroundHP);
@@ -32,7 +32,7 @@ void Rules::UFO_RIS(int frame, int sprite)
     placeSprite(sprite, u.X, u.Y - altitude * altitude, holder("Ufopriz")[frame]);
 }
 
-void Rules::ufo()
+void CombatRules::ufo()
 {
     const int sprite = b.SpriteCount;
     const UnitRow& u = b.UnitTable[b.CurUnit];
@@ -58,7 +58,7 @@ void Rules::ufo()
     }
 }
 
-void Rules::Ufoataka()
+void CombatRules::Ufoataka()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     for (int r = 0; r <= LastPlayerRow; ++r) {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "../state/economy.h"
-#include "../state/rules.h"
+#include "economy_rules.h"
 
 namespace zorgant {
 
-bool Rules::siteAccepted(int x, int y) const
+bool EconomyRules::siteAccepted(int x, int y) const
 {
     const int dx = x - b.BuildFromX, dy = y - b.BuildFromY;
     if (std::sqrt(double(dx * dx + dy * dy)) > 10) return false;
@@ -22,7 +22,7 @@ bool Rules::siteAccepted(int x, int y) const
     return true;
 }
 
-int Rules::raiseBuilding(int kind, int x, int y)
+int EconomyRules::raiseBuilding(int kind, int x, int y)
 {
     const int row = b.newBuildingRow(kind, x, y);
     if (row < 0) return -1;
@@ -40,7 +40,7 @@ int Rules::raiseBuilding(int kind, int x, int y)
     return row;
 }
 
-void Rules::constructionSite()
+void EconomyRules::constructionSite()
 {
     if (b.PlaceCode < 251 || b.PlaceCode > 254) return;
     // The cell under the press.
@@ -53,7 +53,7 @@ void Rules::constructionSite()
     screen.message("Строительство начато.");
 }
 
-void Rules::constructionStep()
+void EconomyRules::constructionStep()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
     // Construction countdown.

@@ -1,7 +1,7 @@
 // The opponent's own decisions: what its construction centres raise and where, the
 // building a worker delivers to, and the deposit an opponent worker mines.
 #include "../state/economy.h"
-#include "../state/rules.h"
+#include "economy_rules.h"
 
 namespace zorgant {
 
@@ -46,7 +46,7 @@ bool areaOpen(const Battle& b, int x, int y)
 // Every site is tried on its own: one call may raise several buildings. Returns whether
 // any was raised.
 template <std::size_t N>
-bool raiseAt(Rules& rules, const Site (&sites)[N])
+bool raiseAt(EconomyRules& rules, const Site (&sites)[N])
 {
     Battle& b = rules.b;
     bool raised = false;
@@ -61,7 +61,7 @@ bool raiseAt(Rules& rules, const Site (&sites)[N])
 
 }  // namespace
 
-bool Rules::newEnemyBuilding(int kind, int x, int y)
+bool EconomyRules::newEnemyBuilding(int kind, int x, int y)
 {
     // The first row whose HP is not above 0, and only if it is exactly 0.
     int row = -1;
@@ -87,24 +87,24 @@ bool Rules::newEnemyBuilding(int kind, int x, int y)
     return true;
 }
 
-void Rules::strsolbat()
+void EconomyRules::strsolbat()
 {
     if (raiseAt(*this, Batteries)) b.EnemyBuildStage = 1;
 }
 
-void Rules::stror()
+void EconomyRules::stror()
 {
     if (raiseAt(*this, WeaponsFactories)) b.EnemyBuildStage = 2;
 }
 
-void Rules::strmash()
+void EconomyRules::strmash()
 {
     if (raiseAt(*this, MachineFactories)) b.EnemyBuildStage = 4;
 }
 
-void Rules::strzdan() { raiseAt(*this, Anything); }
+void EconomyRules::strzdan() { raiseAt(*this, Anything); }
 
-void Rules::viborzd()
+void EconomyRules::viborzd()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int side = b.CurUnit > LastPlayerRow ? SideEnemy : SidePlayer;
@@ -132,7 +132,7 @@ void Rules::viborzd()
     u.HomeBuilding = home;
 }
 
-NearestDeposit Rules::nearestDeposit(DepositSort sort, int fromX, int fromY)
+NearestDeposit EconomyRules::nearestDeposit(DepositSort sort, int fromX, int fromY)
 {
     if (depositsTick_ != tickSerial_) {
         deposits_.rebuild(b);
@@ -141,7 +141,7 @@ NearestDeposit Rules::nearestDeposit(DepositSort sort, int fromX, int fromY)
     return deposits_.nearest(b, sort, fromX, fromY);
 }
 
-void Rules::vibor_sobir_resurs()
+void EconomyRules::vibor_sobir_resurs()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int fromX = b.CurCellX, fromY = b.CurCellY;

@@ -2,7 +2,7 @@
 // and drives out when the factory's countdown ends; a weapons factory lays its item on
 // its output cell. The opponent's factories order by themselves.
 #include "../state/economy.h"
-#include "../state/rules.h"
+#include "economy_rules.h"
 
 namespace zorgant {
 
@@ -18,7 +18,7 @@ const MachineFacts& factoryMachine(int kind)
 
 }  // namespace
 
-void Rules::assembleMachine(int row, int kind)
+void EconomyRules::assembleMachine(int row, int kind)
 {
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     const MachineFacts& m = factoryMachine(kind);
@@ -43,7 +43,7 @@ void Rules::assembleMachine(int row, int kind)
     u.Dir = 0;
 }
 
-void Rules::startAssembly(int kind)
+void EconomyRules::startAssembly(int kind)
 {
     BuildingRow& factory = b.BuildingTable[b.CurUnit];
     factory.WorkTimer = buildingFacts(BuildingMachineFactory).workTime;
@@ -52,14 +52,14 @@ void Rules::startAssembly(int kind)
     pay(factory, unitPrice(b, kind));
 }
 
-void Rules::orderItem(int item)
+void EconomyRules::orderItem(int item)
 {
     BuildingRow& factory = b.BuildingTable[b.CurUnit];
     factory.WorkTimer = buildingFacts(BuildingWeaponsFactory).workTime;
     factory.Product = item;
 }
 
-void Rules::productionStep()
+void EconomyRules::productionStep()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
     // The countdown of the order in work.
@@ -83,7 +83,7 @@ void Rules::productionStep()
     }
 }
 
-void Rules::enemyProduction()
+void EconomyRules::enemyProduction()
 {
     BuildingRow& building = b.BuildingTable[b.CurUnit];
     // An idle weapons factory orders a "ПР-1" once a cycle, when it can pay for it: a
@@ -104,7 +104,7 @@ void Rules::enemyProduction()
     }
 }
 
-void Rules::struitun()
+void EconomyRules::struitun()
 {
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     Int16& turn = b.EnemyProdTurn;

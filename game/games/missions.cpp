@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "../../platform/base/game_error.h"
-#include "../state/rules.h"
+#include "rules.h"
 #include "battlefield_file.h"
 #include "mission_file.h"
 #include "missions.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces of a blank world and of a stored map that the battle screen's start, the map
 // compiler and the editor share.
-#include "../state/rules.h"
+#include "rules.h"
 
 namespace zorgant {
 

@@ -1,20 +1,20 @@
 // Drawing the battle: every tick hands out the pool's elements in drawing order, the
 // terrain of the drawn window first, then units, buildings, missiles, and over them the
 // fog overlays; the minimap paints one column in ten per tick.
-#include "../state/rules.h"
+#include "drawing_rules.h"
 #include "battle_pictures.h"
 #include "ground_picture.h"
 
 namespace zorgant {
 
-int Rules::takeSprite()
+int DrawingRules::takeSprite()
 {
     if (b.SpriteCount >= LastGeneralSprite) return 0;  // the pool is used up: not shown
     b.SpriteCount += 1;
     return b.SpriteCount;
 }
 
-void Rules::placeSprite(int element, double worldX, double worldY, forms::PictureId picture)
+void DrawingRules::placeSprite(int element, double worldX, double worldY, forms::PictureId picture)
 {
     if (element <= 0) return;
     Sprite& sprite = b.ta[element];
@@ -25,7 +25,7 @@ void Rules::placeSprite(int element, double worldX, double worldY, forms::Pictur
     sprite.mark = Sprite::Mark::None;
 }
 
-bool Rules::unitInView(const UnitRow& u) const
+bool DrawingRules::unitInView(const UnitRow& u) const
 {
     return b.ViewX <= u.X && u.X <= b.ViewX + (b.ViewCols + 1.0) * CellSize && b.ViewY - CellSize <= u.Y &&
            u.Y <= b.ViewY + (b.ViewRows + 1.0) * CellSize && b.FogGrid(Battle::cellOf(u.X), Battle::cellOf(u.Y)) <= 4;
@@ -48,7 +48,7 @@ void forDrawnWindow(const Battle& b, Visit visit)
 
 }  // namespace
 
-void Rules::trava_ris()
+void DrawingRules::trava_ris()
 {
     forDrawnWindow(b, [this](int c, int r) {
         if (b.FogGrid(c, r) >= FogHidden) return;
@@ -63,7 +63,7 @@ void Rules::trava_ris()
     b.GroundSpriteCount = b.SpriteCount;
 }
 
-void Rules::layFogOverlays()
+void DrawingRules::layFogOverlays()
 {
     b.FogSpriteCount = LastGeneralSprite;
     forDrawnWindow(b, [this](int c, int r) {
@@ -79,7 +79,7 @@ void Rules::layFogOverlays()
     });
 }
 
-void Rules::kartaobr()
+void DrawingRules::kartaobr()
 {
     forms::Canvas& map = screen.minimap();
     for (int x = b.CycleTick % 10; x <= LastCell; x += 10) {
@@ -100,13 +100,13 @@ void Rules::kartaobr()
     for (int e = b.FogSpriteCount + 1; e <= LastFogSprite; ++e) b.ta[e].visible = false;
 }
 
-void Rules::drawViewFrame()
+void DrawingRules::drawViewFrame()
 {
     const int cx = (b.MapViewLeft + b.MapViewRight) / 2, cy = (b.MapViewTop + b.MapViewBottom) / 2;
     screen.minimap().circle(cx, cy, 30, forms::colors::White);
 }
 
-void Rules::drawUnit()
+void DrawingRules::drawUnit()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     if (!unitInView(u)) return;
@@ -205,7 +205,7 @@ void Rules::drawUnit()
     kept = sprite.picture;
 }
 
-void Rules::drawBuilding()
+void DrawingRules::drawBuilding()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
     if (building.Kind <= 0) return;

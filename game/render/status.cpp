@@ -1,6 +1,6 @@
 // The bars of the selection panel (health, charge, load, production, construction) and
 // the coloured frames that mark the selected units and buildings on the map.
-#include "../state/rules.h"
+#include "drawing_rules.h"
 #include "battle_pictures.h"
 
 namespace zorgant {
@@ -24,7 +24,7 @@ void bar(forms::Canvas& c, double top, double end, double eraseTo, forms::Color 
 
 }  // namespace
 
-void Rules::status_risuet()
+void DrawingRules::status_risuet()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     const double p = static_cast<double>(u.HP) / machineFacts(u.Kind).fullHP * 100;
@@ -34,7 +34,7 @@ void Rules::status_risuet()
     placeSprite(FirstSelectionFrame + u.SelSlot, u.X, u.Y, UnitFrames[band][0]);
 }
 
-void Rules::neset()
+void DrawingRules::neset()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     forms::Canvas& c = screen.statusPanel();
@@ -48,7 +48,7 @@ void Rules::neset()
     }
 }
 
-void Rules::selectedUnitBars()
+void DrawingRules::selectedUnitBars()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     if (u.Kind == KindWorker) neset();
@@ -57,7 +57,7 @@ void Rules::selectedUnitBars()
     bar(screen.statusPanel(), RowHeight * u.SelSlot + 400, 30.0 + 5 * charge, 3000, forms::colors::Blue);
 }
 
-void Rules::zd_status_ris()
+void DrawingRules::zd_status_ris()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
     const double p = building.HP / double(buildingFacts(building.Kind).startHP) * 100;
@@ -71,7 +71,7 @@ void Rules::zd_status_ris()
     placeSprite(FirstSelectionFrame + building.SelSlot, double(CellSize) * building.X, double(CellSize) * building.Y, BuildingFrames[band][0]);
 }
 
-void Rules::constructionBar()
+void DrawingRules::constructionBar()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
     bar(screen.statusPanel(), RowHeight * building.SelSlot + 300, 30.0 + 2 * building.BuildTimer, 3030, forms::colors::Red);

@@ -3,12 +3,12 @@
 
 #include "../../platform/base/screen_units.h"
 #include "../../platform/forms/application.h"
-#include "../state/rules.h"
+#include "drawing_rules.h"
 #include "view_fit.h"
 
 namespace zorgant {
 
-void Rules::sdvig()
+void DrawingRules::sdvig()
 {
     const double column = 25.0 * b.ViewX / CellSize;
     const double row = 25.0 * b.ViewY / CellSize;
@@ -50,6 +50,6 @@ void adoptDisplay(forms::Application& app, int pixelWidth, int pixelHeight, doub
     app.screenHeight = pixelsToUnits(pixelHeight) / app.screenScale;
 }
 
-void Rules::erasekart() { screen.minimap().fillBox(0, 0, 2500, 2500, forms::colors::Black); }
+void DrawingRules::erasekart() { screen.minimap().fillBox(0, 0, 2500, 2500, forms::colors::Black); }
 
 }  // namespace zorgant

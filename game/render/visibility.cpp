@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "../state/rules.h"
+#include "drawing_rules.h"
 
 namespace zorgant {
 
@@ -56,14 +56,14 @@ struct SightRays {
     }
 };
 
-Rules::Rules(Battle& battle, BattleScreen& screen, Random& random)
-    : b(battle), screen(screen), random(random), sightRays_(std::make_unique<SightRays>())
+DrawingRules::DrawingRules(Battle& battle, BattleScreen& screen, Random& random)
+    : UnitRules(battle, screen, random), sightRays_(std::make_unique<SightRays>())
 {
 }
 
-Rules::~Rules() = default;
+DrawingRules::~DrawingRules() = default;
 
-void Rules::vidimost()
+void DrawingRules::vidimost()
 {
     SightRays& table = *sightRays_;
     table.prepare(b.PiInt);

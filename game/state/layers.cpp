@@ -1,9 +1,9 @@
 // The map layers' own procedure: stamping buildings.
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
-void Rules::ob_pr_zd()
+void UnitRules::ob_pr_zd()
 {
     for (b.CurUnit = 0; b.CurUnit <= LastBuildingRow; b.CurUnit += 1) {
         const BuildingRow& building = b.BuildingTable[b.CurUnit];

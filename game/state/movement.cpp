@@ -3,7 +3,7 @@
 // ahead and freeing the one behind; a closed way sends it round by the detour.
 #include <cstdlib>
 
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
@@ -14,7 +14,7 @@ int sign(long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 }  // namespace
 
 // A unit at rest keeps its cell closed.
-void Rules::holdCellAtRest()
+void UnitRules::holdCellAtRest()
 {
     const UnitRow& u = b.UnitTable[b.CurUnit];
     if (u.Y == u.DestY && u.X == u.DestX) b.BlockGrid(b.CurCellX, b.CurCellY) = 1;
@@ -22,7 +22,7 @@ void Rules::holdCellAtRest()
 
 // On a cell, with a way still to go, a unit chooses the facing of its next step: toward
 // its destination, or round what stands in the way.
-void Rules::chooseDirection()
+void UnitRules::chooseDirection()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -65,7 +65,7 @@ void Rules::chooseDirection()
 }
 
 // A unit facing its way steps on, while the cells ahead are open.
-void Rules::takeStep()
+void UnitRules::takeStep()
 {
     const int row = b.CurUnit;
     const UnitRow& u = b.UnitTable[row];
@@ -82,7 +82,7 @@ void Rules::takeStep()
 }
 
 // One step: the cell ahead claimed on leaving a cell, the step counted.
-void Rules::shag()
+void UnitRules::shag()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -103,7 +103,7 @@ void Rules::shag()
 }
 
 // A unit turns one eighth a tick, the shorter way, toward the facing it wants.
-void Rules::turn()
+void UnitRules::turn()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     b.DirBefore = u.Dir;
@@ -125,7 +125,7 @@ void Rules::turn()
 
 // The exit cell beyond the obstacle, then two wall followers race to it, one keeping
 // the wall on its left, the other on its right; the unit turns to the winner's side.
-Rules::DetourHeadings Rules::detourHeadings(int ux, int uy, int ex, int ey) const
+UnitRules::DetourHeadings UnitRules::detourHeadings(int ux, int uy, int ex, int ey) const
 {
     int sx = sign(ex - ux), sy = sign(ey - uy);
     DetourHeadings h{{ux, uy, sx, sy}, {ux, uy, sx, sy}};
@@ -147,7 +147,7 @@ Rules::DetourHeadings Rules::detourHeadings(int ux, int uy, int ex, int ey) cons
     return h;
 }
 
-void Rules::followLeft(Follower& f) const
+void UnitRules::followLeft(Follower& f) const
 {
     if (f.x < 1 || f.x > 99 || f.y < 1 || f.y > 99) return;
     const bool aheadClosed = closed(f.x + f.hx, f.y + f.hy);
@@ -163,7 +163,7 @@ void Rules::followLeft(Follower& f) const
     }
 }
 
-void Rules::followRight(Follower& f) const
+void UnitRules::followRight(Follower& f) const
 {
     if (f.x < 1 || f.x > 99 || f.y < 1 || f.y > 99) return;
     const bool aheadClosed = closed(f.x + f.hx, f.y + f.hy);
@@ -179,7 +179,7 @@ void Rules::followRight(Follower& f) const
     }
 }
 
-void Rules::obhod()
+void UnitRules::obhod()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int ux = b.CurCellX, uy = b.CurCellY;

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "economy.h"
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
-void Rules::ozenkaunitov()
+void UnitRules::ozenkaunitov()
 {
     // Aluminium, energy and Х11 by unit kind; the leader machine is not for sale.
     static constexpr int prices[6][3] = {

@@ -1,5 +1,5 @@
 // The tick: every phase of one step of the battle, in its order.
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
@@ -10,7 +10,7 @@ enum class Stage { BeforeUnits, Units, Buildings, AfterBuildings };
 
 }  // namespace
 
-void Rules::Timer1_Timer()
+void UnitRules::Timer1_Timer()
 {
     Stage stage = Stage::BeforeUnits;
     tickSerial_ += 1;
@@ -68,7 +68,7 @@ void Rules::Timer1_Timer()
     }
 }
 
-void Rules::ageFog()
+void UnitRules::ageFog()
 {
     const bool lightAll = b.EditorMode != 0 || b.SeeAll == FlagOn;
     for (int x = 0; x <= LastCell; ++x) {
@@ -84,7 +84,7 @@ void Rules::ageFog()
     }
 }
 
-void Rules::buildingStep()
+void UnitRules::buildingStep()
 {
     const BuildingRow& building = b.BuildingTable[b.CurUnit];
     // Construction countdown.
@@ -103,7 +103,7 @@ void Rules::buildingStep()
     drawBuilding();
 }
 
-void Rules::endOfBattle()
+void UnitRules::endOfBattle()
 {
     const bool passive = b.EditorMode == FlagOn || screen.filePanelShown();
     if (b.PlayerZOAlive == 1 || passive) {

@@ -1,6 +1,6 @@
 // The per-row sequence of the unit loop, the search for enemies in range, wrecks, and a
 // finished machine leaving its factory.
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
@@ -12,18 +12,18 @@ constexpr int StepY[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
 }  // namespace
 
-int Rules::facing(long long dir)
+int UnitRules::facing(long long dir)
 {
     if (dir < 0 || dir > 7) raiseIndexError("facing", dir);
     return static_cast<int>(dir);
 }
 
-int Rules::stepX(int dir) { return StepX[facing(dir)]; }
+int UnitRules::stepX(int dir) { return StepX[facing(dir)]; }
 
-int Rules::stepY(int dir) { return StepY[facing(dir)]; }
+int UnitRules::stepY(int dir) { return StepY[facing(dir)]; }
 
 // The player's rows look around in four groups: three once per cycle, the last every tick.
-bool Rules::sightTurn(int row) const
+bool UnitRules::sightTurn(int row) const
 {
     if (row <= 25) return b.CycleTick == 0;
     if (row <= 50) return b.CycleTick == 10;
@@ -31,7 +31,7 @@ bool Rules::sightTurn(int row) const
     return true;
 }
 
-void Rules::unitStep()
+void UnitRules::unitStep()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -81,7 +81,7 @@ void Rules::unitStep()
     }
 }
 
-void Rules::searchEnemies()
+void UnitRules::searchEnemies()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -99,7 +99,7 @@ void Rules::searchEnemies()
     }
 }
 
-void Rules::wreck()
+void UnitRules::wreck()
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     if (Battle::onCell(u.X, u.Y) && u.X / CellSize == b.CurCellX && u.Y / CellSize == b.CurCellY && u.HP > WreckHPLimit) {
@@ -125,7 +125,7 @@ void Rules::wreck()
     }
 }
 
-void Rules::vivid_unita_iz_zd()
+void UnitRules::vivid_unita_iz_zd()
 {
     const BuildingRow& factory = b.BuildingTable[b.CurUnit];
     const long long spotX = (factory.X + 1LL) * CellSize, spotY = static_cast<long long>(factory.Y) * CellSize;

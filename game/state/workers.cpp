@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "economy.h"
-#include "rules.h"
+#include "unit_rules.h"
 
 namespace zorgant {
 
@@ -48,7 +48,7 @@ bool attacksInWaves(const UnitRow& u, const GearRow& gear)
 // point for all of them, drawn anew every thousand ticks. A unit that is no worker has no
 // use for its cargo columns, so the game keeps its point there: x in world units in
 // CargoKind, y in HomeBuilding. Those columns of a non-worker mean nothing else.
-void Rules::kvadrat()
+void UnitRules::kvadrat()
 {
     if (b.PatrolOrdinal <= 16) return;
     if (b.TickCount % 1000 == 0) {
@@ -64,7 +64,7 @@ void Rules::kvadrat()
 // The first building of the worker's side that may be a home, then any that holds
 // strictly less of the carried resource (a load of no resource keeps the first); the
 // worker heads for its delivery cell when that is free.
-void Rules::findHomeBuilding(HomeKinds kinds)
+void UnitRules::findHomeBuilding(HomeKinds kinds)
 {
     UnitRow& u = b.UnitTable[b.CurUnit];
     const int side = isEnemyRow(b.CurUnit) ? SideEnemy : SidePlayer;
@@ -88,7 +88,7 @@ void Rules::findHomeBuilding(HomeKinds kinds)
     u.HomeBuilding = home;
 }
 
-void Rules::workerRules()
+void UnitRules::workerRules()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];
@@ -178,7 +178,7 @@ void Rules::workerRules()
     }
 }
 
-void Rules::opponentRules()
+void UnitRules::opponentRules()
 {
     const int row = b.CurUnit;
     if (!isEnemyRow(row)) return;
@@ -257,7 +257,7 @@ void Rules::opponentRules()
     if (idleArmed && kind != KindUfo) guardPostOrAttack();
 }
 
-void Rules::guardPostOrAttack()
+void UnitRules::guardPostOrAttack()
 {
     const int row = b.CurUnit;
     UnitRow& u = b.UnitTable[row];

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
+#include "game/games/rules.h"
 #include "game/games/world.h"
 #include "game/state/headless_screen.h"
-#include "game/state/rules.h"
 
 namespace zorgant::fuzz {
 

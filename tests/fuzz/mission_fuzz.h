@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/games/rules.h"
 #include "game/games/world.h"
 #include "game/state/headless_screen.h"
-#include "game/state/rules.h"
 
 namespace zorgant::fuzz {
 

@@ -5,14 +5,15 @@
 set -u
 game=${1:?usage: include_order_test.sh GAME_FOLDER}
 
-# Lower first; folders of one level do not include one another.
+# Lower first; folders of one level do not include one another. The battle's rules are
+# layered the same way: state, render, combat, economy, and games on top of them.
 declare -A level=(
     [state]=0 [program]=0
     [render]=1
-    [combat]=2 [economy]=2
-    [frontend]=3
-    [games]=4
-    [input]=5
+    [combat]=2
+    [economy]=3
+    [frontend]=4
+    [games]=5
     [shell]=6
 )
 

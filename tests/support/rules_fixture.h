@@ -1,9 +1,9 @@
 #pragma once
 // A battle without a screen for the rules' tests: a blank world as the battle screen's
 // start leaves it, a fixed random seed, and helpers that lay units, buildings and walls.
+#include "game/games/rules.h"
 #include "game/games/world.h"
 #include "game/state/headless_screen.h"
-#include "game/state/rules.h"
 
 namespace zorgant::testing {
 

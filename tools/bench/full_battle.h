@@ -7,10 +7,10 @@
 // opponent's choosing their deposits, the view over the fighting.
 #include <benchmark/benchmark.h>
 
+#include "../../game/games/rules.h"
 #include "../../game/games/world.h"
 #include "../../game/render/view_fit.h"
 #include "../../game/state/headless_screen.h"
-#include "../../game/state/rules.h"
 
 namespace zorgant::bench {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "game/state/rules.h"
+#include "game/games/rules.h"
 #include "tools/mapc/map_source.h"
 
 namespace zorgant {

@@ -2,8 +2,8 @@
 // laid on the pressed cell, or takes away what stands there.
 #include <cmath>
 
-#include "../games/world.h"
-#include "../state/rules.h"
+#include "rules.h"
+#include "world.h"
 
 namespace zorgant {
 

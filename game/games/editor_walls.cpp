@@ -1,5 +1,5 @@
 // The wall joiner: every wall cell shows the piece that fits its neighbours.
-#include "../state/rules.h"
+#include "rules.h"
 
 namespace zorgant {
 
