@@ -28,7 +28,6 @@ ConfigurationPanel::ConfigurationPanel(Form3& form)
         ppushk[s].alignment = forms::Label::Align::Centre;
     }
     button(Command2, Konf, 1800, 2150, 1800, 500, "OK");
-    Konf.move(3000, 1000);
 
     for (int s = 0; s < 3; ++s) {
         picture1[s].onMouseDown = [this, s](forms::MouseButton, int, double, double) { picture1_MouseDown(s); };

@@ -50,7 +50,6 @@ ConstructionPanel::ConstructionPanel(Form3& form)
     button(rb, buildzd, 2150, 3200, 1750, 450, ">", CommandFont);
     button(Buildbutton, buildzd, 4150, 3200, 1900, 450, "Построить", CommandFont);
     button(Canc, buildzd, 6200, 3200, 1900, 450, "Отмена", CommandFont);
-    buildzd.move(3000, 2000);
 
     lb.onClick = [this] { lb_Click(); };
     rb.onClick = [this] { rb_Click(); };

@@ -18,7 +18,6 @@ EndPanel::EndPanel(Form3& form) : Picture5(form, "Picture5"), Label4(form, "Labe
     Label4.alignment = forms::Label::Align::Centre;
     Label4.foreColor = Amber;
     button(Command7, Picture5, 1200, 1100, 2100, 500, "Выход", CommandFont);
-    Picture5.move(7900, 7500);
 
     Command7.onClick = [this] { Command7_Click(); };
 }

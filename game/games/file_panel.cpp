@@ -110,7 +110,6 @@ FilePanel::FilePanel(Form3& form)
     label(Label10, Podtdelpic, 150, 150, 5100, 600, "");
     button(Command13[1], Podtdelpic, 600, 850, 1800, 450, "Да");
     button(Command13[0], Podtdelpic, 3000, 850, 1800, 450, "Нет");
-    Sandl.move(7560, 1800);
 
     File1.onClick = [this] { File1_Click(); };
     Save.onClick = [this] { Save_Click(); };
@@ -256,9 +255,7 @@ void FilePanel::Load_Click()
             loadBattlefield(b, image, variant, rule);
             f_.assistant.forget();
             if (File1.pattern() == "*.sav") load_name();
-            setPattern("*.map");
-            Sandl.visible = false;
-            choosingFirstMap = false;
+            close();
             loads += 1;
             f_.feedback.afterLoad(savedGame);
         }
@@ -311,7 +308,7 @@ void FilePanel::Delet_Click() { podtdel(); }
 void FilePanel::podtdel()
 {
     try {
-        Podtdelpic.move(Sandl.left, Sandl.top + Sandl.height);
+        layOut();
         Label10.caption = "Вы действительно хотите удалить файл \"" + filenam.text() + "\"?";
         Podtdelpic.visible = true;
     } catch (const GameError&) {

@@ -35,6 +35,7 @@ Form3::Form3(forms::Application& app)
     Timer1.interval = 50;
     createPlayers();
     layOutSidePanels();
+    movewindow();  // the pop-up panels to their places
     wireHandlers();
     readConsolePhrases();
 }

@@ -1,6 +1,6 @@
 // The running battle on its screen: the timer and the command column's buttons (the
 // stance label, the missiles, "Конфигурация", "Снять задачу", "Настройки" and the view's
-// arrows), and the editor's "Перемещение".
+// arrows).
 #include "../../platform/base/game_error.h"
 #include "../frontend/form1.h"
 #include "../program/program.h"
@@ -89,7 +89,6 @@ void Form3::Command11_Click()
     if (!Timer1.enabled) return;
     settings.open();
 }
-
 
 void Form3::VLEVO_Click()
 {

@@ -212,6 +212,8 @@ void Form3::otkl() { switchCommands(false); }
 
 void Form3::vkl() { switchCommands(true); }
 
+// The pop-up panels to their places: each to its own, or all to the middle of the screen
+// when the windows are centred. The one table of where each panel stands.
 void Form3::movewindow()
 {
     const std::pair<forms::PictureBox*, std::pair<double, double>> panels[] = {

@@ -54,7 +54,6 @@ MachinePanel::MachinePanel(Form3& form)
     label(vozmexit, Build, 300, PriceTop + 3 * PriceHeight + 150, Width - 600, 300, "");
     vozmexit.alignment = forms::Label::Align::Centre;
     button(Cancel, Build, (Width - 2400) / 2, Height - 700, 2400, 450, "Отмена", CommandFont);
-    Build.move(3690, 2070);
 
     // A picture button is clicked with the left button.
     const auto click = [](auto handler) {

@@ -39,7 +39,6 @@ SettingsPanel::SettingsPanel(Form3& form)
     check(Check1, 3550, "Выводить окна в центре экрана");
     check(Klassika, 3900, "Классическое управление");
     button(vizzv, Picture6, 2400, 4350, 2400, 500, "ОК");
-    Picture6.move(6000, 5000);
 
     Check1.onClick = [this] { Check1_Click(); };
     Klassika.onClick = [this] { Klassika_Click(); };

@@ -3,12 +3,24 @@
 
 #include <algorithm>
 
+#include "../state/economy.h"
 #include "form3.h"
 #include "panel_kit.h"
 
 namespace zorgant {
 
 using namespace panelkit;
+
+namespace {
+
+// The resource of a button of the panel (0 aluminium, 1 energy, 2 Х11), as UnloadKind
+// keeps it.
+int resourceOfButton(int index)
+{
+    return index == 0 ? ResourceAluminium : index == 1 ? ResourceEnergy : ResourceX11;
+}
+
+}  // namespace
 
 UnloadPanel::UnloadPanel(Form3& form)
     : smresurs(form, "smresurs"), Command16(form, "Command16"), SMRESURSNAD(form, "SMRESURSNAD"), VIGRUZ(form, "VIGRUZ"),
@@ -26,7 +38,6 @@ UnloadPanel::UnloadPanel(Form3& form)
     label(Label11, smresurs, 300, 2750, 6000, 300, "Количество: ");
     button(Command17[0], smresurs, 300, 3300, 2900, 500, "ОК");
     button(Command17[1], smresurs, 3400, 3300, 2900, 500, "Отмена");
-    smresurs.move(6000, 5000);
 
     for (int i = 0; i < 3; ++i) Command16[i].onClick = [this, i] { Command16_Click(i); };
     kolresurs.onChange = [this] { kolresurs_Change(); };
@@ -52,14 +63,14 @@ void UnloadPanel::open(int building, int worker)
 void UnloadPanel::Command16_Click(int index)
 {
     Battle& b = f_.battle;
-    const BuildingRow& building = b.BuildingTable[b.CurUnit];
+    BuildingRow& building = b.BuildingTable[b.CurUnit];
     static const char* const captions[3] = {"Выгрузить ресурс: алюминий", "Выгрузить ресурс: энергия", "Выгрузить ресурс: вещество Х11"};
     b.UnloadKind = index;
     b.UnloadAmount = 0;
     Label11.caption = "Количество: 0";
     Command17[0].enabled = true;
     VIGRUZ.caption = captions[index];
-    const int stock = index == 0 ? building.Aluminium : index == 1 ? building.Energy : building.X11;
+    const int stock = stockOf(building, resourceOfButton(index));
     kolresurs.setRange(0, std::min(stock, WorkerCapacity));
 }
 
@@ -76,10 +87,10 @@ void UnloadPanel::Command17_Click(int index)
     if (index == 0) {
         UnitRow& u = b.UnitTable[worker];
         BuildingRow& building = b.BuildingTable[b.CurUnit];
+        const int resource = resourceOfButton(b.UnloadKind);
         u.Cargo = b.UnloadAmount;
-        Int16& stock = b.UnloadKind == 0 ? building.Aluminium : b.UnloadKind == 1 ? building.Energy : building.X11;
-        stock -= b.UnloadAmount;
-        u.CargoKind = b.UnloadKind == 0 ? ResourceAluminium : b.UnloadKind == 1 ? ResourceEnergy : ResourceX11;
+        stockOf(building, resource) -= b.UnloadAmount;
+        u.CargoKind = resource;
         u.HomeBuilding = -1;
     }
     smresurs.visible = false;

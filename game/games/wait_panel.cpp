@@ -23,7 +23,6 @@ WaitPanel::WaitPanel(Form3& form)
     statust.canvas->clear(forms::colors::Black);
     button(sleepcmd[0], sleep, 300, 1700, 2600, 500, "Ждать");
     button(sleepcmd[1], sleep, 3100, 1700, 2600, 500, "Отмена");
-    sleep.move(6000, 5000);
 
     for (int i = 0; i < 2; ++i) sleepcmd[i].onClick = [this, i] { sleepcmd_Click(i); };
     sleept.onChange = [this] { sleept_Change(); };

@@ -44,7 +44,6 @@ WeaponsPanel::WeaponsPanel(Form3& form)
     }
     button(Command5, BUILDOR, (Width - 2400) / 2, Height - 700, 2400, 450, "Отмена", CommandFont);
     Command5.onClick = [this] { Command5_Click(); };
-    BUILDOR.move(3000, 2000);
 }
 
 void WeaponsPanel::open()

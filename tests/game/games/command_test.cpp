@@ -204,6 +204,19 @@ TEST_F(Command, TheViewStopsAtItsLimits)
     }
 }
 
+// A loaded battle screen has its pop-up panels in their places before any command opens one.
+TEST_F(Command, ThePanelsStandInTheirPlacesFromTheStart)
+{
+    const std::pair<const forms::PictureBox*, std::pair<double, double>> places[] = {
+        {&s->configuration.Konf, {3000, 1000}}, {&s->files.Sandl, {7560, 1800}}, {&s->waitPanel.sleep, {6000, 5000}},
+        {&s->machines.Build, {3690, 2070}},     {&s->weapons.BUILDOR, {3000, 2000}},
+    };
+    for (const auto& [panel, place] : places) {
+        EXPECT_EQ(panel->left, place.first) << panel->name();
+        EXPECT_EQ(panel->top, place.second) << panel->name();
+    }
+}
+
 TEST_F(Command, CentredPanelsArePlacedAgainAtOnce)
 {
     s->movewindow();
